@@ -1,0 +1,22 @@
+# Fails when a file under SOURCES includes a header of a layer above its own, or names no layer at all.
+#   cmake -DSOURCES=<folder> -DLAYERS=<lowest;...;highest> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(allowed "")
+foreach(layer IN LISTS LAYERS)
+    list(APPEND allowed ${layer})
+    file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${SOURCES}/${file} includes REGEX "^ *# *include ")
+        foreach(include IN LISTS includes)
+            string(REGEX MATCH "([\"<])([^/\">]*)" ignored "${include}")
+            set(delimiter "${CMAKE_MATCH_1}")
+            set(folder "${CMAKE_MATCH_2}")
+            if(folder IN_LIST allowed OR folder MATCHES "\\.moc$")
+                continue()
+            elseif(delimiter STREQUAL "\"" OR folder IN_LIST LAYERS)
+                message(SEND_ERROR "${file} may not have: ${include}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

@@ -1,0 +1,337 @@
+#include "platform/files/storage_item.h"
+
+#include "platform/files/app_folders.h"
+#include "platform/files/file_error.h"
+#include "platform/files/safe_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace pavilune {
+namespace {
+
+bool IsTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void RequireFree(const char* action, const QString& path, Collision collision)
+{
+    if (collision == Collision::Fail && IsTaken(path))
+        throw FileError(action, path, qt_error_string(EEXIST));
+}
+
+QString Resolved(const QString& path)
+{
+    std::error_code failure;
+    const auto resolved = std::filesystem::weakly_canonical(path.toStdU16String(), failure);
+    return failure ? path : QString::fromStdU16String(resolved.u16string());
+}
+
+QString FolderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+/// False when the two places are on different disks.
+bool RenameOnDisk(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        if (errno == EXDEV)
+            return false;
+        throw FileError("move", from);
+    }
+    SyncFolder(FolderOf(to));
+    if (FolderOf(from) != FolderOf(to))
+        SyncFolder(FolderOf(from));
+    return true;
+}
+
+void Remove(const QString& path)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(path.toStdU16String(), failure);
+    if (failure)
+        throw FileError("delete", path, qt_error_string(failure.value()));
+}
+
+void Discard(const QString& path)
+{
+    const bool temporary = path.startsWith(AppFolders::CachePath() + '/');
+    if (temporary || !QFile::moveToTrash(path))
+        Remove(path);
+}
+
+template <typename Item>
+std::vector<Item> List(const QString& path, QDir::Filter kind)
+{
+    const QDir folder(path);
+    if (!folder.exists() || !folder.isReadable())
+        throw FileError("open the folder", path, qt_error_string(folder.exists() ? EACCES : ENOENT));
+
+    std::vector<Item> items;
+    for (const QString& name : folder.entryList(kind | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!IsStagedName(name))
+            items.emplace_back(folder.filePath(name));
+    }
+    return items;
+}
+
+void CopyTree(const QFileInfo& source, const QString& to)
+{
+    if (source.isSymLink()) {
+        if (!QFile::link(source.symLinkTarget(), to))
+            throw FileError("copy", source.filePath());
+    } else if (source.isDir()) {
+        if (!source.isReadable() || !QDir().mkdir(to))
+            throw FileError("copy", source.filePath());
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        for (const QFileInfo& entry : QDir(source.filePath()).entryInfoList(everything))
+            CopyTree(entry, to + '/' + entry.fileName());
+    } else {
+        SafeCopy(source.filePath(), to);
+    }
+}
+
+QString ChildPath(const StorageFolder& folder, const QString& name)
+{
+    if (!folder)
+        throw Error(QString("There is no folder to hold \"%1\".").arg(name));
+    // A name that is on disk already may break our stricter rule, but none may lead out of the folder.
+    const QString path = folder.Path() + '/' + name;
+    const bool leadsElsewhere = name.isEmpty() || name == "." || name == ".." || name.contains('/');
+    if (leadsElsewhere || name.contains(QChar::Null))
+        throw Error(QString("\"%1\" can't be the name of a file or folder.").arg(name));
+    return path;
+}
+
+} // namespace
+
+StorageItem::StorageItem(const QString& path)
+    : _path(std::make_shared<QString>(QDir::cleanPath(QDir().absoluteFilePath(path))))
+{}
+
+QString StorageItem::Path() const
+{
+    return _path ? *_path : QString();
+}
+
+QString StorageItem::Name() const
+{
+    const QString path = Path();
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+StorageFolder StorageItem::Parent() const
+{
+    return _path ? StorageFolder(FolderOf(*_path)) : StorageFolder();
+}
+
+QDateTime StorageItem::DateCreated() const
+{
+    const QFileInfo info(Path());
+    const QDateTime born = info.birthTime();
+    return born.isValid() ? born : info.lastModified();
+}
+
+QDateTime StorageItem::DateModified() const
+{
+    return QFileInfo(Path()).lastModified();
+}
+
+bool StorageFile::Exists() const
+{
+    return QFileInfo(Path()).isFile();
+}
+
+QString StorageFile::DisplayName() const
+{
+    return Name().chopped(FileType().size());
+}
+
+QString StorageFile::FileType() const
+{
+    const QString name = Name();
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+qint64 StorageFile::Size() const
+{
+    return QFileInfo(Path()).size();
+}
+
+QByteArray StorageFile::ReadAll() const
+{
+    QFile file(Path());
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError("read", Path(), file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw FileError("read", Path(), file.errorString());
+    return bytes;
+}
+
+void StorageFile::Write(QByteArrayView bytes) const
+{
+    SafeWrite(Path(), bytes);
+}
+
+StorageFile StorageFile::Copy(const StorageFolder& folder, const QString& name, Collision collision) const
+{
+    StorageFile copy = folder.File(name);
+    RequireFree("copy to", copy.Path(), collision);
+    if (Resolved(copy.Path()) != Resolved(Path()))
+        SafeCopy(Path(), copy.Path());
+    return copy;
+}
+
+void StorageFile::Move(const StorageFolder& folder, const QString& name, Collision collision) const
+{
+    const QString to = ChildPath(folder, name);
+    if (to == Path())
+        return;
+    RequireFree("move to", to, collision);
+    if (!RenameOnDisk(Path(), to)) {
+        SafeCopy(Path(), to);
+        Remove(Path());
+    }
+    SetPath(to);
+}
+
+void StorageFile::Rename(const QString& name, Collision collision) const
+{
+    Move(Parent(), name, collision);
+}
+
+void StorageFile::Delete() const
+{
+    if (Size() == 0)
+        DeletePermanently();
+    else
+        Discard(Path());
+}
+
+void StorageFile::DeletePermanently() const
+{
+    QFile file(Path());
+    if (IsTaken(Path()) && !file.remove())
+        throw FileError("delete", Path(), file.errorString());
+}
+
+bool StorageFolder::Exists() const
+{
+    return QFileInfo(Path()).isDir();
+}
+
+bool StorageFolder::Contains(const StorageItem& item) const
+{
+    if (!*this || !item)
+        return false;
+    const QString folder = Resolved(Path());
+    return (Resolved(item.Path()) + '/').startsWith(folder.endsWith('/') ? folder : folder + '/');
+}
+
+std::vector<StorageFile> StorageFolder::GetFiles() const
+{
+    return List<StorageFile>(Path(), QDir::Files);
+}
+
+std::vector<StorageFolder> StorageFolder::GetFolders() const
+{
+    return List<StorageFolder>(Path(), QDir::Dirs);
+}
+
+StorageFile StorageFolder::File(const QString& name) const
+{
+    return StorageFile(ChildPath(*this, name));
+}
+
+StorageFolder StorageFolder::Folder(const QString& name) const
+{
+    return StorageFolder(ChildPath(*this, name));
+}
+
+StorageFile StorageFolder::TryGetFile(const QString& name) const
+{
+    StorageFile file = File(name);
+    return file.Exists() ? file : StorageFile();
+}
+
+StorageFolder StorageFolder::TryGetFolder(const QString& name) const
+{
+    StorageFolder folder = Folder(name);
+    return folder.Exists() ? folder : StorageFolder();
+}
+
+StorageFile StorageFolder::CreateFile(const QString& name, Collision collision) const
+{
+    StorageFile file = File(name);
+    RequireFree("create", file.Path(), collision);
+    file.Write({});
+    return file;
+}
+
+StorageFolder StorageFolder::CreateFolder(const QString& name) const
+{
+    StorageFolder folder = Folder(name);
+    if (!folder.Exists()) {
+        if (::mkdir(QFile::encodeName(folder.Path()).constData(), ACCESSPERMS) != 0)
+            throw FileError("create the folder", folder.Path());
+        SyncFolder(Path());
+    }
+    return folder;
+}
+
+void StorageFolder::Move(const StorageFolder& folder, const QString& name) const
+{
+    const QString to = ChildPath(folder, name);
+    if (to == Path())
+        return;
+    if (Contains(folder))
+        throw FileError("move", Path(), "a folder can't be moved into itself");
+    RequireFree("move to", to, Collision::Fail);
+    if (!RenameOnDisk(Path(), to)) {
+        try {
+            CopyTree(QFileInfo(Path()), to);
+        } catch (const Error&) {
+            Remove(to);
+            throw;
+        }
+        Remove(Path());
+    }
+    SetPath(to);
+}
+
+void StorageFolder::Rename(const QString& name) const
+{
+    Move(Parent(), name);
+}
+
+void StorageFolder::Delete() const
+{
+    Discard(Path());
+}
+
+void StorageFolder::DeletePermanently() const
+{
+    Remove(Path());
+}
+
+bool IsForbiddenFileName(const QString& name)
+{
+    return name.isEmpty() || name == "." || name == ".." || std::ranges::any_of(name, [](QChar letter) {
+               return letter.category() == QChar::Other_Control || QLatin1String(R"(<>:"/\|?*)").contains(letter);
+           });
+}
+
+} // namespace pavilune

@@ -1,0 +1,56 @@
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace {
+
+// Points the home folder and the XDG folders at a scratch folder, a fresh one for every test.
+class ScratchHome : public testing::EmptyTestEventListener {
+public:
+    ScratchHome() { Renew(); }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Renew();
+    }
+
+private:
+    void Renew()
+    {
+        _home.emplace(QDir::tempPath() + "/pavilune-test-XXXXXX");
+        if (!_home->isValid())
+            qFatal("There is no room for a scratch home folder.");
+        qputenv("HOME", _home->path().toLocal8Bit());
+        for (const auto& [variable, name] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                             {"XDG_DATA_HOME", "data"},
+                                             {"XDG_CACHE_HOME", "cache"},
+                                             {"XDG_RUNTIME_DIR", "run"}}) {
+            QDir(_home->path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv(variable, _home->filePath(name).toLocal8Bit());
+        }
+    }
+
+    std::optional<QTemporaryDir> _home;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ScratchHome);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
