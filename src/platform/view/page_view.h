@@ -1,0 +1,86 @@
+// The view that scrolls and zooms over a scene of its own, and hands pen, touch and mouse to the scene's
+// PointerTarget items. Offsets and scrollable sizes are in zoomed pixels; the content starts at the scene's origin.
+#pragma once
+
+#include "platform/view/pointer_event.h"
+
+#include <QGraphicsView>
+
+#include <memory>
+
+namespace pavilune {
+
+class PointerRouter;
+class ViewMotion;
+
+class PageView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    enum class Animation { Off, On };
+
+    static constexpr double MaxZoom = 10;
+
+    /// Call before the application object is made: every pen point is delivered, and none again as a mouse event.
+    static void ConfigureApplication();
+
+    /// The view that shows `item`, or null.
+    static PageView* Of(const QGraphicsItem* item);
+
+    explicit PageView(QWidget* parent = nullptr);
+    ~PageView() override;
+
+    /// The unzoomed size of what can be scrolled to. Content narrower than the viewport is centred.
+    void SetContentSize(QSizeF size);
+
+    /// The parent for items that stay in place above the content. Its coordinates are the viewport's.
+    QGraphicsItem* Overlay() const { return _overlay; }
+
+    double ZoomFactor() const { return transform().m11(); }
+    QPointF Offset() const;
+    QSizeF ScrollableSize() const;
+    /// The part of the scene that the viewport shows.
+    QRectF VisibleRect() const;
+
+    void SetMinZoomFactor(double zoom);
+    /// Both values are clamped. Without animation the view has moved on return; it settles a moment later.
+    void ChangeView(QPointF offset, double zoom, Animation animation = Animation::Off);
+
+    /// These switch off what the user does with wheel and fingers; ChangeView always works.
+    void SetScrollEnabled(bool enabled) { _scrollEnabled = enabled; }
+    void SetZoomEnabled(bool enabled) { _zoomEnabled = enabled; }
+    bool IsScrollEnabled() const { return _scrollEnabled; }
+    bool IsZoomEnabled() const { return _zoomEnabled; }
+
+    /// True while a target holds a press.
+    bool IsDragging() const;
+    /// Sends Cancel to the target that holds a press, if there is one.
+    void CancelDrag();
+
+signals:
+    /// After every step of a scroll or zoom.
+    void ViewChanging();
+    /// Once the view has come to rest.
+    void ViewChanged();
+    void ViewportResized();
+    /// Every pointer event, before any target gets it; `position` is the viewport's. Enter and Exit are the view's.
+    void PointerSeen(const pavilune::PointerEvent& event);
+    /// A press and release at one place that no target took. The second of two quick ones is the double tap.
+    void Tapped(QPointF scenePosition);
+    void DoubleTapped(QPointF scenePosition);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    QGraphicsItem* _overlay = nullptr;
+    bool _scrollEnabled = true;
+    bool _zoomEnabled = true;
+    std::unique_ptr<ViewMotion> _motion;
+    std::unique_ptr<PointerRouter> _router;
+};
+
+} // namespace pavilune
