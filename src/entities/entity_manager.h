@@ -1,0 +1,76 @@
+// The entities of one layer of a page, in their stacking order, and those that edits removed and undo may bring
+// back. Each of a page's three entity layers owns one.
+#pragma once
+
+#include "entities/entity.h"
+#include "entities/manager_layers.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace pavilune {
+
+class EntityManager : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EntityManager(EntityPanel* drawingLayer, EntityPanel* focusLayer = nullptr);
+
+    /// Bottom to top.
+    const EntityList& Items() const { return _items; }
+    const EntityList& ItemsBuffer() const { return _itemsBuffer; }
+    ManagerLayers& Layers() { return _layers; }
+    const ManagerLayers& Layers() const { return _layers; }
+
+    /// On top of the others, but a background under them. The element is brought up to date.
+    void Add(const EntityPtr& entity);
+    void Add(const EntityList& entities);
+    /// This destroys an entity that nobody else holds.
+    void Remove(const Entity& entity);
+    /// Hands entities to the same layer of another page, `dy` further down. Yields their ids.
+    std::vector<int> MoveTo(EntityManager& target, EntityList entities, double dy);
+
+    bool IsEmpty() const { return _items.empty(); }
+    bool HasBackgroundOnly() const;
+    EntityList ItemsFromIds(const std::vector<int>& ids) const;
+    /// Around the visible rectangles of all items, not rotated.
+    QRectF GetBoundingRectangle() const;
+
+    EntityList GetSelected() const;
+    void UnselectAll();
+    // These three yield the upright box around what they selected, and leave an earlier selection as it is.
+    /// The topmost entity under the point, but never a background.
+    QRectF SelectWithPoint(QPointF point);
+    /// Every entity whose whole outline lies inside the lasso.
+    QRectF SelectWithPolyLine(const QPolygonF& lasso);
+    /// All but a background.
+    QRectF SelectAll();
+
+    void TransformSelected(const EntityTransform& transform);
+    /// Yields the upright box around the moved entities.
+    QRectF MoveSelected(QPointF translation);
+
+    /// Keeps entities for undo. They stay on the page until they are removed.
+    void AddToBuffer(const EntityList& entities);
+    void CopySelectedToBuffer();
+    void EntitiesSheet2Buffer(const std::vector<int>& ids);
+    void EntitiesBuffer2Sheet(const std::vector<int>& ids);
+
+    /// What a save needs of this layer. See ToBuffer in entity_snapshot.h for its chunks.
+    EntitySnapshots Snapshot() const;
+
+signals:
+    /// An entity came onto the page or left it, by whatever road.
+    void Added(pavilune::Entity* entity);
+    void Removed(pavilune::Entity* entity);
+
+private:
+    QRectF Select(const EntityList& entities);
+
+    ManagerLayers _layers;
+    EntityList _items;
+    EntityList _itemsBuffer;
+};
+
+} // namespace pavilune
