@@ -1,0 +1,30 @@
+// Reads and writes pictures. PNG, JPEG, GIF and BMP are told apart by content, never by file name, and come out
+// upright, as their orientation tag says. Everything here is safe on a worker, and throws Error with a message that
+// names the file when it is unreadable, no picture, or too large.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace pavilune::Imaging {
+
+/// Larger pictures are refused before any memory is taken for them.
+inline constexpr qint64 MaxPixels = 128'000'000;
+
+/// `name` is for the message of a failure. A picture larger than a valid `limit` is scaled down to fit into it.
+QImage Decode(const QByteArray& bytes, const QString& name = {}, QSize limit = {});
+QImage DecodeFile(const QString& path, QSize limit = {});
+
+/// The size that decoding would give, from the header alone.
+QSize SizeOf(const QByteArray& bytes, const QString& name = {});
+QSize SizeOfFile(const QString& path);
+
+/// A PNG without whatever follows its picture data, such as the chunks of a page. Other bytes stay as they are.
+QByteArray WithoutPrivateChunks(const QByteArray& bytes);
+
+/// An 8-bit, unfiltered PNG of 96 dots per inch: RGB when every pixel is opaque, otherwise RGBA.
+QByteArray EncodePng(const QImage& image);
+
+} // namespace pavilune::Imaging

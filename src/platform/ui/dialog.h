@@ -1,0 +1,57 @@
+// A modal card in the middle of the dimmed window, with a title, content and up to three buttons. Use it as it is, or
+// derive from it. See Overlay for who owns it; most are locals of the coroutine that awaits them.
+#pragma once
+
+#include "platform/async/async.h"
+#include "platform/ui/overlay.h"
+
+#include <map>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace pavilune {
+
+class Dialog : public Overlay {
+    Q_OBJECT
+
+public:
+    /// Enter presses the primary button. Escape presses the button of None, or else the secondary or only one.
+    enum class Result { None, Primary, Secondary };
+
+    explicit Dialog(const QString& title = {});
+
+    void SetTitle(const QString& title);
+    QString Title() const;
+    /// A paragraph of plain text below the title.
+    void SetText(const QString& text);
+    QString Text() const;
+    /// Takes `content`, and puts it below the text.
+    void AddContent(QWidget* content);
+    /// A button that closes the dialog with `result`.
+    QPushButton* AddButton(Result result, const QString& text);
+    /// Null when there is none.
+    QPushButton* Button(Result result) const;
+
+    /// Opens it over HostWindow().
+    void Show();
+    /// Shows it, and ends when it has closed: with None when no button did that.
+    Task<Result> ShowAsync();
+    void Finish(Result result);
+
+protected:
+    QRect PlaceCard(const QRect& room) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* _title;
+    QLabel* _text;
+    QVBoxLayout* _body;
+    QHBoxLayout* _buttonRow = nullptr;
+    std::map<Result, QPushButton*> _buttons;
+    Result _result = Result::None;
+};
+
+} // namespace pavilune

@@ -1,0 +1,19 @@
+// Tells the user of a failure, or asks a question, in a dialog over the window.
+#pragma once
+
+#include "platform/async/async.h"
+
+#include <QString>
+
+namespace pavilune::MessageService {
+
+/// Writes `message` to the trace log, shows it, and ends when the user has closed it.
+Task<> ShowErrorAsync(QString message);
+/// The same without waiting. A message that is on screen already is not shown a second time.
+void ShowNoWait(const QString& message);
+
+/// Every argument is a key of the Dictionary; an empty `titleKey` gives no title. Enter chooses the first button and
+/// Escape the second. The result is the key of the button chosen, or empty when the dialog went away otherwise.
+Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey);
+
+} // namespace pavilune::MessageService

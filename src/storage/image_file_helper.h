@@ -1,0 +1,33 @@
+// Picture files as pages, papers and the library need them. A file that is no picture throws Error.
+#pragma once
+
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+#include "platform/imaging/thumbnail.h"
+
+#include <QImage>
+#include <QRectF>
+
+namespace pavilune::ImageFileHelper {
+
+/// In pixels, from the header alone; 100 by 100 for a null file.
+QSize GetImageSize(const StorageFile& file);
+/// Null for a null file.
+Thumbnail GetThumbnail(const StorageFile& file);
+
+Task<QImage> FileToBitmapAsync(StorageFile file);
+/// Writes a PNG without transparency.
+Task<> DrawBitmapToFileAsync(StorageFile file, QImage bitmap);
+/// A new temporary file that holds `bytes` unchanged.
+StorageFile GetFileFromBytes(const QByteArray& bytes);
+
+/// Where an inserted picture goes on the open note's page: centred below the top margin, at its own size.
+QRectF FitFileToPage(const StorageFile& file);
+
+/// Scales the picture to cover `pageSize`, and writes its middle as a PNG of that size. After a failure the
+/// destination is as it was.
+Task<> ResizeImageFileAsync(StorageFile source, QSizeF pageSize, StorageFile destination);
+/// The same in place.
+Task<> ResizeImageFileAsync(StorageFile file, QSizeF pageSize);
+
+} // namespace pavilune::ImageFileHelper
