@@ -1,0 +1,27 @@
+// Colours as text, and the colours that go with a given one.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace pavilune::ColorHelper {
+
+/// "#AARRGGBB" in upper case.
+QString ToHex(const QColor& color);
+/// Reads "#RRGGBB" and "#AARRGGBB".
+std::optional<QColor> ParseHex(const QString& hex);
+
+/// From 0 for black to 255 for white.
+double GetLuminosity(const QColor& color);
+bool IsDark(const QColor& color);
+
+/// Black for a dark colour, white for a light one.
+QColor GetBlackOrWhite(const QColor& color);
+/// The grey around a page of that colour.
+QColor GetBackgroundColor(const QColor& paper);
+/// White for pure black, black for anything else.
+QColor GetInvertedColor(const QColor& color);
+
+} // namespace pavilune::ColorHelper

@@ -1,0 +1,108 @@
+#include "platform/error.h"
+#include "platform/files/app_folders.h"
+#include "setting/brushes.h"
+#include "setting/pens.h"
+#include "setting/settings.h"
+#include "support/test_support.h"
+
+namespace pavilune {
+namespace {
+
+using testing::HasSubstr;
+
+StorageFile SettingsFile()
+{
+    return AppFolders::Config().File("settings.ini");
+}
+
+TEST(Settings, TheFirstStartWritesTheDefaultsAndKeepsWhatIsThere)
+{
+    SettingsFile().Write("[General]\ninkingMode=2\n");
+    Settings::Initialize();
+    SettingsBase::Flush();
+
+    const std::string text = SettingsFile().ReadAll().toStdString();
+    for (const char* line : {"\ninkingMode=2\n", "\nappFolderOption=Local App Folder\n", "\nautoSave=true\n",
+                             "\nbackgoundColorHex=#FFFFFF\n", "\npaperStandard=Letter\n", "/pavilune/Jorvane\n"})
+        EXPECT_THAT(text, HasSubstr(line));
+    EXPECT_EQ(Settings::InkingMode(), InkingModes::InkToShapeAndLine);
+}
+
+TEST(Settings, WhatCannotBeReadGivesItsDefault)
+{
+    SettingsFile().Write("[General]\nautoSave=perhaps\neraserMode=9\nwritingAreaPosition=x\npaperStandard=a4\n"
+                         "backgoundColorHex=#12\n\xff[[not a line\n");
+    Settings::Initialize();
+
+    EXPECT_TRUE(Settings::AutoSave());
+    EXPECT_EQ(Settings::EraserMode(), EraserModes::Stroke);
+    EXPECT_EQ(Settings::WritingAreaPosition(), 1);
+    EXPECT_EQ(Settings::PaperStandard(), PaperSizes::Standard::Letter);
+    EXPECT_EQ(Settings::BackgroundColor(), Qt::white);
+    EXPECT_NO_THROW(SettingsBase::Flush());
+}
+
+TEST(Settings, AnUnwritableFileIsReportedAndTheValuesStillHold)
+{
+    StorageFile(AppFolders::ConfigPath()).Write("a file where the folder should be");
+    Settings::AutoSave.Set(false);
+
+    EXPECT_THAT(SettingsBase::Flush, testing::ThrowsMessage<Error>(HasSubstr("settings.ini")));
+    EXPECT_FALSE(Settings::AutoSave());
+}
+
+TEST(Settings, APaperSettingChangesTheOpenNoteAndTheNextOne)
+{
+    Settings::PaperStandard.Set(PaperSizes::Standard::A4);
+    Settings::BackgroundColor.Set(QColor(1, 2, 3));
+    EXPECT_EQ(SettingsCurrent::PageSize().toSize(), QSize(2500, 3536));
+    EXPECT_EQ(SettingsBase::GetValue("backgoundColorHex"), "#FF010203");
+
+    SettingsCurrent::Paper() = {};
+    SettingsCurrent::SetDefaultSettings();
+    EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, QColor(1, 2, 3));
+}
+
+TEST(Brushes, APaletteIsStoredOpaqueAndCanBeReset)
+{
+    Brushes palette(Brushes::Palette::PaperColors);
+    palette.items = {QColor(1, 2, 3, 128)};
+    palette.Save();
+    EXPECT_EQ(SettingsBase::GetValue("papercolors"), "255,1,2,3");
+
+    palette.Reset();
+    EXPECT_EQ(SettingsBase::GetValue("papercolors"),
+              "255,255,255,255,255,240,240,240,255,224,224,224,255,54,54,54,255,24,24,24,255,0,0,0,255,229,224,228,"
+              "255,245,245,220,255,240,246,246,255,212,228,218,255,219,234,255,");
+    EXPECT_EQ(Brushes(Brushes::Palette::PaperColors).items.size(), 11U);
+}
+
+TEST(Brushes, AnUnreadablePaletteGivesTheDefault)
+{
+    for (const char* text : {"", "255,0,0", "255,0,0,256", "255,a,0,0", "255,0,0,0,255,1"}) {
+        SettingsBase::SetValue("colors", text);
+        EXPECT_EQ(Brushes().items.size(), 29U) << text;
+    }
+}
+
+TEST(Pens, PensAreKeptByTheirPlaceInThePalette)
+{
+    EXPECT_EQ(Pens::Load().at(9), (PenAttributes{QColor(0x600080), 5, PenAttributes::Type::Calligraphy}));
+
+    Pens::Save({{Qt::red, 8, PenAttributes::Type::Pencil}, {QColor(1, 2, 3), 30, PenAttributes::Type::Highlighter}});
+    EXPECT_EQ(SettingsBase::GetValue("pens"), "7,8,1,1,30,3");
+
+    SettingsBase::SetValue("pens", "99,6,0");
+    EXPECT_EQ(Pens::GetFirstPen(), (PenAttributes{Qt::black, 6}));
+}
+
+TEST(Pens, AnUnreadableListGivesTheDefault)
+{
+    for (const char* text : {"", "0,4", "0,x,0", "0,4,7", "0,-4,0"}) {
+        SettingsBase::SetValue("pens", text);
+        EXPECT_EQ(Pens::Load().size(), 10U) << text;
+    }
+}
+
+} // namespace
+} // namespace pavilune
