@@ -1,0 +1,30 @@
+// How a stroke is drawn: its colour, and the nib that is swept along its points.
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+
+namespace pavilune {
+
+// The numbers of both enumerations are stored in the ink stream.
+enum class InkKind : quint8 { Default, Pencil };
+enum class PenTipShape : quint8 { Circle, Rectangle };
+
+struct InkDrawingAttributes {
+    InkKind kind = InkKind::Default;
+    QColor color = Qt::black;
+    /// The nib at medium pressure. A stroke's point transform does not scale it. A circle uses only the width.
+    QSizeF size{2, 2};
+    PenTipShape penTip = PenTipShape::Circle;
+    /// In degrees, clockwise on screen.
+    double penTipAngle = 0;
+    /// Translucent, and beneath all other ink.
+    bool drawAsHighlighter = false;
+    bool ignorePressure = false;
+    /// A smooth curve through the points, rather than straight lines between them.
+    bool fitToCurve = true;
+
+    bool operator==(const InkDrawingAttributes&) const = default;
+};
+
+} // namespace pavilune
