@@ -1,0 +1,50 @@
+// Opens a page file. Reading, scanning and decoding run on a worker; only the entities are made on the UI thread.
+// For the paper settings alone, see storage/chunks/paper_chunks.h.
+#pragma once
+
+#include "entities/entity.h"
+#include "entities/pictures/picture_source.h"
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+#include "platform/ink/ink_stroke_data.h"
+
+#include <QString>
+
+namespace pavilune {
+
+struct PngBytesReader;
+
+struct LoadedPage {
+    /// Each in file order, with fresh ids.
+    EntityList pictures;
+    EntityList shapes;
+    EntityList texts;
+
+    /// Set when the file is a plain picture and no page of ours. It becomes the page's background.
+    PictureSourcePtr flatPicture;
+
+    /// The temporary file that holds the strokes; null when there are none.
+    StorageFile inkFile;
+    int numStrokes = 0;
+    QRectF lastStrokeBoundingRect;
+    /// The ink came in an older form and was changed, so the page wants saving.
+    bool converted = false;
+
+    /// Why something in the file is not in this result. Saving the page over that file would lose it for good.
+    QString failure;
+
+    bool IsComplete() const { return failure.isEmpty(); }
+};
+
+namespace PngLoader {
+
+/// Never throws: a failure is logged, and the result holds what was read before it. A null or empty file is an
+/// empty page.
+Task<LoadedPage> LoadAsync(StorageFile file);
+
+/// The step on the UI thread: the entities of a scanned file, without its ink.
+LoadedPage MakeEntities(const PngBytesReader& reader);
+
+} // namespace PngLoader
+
+} // namespace pavilune

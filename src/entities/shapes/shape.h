@@ -1,0 +1,63 @@
+// A drawn figure: a line, an arrow, a rectangle, a star. ShapeFactory makes one; its maker sets the corners and pen.
+#pragma once
+
+#include "base/pen_attributes.h"
+#include "entities/entity.h"
+#include "entities/shapes/shape_kind.h"
+#include "platform/ink/ink_stroke.h"
+
+#include <memory>
+
+namespace pavilune {
+
+class ShapeElement;
+class ShapeSnapshot;
+
+class Shape : public Entity {
+public:
+    /// How far the point eraser reaches when it cuts a shape.
+    static constexpr double Tolerance = 25;
+
+    ~Shape() override;
+
+    EntityType Type() const { return _kind.type; }
+    const ShapeKind& Kind() const { return _kind; }
+
+    /// A shape keeps a pen's colour and size, and nothing else of it.
+    void SetAttributes(const PenAttributes& pen);
+    const PenAttributes& GetAttributes() const { return _pen; }
+    /// A shape of exactly the paper's colour takes the new one.
+    void InvertColor(const QColor& paperColor, const QColor& newColor);
+
+    /// Whether the segment from `a` to `b` crosses the outline.
+    bool HitTest(QPointF a, QPointF b) const;
+    /// The outline as ink, without what the eraser took on its way from `a` to `b`.
+    InkStrokeList SplitToStrokes(QPointF a, QPointF b) const;
+
+    QGraphicsItem& Element() const override;
+    EntityPtr Clone() const override;
+    std::shared_ptr<const EntitySnapshot> Snapshot() const override;
+    void UpdatePoints() override;
+    void Scale(const ScaleTransform& scale) override;
+    QPolygonF GetKeyPoints() const override;
+
+protected:
+    explicit Shape(const ShapeKind& kind);
+
+private:
+    QPolygonF DrawnOutline() const;
+
+    const ShapeKind& _kind;
+    PenAttributes _pen;
+    std::unique_ptr<ShapeElement> _element;
+};
+
+namespace ShapeFactory {
+
+/// With a fresh id. Null for text, and for a value that is no EntityType.
+std::shared_ptr<Shape> Create(EntityType type);
+std::shared_ptr<Shape> Create(const ShapeSnapshot& snapshot);
+
+} // namespace ShapeFactory
+
+} // namespace pavilune
