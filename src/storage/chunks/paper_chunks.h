@@ -1,0 +1,43 @@
+// The chunks in which a note's first page carries the note's paper settings.
+#pragma once
+
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+#include "setting/settings_current.h"
+
+#include <QByteArray>
+
+namespace pavilune {
+
+/// What a page file says about its paper.
+struct PageInfo {
+    PaperSettings paper;
+    /// The picture file of the custom paper, when the page carries one.
+    QByteArray customPaper;
+};
+
+namespace PaperChunks {
+
+/// For custom paper they include the custom paper picture, if there is one. Safe on a worker.
+QByteArray ToBuffer(const PaperSettings& paper);
+
+/// Reads the paper of the page file at `path`; that of a plain picture follows from its size. What the file doesn't
+/// say stays as in `current`, but for standard and orientation, which start as portrait Letter. A failure is logged,
+/// and the result holds what was read before it. Changes nothing, and is safe on a worker.
+PageInfo LoadPageInfo(const QString& path, const PaperSettings& current);
+/// The same for a file's bytes.
+PageInfo ReadPageInfo(const QByteArray& file, bool isPngName, const PaperSettings& current);
+/// On a worker, starting from the open note's paper.
+Task<PageInfo> LoadPageInfoAsync(StorageFile file);
+
+} // namespace PaperChunks
+
+namespace SettingsCurrent {
+
+/// Makes the paper of this page file that of the open note, its custom paper picture included. A null file changes
+/// nothing, and a failure is only logged.
+Task<> FromFileAsync(StorageFile file);
+
+} // namespace SettingsCurrent
+
+} // namespace pavilune
