@@ -1,0 +1,75 @@
+// The page files of a note, by page number minus one, kept in step with the disk. The entries are handles that the
+// editor's pages share, so those see every rename. Its note owns it, and must outlive every task started here.
+//
+// Whatever renames, moves or adds several files happens whole or not at all, also across a crash (PageChange).
+#pragma once
+
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+#include "storage/file_helper.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pavilune {
+
+class FileCollection {
+public:
+    /// Null entries count.
+    int GetFileCount() const { return static_cast<int>(_files.size()); }
+    const PageFiles& GetFiles() const { return _files; }
+    /// The entries at `indexes`, in that order. Indexes beyond the end are skipped.
+    PageFiles GetFiles(const std::vector<int>& indexes) const;
+    /// As GetFiles, without the null entries.
+    std::vector<StorageFile> GetExistingFiles() const;
+    std::vector<StorageFile> GetExistingFiles(const std::vector<int>& indexes) const;
+    /// Null at or beyond the end.
+    StorageFile GetFile(int index) const;
+    StorageFile GetFirstFile() const { return GetFile(0); }
+
+    // These change only the list.
+    void Clear();
+    void AddFile(const StorageFile& file) { _files.push_back(file); }
+    /// `index` must be below the count.
+    void SetFile(int index, const StorageFile& file) { _files.at(index) = file; }
+    /// Pads the list as needed. `pageNumber` counts from 1.
+    void SetFileInPosition(const StorageFile& file, int pageNumber);
+    void InsertFile(int index, const StorageFile& file);
+    void RemoveFileAt(int index);
+    void AddMissingFiles(int count) { FileHelper::AddMissingFiles(_files, count); }
+    void CopyFiles(const FileCollection& other) { _files = other._files; }
+    /// Takes `files` as the list. Files that thereby leave it are deleted by the next renumbering.
+    void ReplaceFiles(PageFiles files);
+
+    /// Replaces the list by what `folder` holds for the note.
+    Task<> LoadAllFilesAsync(StorageFolder folder, QString noteName);
+
+    /// Deletes the files and keeps the list. Page 1 goes last, so that what a failure leaves is still a note.
+    Task<> DeleteFilesAsync();
+    /// Both delete the files and take their entries out.
+    Task<> RemoveExtraFilesAsync(int position);
+    Task<> RemoveFilesAtAsync(std::vector<int> indexes);
+
+    // These give files the names of their places. A note is found by its first page, so when that has no file,
+    // it gets an empty one.
+    Task<> RenameFilesFromIndexToEndAsync(QString noteName, int index);
+    Task<> MoveFileFromToAsync(int from, int to, QString noteName);
+    /// `order` holds the old index for each new one.
+    Task<> ReorderFilesAsync(std::vector<int> order, QString noteName);
+    /// Fails when a name is taken in `folder`.
+    Task<> MoveFilesAsync(QString noteName, StorageFolder folder);
+    /// Appends copies of `files`, made in `folder`.
+    Task<> AddCopiesAsync(PageFiles files, QString noteName, StorageFolder folder);
+
+    /// Under their own names, replacing files of those names.
+    Task<> CopyFilesToFolderAsync(StorageFolder folder) const;
+
+private:
+    Task<> RenumberAsync(PageFiles files, QString noteName, int index);
+
+    PageFiles _files;
+    std::vector<StorageFile> _dropped;
+};
+
+} // namespace pavilune

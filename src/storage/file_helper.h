@@ -1,0 +1,57 @@
+// The rule that ties a note to its files, the page-file name, and the file operations that take a null file to
+// mean that there is nothing to do. All of it is safe to call on a worker.
+#pragma once
+
+#include "platform/files/storage_item.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pavilune {
+
+/// Page files by page number minus one. A page that has no file is a null entry.
+using PageFiles = std::vector<StorageFile>;
+
+/// Takes page-file names apart.
+namespace FileInfo {
+
+/// "Trip" for "Trip#01.png" and for "Trip.png"; empty for a name that is neither.
+QString GetName(const QString& fileName);
+/// 1 for "Trip#01.png"; -1 for a name without a page number.
+int GetPageNumber(const QString& fileName);
+
+} // namespace FileInfo
+
+namespace FileHelper {
+
+/// A file with a higher number is no page: the list that reaches up to it would exhaust the memory.
+constexpr int MaxPageNumber = 99'999;
+
+/// "Trip#01.png" for the note "Trip" and the index 0.
+QString GetPageName(const QString& noteName, int index);
+/// The page files of a note, as found in `folder`.
+PageFiles GetFiles(const StorageFolder& folder, const QString& noteName);
+/// Pads `files` with null entries to at least `count`.
+void AddMissingFiles(PageFiles& files, int count);
+
+/// Whether no note or project can have this name. The empty text is no name yet, and not invalid.
+bool IsInvalidName(const QString& name);
+/// Throws Error for an empty or invalid name.
+void RequireValidName(const QString& name);
+/// "Work > 2021" for the folder Work/2021 below the root.
+QString PathToString(const QString& rootPath, const QString& folderPath);
+
+bool IsPDF(const StorageFile& file);
+bool IsZeroSize(const StorageFile& file);
+
+/// Replaces a file of the same name in `folder`.
+StorageFile Copy(const StorageFile& file, const StorageFolder& folder);
+/// Copies under a new name that is no page's, for a page that has no place in its note yet.
+StorageFile CopyToTemp(const StorageFile& file, const StorageFolder& folder);
+void Delete(const StorageFile& file);
+/// For files that nobody will miss: the first failure is logged and ends the deletion.
+void DeleteFiles(const std::vector<StorageFile>& files);
+
+} // namespace FileHelper
+} // namespace pavilune
