@@ -8,9 +8,13 @@
 
 #include <memory>
 
+class QNativeGestureEvent;
+
 namespace pavilune {
 
+class PenInput;
 class PointerRouter;
+class TouchInput;
 class ViewMotion;
 
 class PageView : public QGraphicsView {
@@ -21,7 +25,7 @@ public:
 
     static constexpr double MaxZoom = 10;
 
-    /// Call before the application object is made: every pen point is delivered, and none again as a mouse event.
+    /// Call before the application object is made: every point of a stroke is then delivered.
     static void ConfigureApplication();
 
     /// The view that shows `item`, or null.
@@ -76,11 +80,18 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    bool OnMouse(QMouseEvent& event);
+    void OnWheel(const QWheelEvent& event);
+    void OnTouchpadPinch(const QNativeGestureEvent& event);
+    void PlaceOverlay();
+
     QGraphicsItem* _overlay = nullptr;
     bool _scrollEnabled = true;
     bool _zoomEnabled = true;
     std::unique_ptr<ViewMotion> _motion;
     std::unique_ptr<PointerRouter> _router;
+    std::unique_ptr<PenInput> _pen;
+    std::unique_ptr<TouchInput> _touch;
 };
 
 } // namespace pavilune

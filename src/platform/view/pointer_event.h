@@ -16,7 +16,7 @@ enum class PointerPhase {
     Press,   ///< The tip or finger touched, or the left or right mouse button went down.
     Move,    ///< Moved in contact, wherever that is.
     Release, ///< The drag is complete.
-    Cancel,  ///< The drag is void, and no release follows: a second finger or the pen came, or the window was left.
+    Cancel,  ///< The drag is void, and no release follows: a second finger or the pen came, for instance.
     Exit,    ///< Left the item; never during a drag. A finger exits just after its release or cancel.
 };
 
