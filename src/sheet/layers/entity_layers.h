@@ -1,0 +1,99 @@
+// The four layers of a page, and the operations that act on all of them at once. Sheet derives from it.
+// Rectangles and points are the page's.
+#pragma once
+
+#include "sheet/history/keys.h"
+#include "sheet/layers/picture_layer.h"
+#include "sheet/layers/shape_layer.h"
+#include "sheet/layers/stroke_layer.h"
+#include "sheet/layers/text_layer.h"
+
+#include <QGraphicsItemGroup>
+
+#include <array>
+
+namespace pavilune {
+
+class EntityLayers {
+public:
+    PictureLayer& GetPictureLayer() { return _pictures; }
+    ShapeLayer& GetShapeLayer() { return _shapes; }
+    TextLayer& GetTextLayer() { return _texts; }
+    StrokeLayer& GetStrokeLayer() { return _strokes; }
+    const PictureLayer& GetPictureLayer() const { return _pictures; }
+    const ShapeLayer& GetShapeLayer() const { return _shapes; }
+    const TextLayer& GetTextLayer() const { return _texts; }
+    const StrokeLayer& GetStrokeLayer() const { return _strokes; }
+
+    // Content. None of these records an undo step.
+
+    void AddEntity(const EntityPtr& entity);
+    void AddEntities(const EntityList& entities);
+    void RemoveItem(const Entity& entity);
+    /// The entities with these keys that are on the page.
+    EntityList EntitiesFromKeys(const Keys& keys) const;
+    /// Hands items to another page, `dy` further down, and returns their keys there. They arrive unselected.
+    Keys MoveKeysTo(EntityLayers& destination, const Keys& keys, double dy);
+    /// The upright box around all that is in memory, selected or not.
+    QRectF GetEntitiesBoundingRectangle() const;
+    /// The page holds nothing but its background picture.
+    bool IsFlatPNG() const;
+
+    // Selecting adds to what is selected, and yields the box around what it found. It does nothing unless the page
+    // CanSelect.
+
+    QRectF SelectAllLayers();
+    /// When no stroke is at `point`, the selected strokes are unselected.
+    QRectF SelectWithPoint(QPointF point);
+    QRectF SelectWithPolyline(const QPolygonF& lasso);
+    void SelectKeys(const Keys& keys);
+    void AddToSelectionLayer(const Entity& entity);
+    void UnselectAll();
+
+    /// The parent of all that is selected, above the rest of the content. Its transform previews a drag.
+    QGraphicsItem& SelectedItems() { return _selected; }
+    const InkStrokeList& GetSelectedStrokes() const;
+    /// Shapes, then pictures, then text boxes.
+    EntityList GetSelectedEntities() const;
+    /// Strokes are not counted.
+    int CountSelected() const;
+    /// The upright box around all that is selected.
+    QRectF GetSelectedBoundingRectangle() const;
+    /// Of the first selected stroke, or else of the first selected shape.
+    PenAttributes GetSelectionPenAttributes() const;
+
+    void MoveSelected(QPointF translation);
+    void TransformSelected(const EntityTransform& transform);
+
+protected:
+    /// The layers become children of `page`.
+    explicit EntityLayers(QGraphicsItem* page);
+    ~EntityLayers() = default;
+
+    bool HasContent() const;
+    /// Switching it off unselects everything.
+    void SetSelectable(bool selectable);
+    // Keep content visible on paper of a new colour.
+    void InvertInkColor(const QColor& paper);
+    void InvertEntityColors(const QColor& paper);
+
+private:
+    /// Shapes, pictures, text boxes.
+    std::array<EntityManager*, 3> Managers();
+    std::array<const EntityManager*, 3> Managers() const;
+    EntityManager& ManagerOf(const Entity& entity);
+
+    // The panels come first, as the layers use them to the end.
+    QGraphicsItemGroup _selected;
+    EntityPanel _selectedPictures{&_selected};
+    EntityPanel _selectedShapes{&_selected};
+    EntityPanel _selectedTexts{&_selected};
+    EntityPanel _focusLayer;
+
+    PictureLayer _pictures;
+    ShapeLayer _shapes;
+    TextLayer _texts;
+    StrokeLayer _strokes;
+};
+
+} // namespace pavilune

@@ -1,0 +1,58 @@
+// The text boxes of one page, and which of them is being edited. That one lies in the page's focus panel.
+#pragma once
+
+#include "sheet/layers/entity_layer.h"
+
+#include <QVariant>
+
+#include <memory>
+
+namespace pavilune {
+
+class Text;
+using TextPtr = std::shared_ptr<Text>;
+
+class TextLayer : public EntityLayer {
+    Q_OBJECT
+
+public:
+    TextLayer(QGraphicsItem* page, EntityPanel* focusLayer);
+
+    /// Null when no box is being edited.
+    TextPtr GetFocused() const;
+    /// Any other box leaves editing first.
+    void Focus(Text& text);
+    /// Ends the editing of `text` without announcing it, as when the caret moves on to the next page.
+    void Unfocus(Text& text);
+    /// Ends the editing. An empty box is removed.
+    void CloseEditing();
+    /// Edits the selected box under `point`. Without one it acts as UnfocusByPoint, and yields null.
+    TextPtr FocusByPoint(QPointF point);
+    /// Ends the editing, unless the box lies under `point`.
+    void UnfocusByPoint(QPointF point);
+    /// "Close" ends the editing; any other command formats the selected text of the box.
+    void Command(const QString& command, const QVariant& value = {});
+
+    /// The first box under `point`, or null.
+    TextPtr FindByPoint(QPointF point) const;
+    /// Adds a box with plain text at the height of `rect`.
+    TextPtr AddText(const QRectF& rect, const QString& text);
+    /// The box at the top of this page that carries on `source`, a box of the page before.
+    TextPtr FindOrCreateText(const Entity& source);
+    /// On dark paper all text takes `replacement`; on light paper only text of exactly the paper's colour does.
+    void InvertColors(const QColor& paper, const QColor& replacement);
+
+signals:
+    void TextFocused(pavilune::Text* text);
+    void TextFocusLost(pavilune::Text* text);
+    void TextOverflow(pavilune::Text* text);
+    void TextChanged();
+    /// The editing of an empty box has ended; it is removed next.
+    void TextAbandoned(const pavilune::EntityPtr& text);
+
+private:
+    void AddCallbacks(Text& text);
+    void Leave(const TextPtr& text);
+};
+
+} // namespace pavilune

@@ -1,0 +1,169 @@
+// One page of the open note: paper, four layers of content, a mode, a change tracker and a file. The page stack owns
+// it, and may destroy it at any time outside the page's own signals, also while it loads or saves. A new page is cheap:
+// it has read nothing and holds no ink canvas until SheetCacher restores it.
+#pragma once
+
+#include "base/entity_type.h"
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+#include "sheet/layers/entity_layers.h"
+#include "sheet/paper.h"
+#include "sheet/saving/status.h"
+#include "sheet/sheet_mode.h"
+#include "sheet/turns.h"
+
+#include <QGraphicsObject>
+
+#include <memory>
+#include <vector>
+
+namespace pavilune {
+
+class Note;
+class SheetInput;
+struct LoadedPage;
+
+class Sheet : public QGraphicsObject, public EntityLayers {
+    Q_OBJECT
+
+public:
+    /// What shape drawing makes, on every page.
+    static inline EntityType ShapeType = EntityType::line;
+
+    /// Starts in Inking, on the open note's paper, and up to date.
+    explicit Sheet(QSizeF size, QGraphicsItem* parent = nullptr);
+    ~Sheet() override;
+
+    // Paper
+
+    void SetPageSize(QSizeF size);
+    QSizeF GetPageSize() const { return _pageSize; }
+    QRectF boundingRect() const override { return {QPointF(), _pageSize}; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+    /// Shows the paper of SettingsCurrent. `customPaper` is its decoded picture, null for a built-in paper. When the
+    /// colour is a new one, content that would vanish on it is recoloured, now or as soon as it is read.
+    void SetPaperImage(const QImage& customPaper);
+    const QImage& GetPaperImage() const { return _paper.CustomPaper(); }
+    /// Lays the title box over the content. The page owns it from then on; it is in no saved picture.
+    void AddTitle(QGraphicsItem* title) { title->setParentItem(this); }
+
+    // Tools
+
+    const SheetMode& Mode() const { return _mode; }
+    void SetMode(Modes mode);
+    void OverrideCurrentMode(Modes mode);
+    void RestoreOverriddenMode();
+    void SetCurrentPen(const PenAttributes& pen);
+    /// Applies the ink input mode setting: whether fingers draw or scroll.
+    void TouchEnableInit();
+    /// Ends the stroke that is being written, the editing of a text box and the selection.
+    void FinishEditing();
+
+    // Selection
+
+    /// True in the selecting and spacing modes, on a page that is not cached.
+    bool CanSelect() const { return _canSelect; }
+    /// Whether anything is selected.
+    bool IsSelectedSheet() const;
+    /// Emits SelectionClear first.
+    void SelectEntity(const Entity& entity);
+    void SelectEntities(const EntityList& entities);
+
+    // Adding content. Each of these selects what it added, and is one undo step.
+
+    /// Does nothing for an empty text. `rich` marks RTF.
+    void AddTextAndSelect(const QString& text, bool rich);
+    /// Centred below the top margin, or in the part of the page that is on screen. Throws Error for a file that is
+    /// no picture.
+    Task<> InsertFileAsync(StorageFile file);
+    /// At its own size, as far as the part of the page that is on screen allows.
+    void AddPictureAndSelect(PictureSourcePtr source);
+
+    // File
+
+    /// Null for a page that was never saved.
+    const StorageFile& File() const { return _file; }
+    void SetFile(const StorageFile& file) { _file = file; }
+    /// The page's position in its note, from 0.
+    int SaveIndex() const { return _saveIndex; }
+    void SetSaveIndex(int index) { _saveIndex = index; }
+    Status& GetStatus() { return _status; }
+    const Status& GetStatus() const { return _status; }
+
+    bool IsLoaded() const { return _isLoaded; }
+    /// False as long as the file may hold something that is not on the page.
+    bool IsEmpty() const;
+    /// Reads the file, once. What cannot be read is logged, and the file is kept aside before it is overwritten.
+    Task<> LoadAsync();
+    /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
+    Task<InkSnapshot> ReadInkAsync();
+    /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
+    /// what was written, and the note has its file and one for its first page. Throws Error (FileError where the disk
+    /// is the cause) and logs it; the old file then stays, and so does the page's change.
+    Task<> SaveSheetAsync(std::shared_ptr<Note> note);
+
+    // Cache; see SheetCacher.
+
+    /// Whether the page is without an ink canvas. It then shows no ink and takes no input.
+    bool IsCached() const;
+    /// False once the history refers to the page, whose strokes then have to stay in memory.
+    bool CacheEnabled() const { return _cacheEnabled; }
+    void DisableCache() { _cacheEnabled = false; }
+
+signals:
+    void StrokeStarted();
+    /// Not for a stroke that was dropped. `point` is the page's.
+    void StrokeEnded(QPointF point);
+    void ModeChangeRequested(pavilune::Modes mode);
+    /// The receiver applies the override before it returns.
+    void ModeOverrideChangeRequested(pavilune::Modes mode);
+    /// By a finger that draws. `point` is the page's.
+    void DoubleTapped(QPointF point);
+    /// A pen came near while fingers still draw.
+    void DisableInkTouch();
+    void TextFocused(pavilune::Text* text);
+    void TextOverflow(pavilune::Text* text);
+    /// Never for an empty box, which is removed instead. The page selects the box afterwards.
+    void TextFocusLost(pavilune::Text* text);
+    /// The receiver unselects everything on every page.
+    void SelectionClear();
+    void SelectionChanged();
+
+private:
+    friend class SheetCacher;
+    friend class SheetSaver;
+
+    void ConnectLayers();
+    void ApplyCurrentMode();
+    void SetCanSelect(bool canSelect);
+    void AddAndSelect(const EntityPtr& entity);
+
+    // These run in a turn of _contentTurns.
+    Task<> ReadFileAsync();
+    /// Brings all of the page's content into memory.
+    Task<> ReadContentAsync();
+    void TakeLoaded(const LoadedPage& page);
+
+    QSizeF _pageSize;
+    Paper _paper;
+    SheetMode _mode;
+    bool _canSelect = false;
+
+    StorageFile _file;
+    int _saveIndex = 0;
+    bool _isLoaded = false;
+    bool _cacheEnabled = true;
+    /// Why the file holds more than the page does. Empty when it does not.
+    QString _damage;
+    /// The paper colours that came while the page's entities, or its ink, were not in memory.
+    std::vector<QColor> _papersMissedByEntities;
+    std::vector<QColor> _papersMissedByInk;
+
+    Status _status;
+    /// Loading, caching and restoring take turns, and so do saves.
+    Turns _contentTurns;
+    Turns _saveTurns;
+    std::unique_ptr<SheetInput> _input;
+};
+
+} // namespace pavilune

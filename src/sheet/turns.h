@@ -1,0 +1,27 @@
+// Lets jobs that wait for workers take turns, so that no two of them overlap. Its owner holds it as a member.
+#pragma once
+
+#include "platform/async/async.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace pavilune {
+
+class Turns : public QObject {
+    Q_OBJECT
+
+public:
+    /// Starts `job` once no other is running, at once if none is. A job whose turn has not come when this object is
+    /// destroyed is never started.
+    Task<> TakeAsync(std::function<Task<>()> job);
+
+signals:
+    void Freed();
+
+private:
+    bool _taken = false;
+};
+
+} // namespace pavilune
