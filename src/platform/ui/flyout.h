@@ -29,7 +29,8 @@ protected:
 
 private:
     QPointer<QWidget> _anchor;
-    QRect _anchorRect;
+    /// Where the anchor was last seen, in the window.
+    mutable QRect _anchorRect;
 };
 
 } // namespace pavilune

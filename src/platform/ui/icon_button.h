@@ -23,7 +23,7 @@ public:
     void SetName(const QString& name, const QKeySequence& key = {});
 
 signals:
-    /// A right click, the menu key, or a long press of pen or finger, which then is no click.
+    /// A right click, the menu key, or a long press, which then is no click.
     void RightTapped();
 
 protected:

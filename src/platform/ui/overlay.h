@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
+class QScrollArea;
 class QVBoxLayout;
 
 namespace pavilune {
@@ -28,7 +31,7 @@ public:
     /// Also gives the focus back. Safe to call from the overlay's own events.
     void Close();
     /// The visible part.
-    QWidget* Card() const { return _card; }
+    QWidget* Card() const;
 
 signals:
     void Closed();
@@ -43,7 +46,7 @@ protected:
     /// Where the card goes when it may take all of `room`.
     virtual QRect PlaceCard(const QRect& room) const = 0;
     /// What the card needs, up to `limit`.
-    QSize CardSize(QSize limit) const;
+    QSize CardSize(QSize limit, int leastWidth = 0) const;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,9 +55,10 @@ protected:
 
 private:
     void Arrange();
+    QWidget* FirstFocus();
     void KeepFocus(QWidget* focused);
 
-    QWidget* _card;
+    QScrollArea* _card;
     QPointer<QWidget> _focusBefore;
     /// Holds the connections that last while the overlay is open.
     std::unique_ptr<QObject> _whileOpen;

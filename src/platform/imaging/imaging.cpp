@@ -1,0 +1,186 @@
+#include "platform/imaging/imaging.h"
+
+#include "platform/error.h"
+#include "platform/files/file_error.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <spng.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+namespace pavilune::Imaging {
+namespace {
+
+constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
+constexpr QByteArrayView PngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+/// A chunk's length, type and check value.
+constexpr qsizetype ChunkFrame = 12;
+constexpr int CompressionLevel = 3;
+constexpr quint32 DotsPerMetre = 3780;
+/// No picture within MaxPixels needs a larger file.
+constexpr qint64 MaxFileSize = qint64(1) << 30;
+
+Error Refusal(const QString& name, const QString& reason)
+{
+    return Error((name.isEmpty() ? "The picture " : '"' + name + "\" ") + reason);
+}
+
+/// Reads the header of a picture, and refuses what must not be decoded.
+class CheckedReader : public QImageReader {
+public:
+    CheckedReader(QIODevice& device, const QString& name) : QImageReader(&device, imageFormat(&device))
+    {
+        static const QByteArrayList formats{"png", "jpeg", "gif", "bmp"};
+        setAutoTransform(true);
+        if (!formats.contains(format()) || size().isEmpty())
+            throw Refusal(name, "can't be opened: it is not a PNG, JPEG, GIF or BMP picture.");
+        if (qint64(size().width()) * size().height() > MaxPixels)
+            throw Refusal(name,
+                          QString("is too large to open: %1 by %2 pixels.").arg(size().width()).arg(size().height()));
+    }
+
+    /// Turns a size as stored into the size as seen, and back.
+    QSize Turned(QSize size) const
+    {
+        return transformation().testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    }
+};
+
+void Open(QFile& file)
+{
+    if (!QFileInfo(file).isFile())
+        throw FileError("read", file.fileName(), "There is no such file");
+    if (!file.open(QFile::ReadOnly))
+        throw FileError("read", file.fileName(), file.errorString());
+}
+
+QSize SizeIn(QIODevice& device, const QString& name)
+{
+    const CheckedReader reader(device, name);
+    return reader.Turned(reader.size());
+}
+
+bool IsOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(argb.constScanLine(y)), argb.width());
+        if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return false;
+    }
+    return true;
+}
+
+void Check(int status)
+{
+    if (status != SPNG_OK && status != SPNG_EOI)
+        throw Error(QString("The picture can't be encoded: %1.").arg(spng_strerror(status)));
+}
+
+int Append(spng_ctx*, void* png, void* data, size_t length)
+{
+    static_cast<QByteArray*>(png)->append(static_cast<const char*>(data), qsizetype(length));
+    return SPNG_OK;
+}
+
+} // namespace
+
+QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
+{
+    // Qt's own limit, in megabytes, is lower than ours. A pixel takes up to 8 bytes.
+    [[maybe_unused]] static const bool raised = (QImageReader::setAllocationLimit(int(MaxPixels * 8 >> 20) + 1), true);
+
+    QBuffer buffer;
+    buffer.setData(WithoutPrivateChunks(bytes));
+    buffer.open(QBuffer::ReadOnly);
+    CheckedReader reader(buffer, name);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Refusal(name, "can't be opened: it is damaged.");
+    if (!limit.isValid() || image.size().boundedTo(limit) == image.size())
+        return image;
+    const QSize fitted = image.size().scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage DecodeFile(const QString& path, QSize limit)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    Open(file);
+    if (file.size() > MaxFileSize)
+        throw Refusal(name, "is too large to open.");
+    return Decode(file.readAll(), name, limit);
+}
+
+QSize SizeOf(const QByteArray& bytes, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QBuffer::ReadOnly);
+    return SizeIn(buffer, name);
+}
+
+QSize SizeOfFile(const QString& path)
+{
+    QFile file(path);
+    Open(file);
+    return SizeIn(file, QFileInfo(path).fileName());
+}
+
+QByteArray WithoutPrivateChunks(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(PngSignature))
+        return bytes;
+    bool inPicture = false;
+    for (qsizetype position = PngSignature.size(); position + ChunkFrame <= bytes.size();) {
+        const QByteArrayView type(bytes.constData() + position + 4, 4);
+        if (type == QByteArrayView("IEND"))
+            break;
+        if (type == QByteArrayView("IDAT"))
+            inPicture = true;
+        else if (inPicture)
+            return bytes.first(position).append(PngEnd);
+        position += ChunkFrame + qFromBigEndian<quint32>(bytes.constData() + position);
+    }
+    return bytes;
+}
+
+QByteArray EncodePng(const QImage& image)
+{
+    const bool opaque = IsOpaque(image);
+    const QImage rows = image.convertToFormat(opaque ? QImage::Format_RGB888 : QImage::Format_RGBA8888);
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> encoder(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    if (rows.isNull() || !encoder)
+        throw Error("The picture can't be encoded: it is empty, or there is not enough memory.");
+
+    QByteArray png;
+    spng_ihdr header{.width = quint32(rows.width()),
+                     .height = quint32(rows.height()),
+                     .bit_depth = 8,
+                     .color_type = quint8(opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA)};
+    spng_phys density{.ppu_x = DotsPerMetre, .ppu_y = DotsPerMetre, .unit_specifier = 1};
+    Check(spng_set_png_stream(encoder.get(), Append, &png));
+    Check(spng_set_ihdr(encoder.get(), &header));
+    Check(spng_set_phys(encoder.get(), &density));
+    // Filtering costs time, and makes pages of ink on plain paper larger.
+    Check(spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
+    Check(spng_set_option(encoder.get(), SPNG_IMG_COMPRESSION_LEVEL, CompressionLevel));
+    Check(spng_encode_image(encoder.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE));
+    const size_t rowLength = size_t(rows.width()) * size_t(rows.depth() / 8);
+    for (int y = 0; y < rows.height(); ++y)
+        Check(spng_encode_row(encoder.get(), rows.constScanLine(y), rowLength));
+    return png;
+}
+
+} // namespace pavilune::Imaging

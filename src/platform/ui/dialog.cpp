@@ -1,0 +1,154 @@
+#include "platform/ui/dialog.h"
+
+#include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace pavilune {
+namespace {
+
+constexpr int LeastWidth = 440;
+constexpr int LeastButtonWidth = 96;
+constexpr QChar BreakChance(0x200B);
+const QColor Scrim(12, 13, 24, 96);
+
+QLabel* NewParagraph()
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+/// A label breaks lines only between words, and a file name may be one word that is wider than the window.
+void SetParagraph(QLabel* label, QString text)
+{
+    static const QRegularExpression longWord(R"(((?:(?!\s)\X){32})(?=\S))");
+    label->setVisible(!text.isEmpty());
+    label->setText(text.replace(longWord, QString("\\1") + BreakChance));
+}
+
+} // namespace
+
+Dialog::Dialog(const QString& title) : _title(NewParagraph()), _text(NewParagraph()), _body(new QVBoxLayout)
+{
+    Theme::SetRole(_title, Theme::Role::Title);
+    _body->setSpacing(Metrics::Padding);
+    _body->addWidget(_title);
+    _body->addWidget(_text);
+    CardLayout()->setContentsMargins(QMargins() + Metrics::Margin);
+    CardLayout()->setSpacing(Metrics::Margin);
+    CardLayout()->addLayout(_body);
+    SetTitle(title);
+}
+
+void Dialog::SetTitle(const QString& title)
+{
+    SetParagraph(_title, title);
+    setAccessibleName(title);
+}
+
+QString Dialog::Title() const
+{
+    return accessibleName();
+}
+
+void Dialog::SetText(const QString& text)
+{
+    SetParagraph(_text, text);
+    setAccessibleDescription(text);
+}
+
+QString Dialog::Text() const
+{
+    return accessibleDescription();
+}
+
+void Dialog::AddContent(QWidget* content)
+{
+    _body->addWidget(content);
+}
+
+QPushButton* Dialog::AddButton(Result result, const QString& text)
+{
+    if (!_buttonRow) {
+        _buttonRow = new QHBoxLayout;
+        _buttonRow->setSpacing(Metrics::Spacing);
+        _buttonRow->addStretch();
+        CardLayout()->addLayout(_buttonRow);
+    }
+    auto* button = new QPushButton(text);
+    if (result == Result::Primary)
+        Theme::SetRole(button, Theme::Role::Primary);
+    _buttonRow->addWidget(button);
+    button->setMinimumWidth(qMax(LeastButtonWidth, button->sizeHint().width()));
+    connect(button, &QPushButton::clicked, this, [this, result] { Finish(result); });
+    _buttons[result] = button;
+    return button;
+}
+
+QPushButton* Dialog::Button(Result result) const
+{
+    return _buttons.contains(result) ? _buttons.at(result) : nullptr;
+}
+
+void Dialog::Show()
+{
+    _result = Result::None;
+    OpenIn(HostWindow());
+}
+
+Task<Dialog::Result> Dialog::ShowAsync()
+{
+    const QPointer self(this);
+    Show();
+    co_await SignalAsync(this, &Dialog::Closed);
+    co_return self ? Result(_result) : Result::None;
+}
+
+void Dialog::Finish(Result result)
+{
+    _result = result;
+    Close();
+}
+
+QRect Dialog::PlaceCard(const QRect& room) const
+{
+    const bool hasText = !_title->isHidden() || !_text->isHidden();
+    QRect card(QPoint(), CardSize(room.size(), hasText ? LeastWidth : 0));
+    card.moveCenter(room.center());
+    return card;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // A key that is still held from before must not answer a question that the user has not seen.
+    if (event->isAutoRepeat())
+        return;
+    QPushButton* button = nullptr;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        button = focused ? focused : Button(Result::Primary);
+    } else if (event->key() == Qt::Key_Escape) {
+        button = Button(Result::None) ? Button(Result::None) : Button(Result::Secondary);
+        if (!button && _buttons.size() == 1)
+            button = _buttons.begin()->second;
+    }
+    if (button && button->isVisible())
+        button->click();
+}
+
+void Dialog::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(rect(), Scrim);
+    Overlay::paintEvent(event);
+}
+
+} // namespace pavilune

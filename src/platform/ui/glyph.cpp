@@ -1,0 +1,231 @@
+#include "platform/ui/glyph.h"
+
+#include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include <map>
+#include <variant>
+
+namespace pavilune {
+namespace {
+
+/// An SVG path on a grid of 22, for what the icon theme has no good picture of.
+struct Outline {
+    const char* path;
+};
+
+/// The name of an icon of the Breeze theme, or an outline of our own.
+const std::map<Glyph, std::variant<const char*, Outline>> Sources{
+    {Glyph::Menu, "application-menu"},
+    {Glyph::More, "overflow-menu"},
+    {Glyph::Back, "go-previous"},
+    {Glyph::Forward, "go-next"},
+    {Glyph::Up, "go-up"},
+    {Glyph::Down, "go-down"},
+    {Glyph::Close, Outline{"M5.5 5.5l11 11M16.5 5.5l-11 11"}},
+    {Glyph::Check, "checkmark"},
+    {Glyph::Add, "list-add"},
+    {Glyph::Remove, "list-remove"},
+    {Glyph::Search, "edit-find"},
+    {Glyph::Refresh, "view-refresh"},
+    {Glyph::Settings, "configure"},
+    {Glyph::Help, "help-contextual"},
+    {Glyph::Info, "help-about"},
+    {Glyph::Warning, Outline{"M11 3.5l8 14h-16zM11 8.5v4.5M11 15v.5"}},
+    {Glyph::FullScreen, "view-fullscreen"},
+    {Glyph::ExitFullScreen, "view-restore"},
+    {Glyph::ZoomIn, "zoom-in"},
+    {Glyph::ZoomOut, "zoom-out"},
+    {Glyph::ZoomFit, "zoom-fit-width"},
+    {Glyph::Link, "link"},
+    {Glyph::Rate, Outline{"M11 3.5l2.3 5 5.4.6-4 3.7 1.1 5.4-4.8-2.7-4.8 2.7 1.1-5.4-4-3.7 5.4-.6z"}},
+    {Glyph::Undo, "edit-undo"},
+    {Glyph::Redo, "edit-redo"},
+    {Glyph::Cut, "edit-cut"},
+    {Glyph::Copy, "edit-copy"},
+    {Glyph::Paste, "edit-paste"},
+    {Glyph::Clone, Outline{"M7.5 7.5h11v11h-11zM5.5 14.5h-2v-11h11v2M13 10.5v5M10.5 13h5"}},
+    {Glyph::Delete, "edit-delete"},
+    {Glyph::Edit, "document-edit"},
+    {Glyph::Rename, "edit-rename"},
+    {Glyph::Reset, "edit-reset"},
+    {Glyph::SelectAll, "edit-select-all"},
+    {Glyph::Crop, "transform-crop"},
+    {Glyph::Rotate, "object-rotate-right"},
+    {Glyph::Gallery, "view-grid"},
+    {Glyph::NewNote, "document-new"},
+    {Glyph::Note, Outline{"M4.5 3.5h9l4 4v11h-13zM13.5 3.5v4h4M7.5 11.5h7M7.5 14.5h5"}},
+    {Glyph::Folder, Outline{"M3.5 4.5h5l2 2h8v11h-15zM3.5 9.5h15"}},
+    {Glyph::NewFolder, "folder-new"},
+    {Glyph::OpenFolder, "document-open-folder"},
+    {Glyph::NewProject, "project-development-new-template"},
+    {Glyph::Project, "project-development"},
+    {Glyph::Save, "document-save"},
+    {Glyph::Import, "document-import"},
+    {Glyph::Insert, "insert-page-break"},
+    {Glyph::Export, "document-export"},
+    {Glyph::Pdf, "viewpdf"},
+    {Glyph::Mail, "mail-message"},
+    {Glyph::Share, "document-share"},
+    {Glyph::Print, "document-print"},
+    {Glyph::Move, "edit-move"},
+    {Glyph::Merge, "merge"},
+    {Glyph::Picture, "insert-image"},
+    {Glyph::Camera, Outline{"M3.5 6.5h3.5l1.5-2h5l1.5 2h3.5v11h-15zM8 11.5a3 3 0 1 0 6 0a3 3 0 1 0-6 0"}},
+    {Glyph::SwitchCamera, "exchange-positions"},
+    {Glyph::Log, "view-list-text"},
+    {Glyph::SmallThumbnails, "view-list-details"},
+    {Glyph::MediumThumbnails, "view-list-icons"},
+    {Glyph::LargeThumbnails, "view-preview"},
+    {Glyph::Pages, "sidebar-expand-left"},
+    {Glyph::AddPage, Outline{"M4.5 3.5h13v15h-13zM11 8v6M8 11h6"}},
+    {Glyph::Paper, Outline{"M4.5 3.5h13v15h-13zM7.5 3.5v15M4.5 7.5h13M4.5 11.5h13M4.5 15.5h13"}},
+    {Glyph::Portrait, Outline{"M5.5 3.5h8l3 3v12h-11zM13.5 3.5v3h3"}},
+    {Glyph::Landscape, Outline{"M3.5 5.5h12l3 3v8h-15zM15.5 5.5v3h3"}},
+    {Glyph::Color, "color-management"},
+    {Glyph::WritingPane, Outline{"M3.5 3.5h15v15h-15zM3.5 10.5h15M6 16c2-4 3-4 3-2s1 2 2.5 0 1.5 2 4.5 1"}},
+    {Glyph::NewLine, Outline{"M17.5 5v7.5h-13M8.5 8.5l-4 4 4 4"}},
+    {Glyph::Marker, Outline{"M15.5 3.5l3 3-9.5 9.5-3-3zM6 13l-2.5 5.5 5.5-2.5M13.5 5.5l3 3M17 10.5l-3.5 3.5"}},
+    {Glyph::Pencil, "document-edit"},
+    {Glyph::Calligraphy, "draw-calligraphic"},
+    {Glyph::Highlighter, Outline{"M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-2.5 2.5a1.8 1.8 0 0 0 2.5 2.5l2.5-2.5"}},
+    {Glyph::HighlighterSquared, Outline{"M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-4 4.5h4.5l2-2M11 18.5h8"}},
+    {Glyph::Eraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M9.5 18.5h9"}},
+    {Glyph::PointEraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M15 17a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
+    {Glyph::Lasso, "edit-select-lasso"},
+    {Glyph::SelectRectangle, "select-rectangular"},
+    {Glyph::OnePageSpacing, Outline{"M3.5 3.5h15M3.5 18.5h15M11 6v10M8.5 8.5l2.5-2.5 2.5 2.5M8.5 13.5l2.5 2.5 2.5-2.5"}},
+    {Glyph::TwoPagesSpacing, Outline{"M4.5 2.5v6h4M17.5 2.5v6h-4M4.5 19.5v-7h4M17.5 19.5v-7h-4M11 4v13M8.5 14.5l2.5 2.5 2.5-2.5"}},
+    {Glyph::Ruler, Outline{"M2.5 14.5l12-12 5 5-12 12zM5.5 11.5l2 2M8.5 8.5l2 2M11.5 5.5l2 2"}},
+    {Glyph::Protractor, Outline{"M2 15.5a9 9 0 0 1 18 0zM7.5 15.5a3.5 3.5 0 0 1 7 0M11 6.5v2.5M4.7 9.2l1.7 1.7M17.3 9.2l-1.7 1.7"}},
+    {Glyph::Hand, "transform-browse"},
+    {Glyph::Pointer, "edit-select"},
+    {Glyph::Freehand, Outline{"M3 16c3-9 7-13 7-9s-3 11 0 10 4-8 6-7-1 6 3 5"}},
+    {Glyph::Shapes, "shapes"},
+    {Glyph::InkToShape, Outline{"M8.5 12.5h-5v-9h9v5M8.5 13.5a5 5 0 1 0 10 0a5 5 0 1 0-10 0"}},
+    {Glyph::InkToShapeAndLine, Outline{"M3.5 3.5h7v7h-7zM11.5 15a3.5 3.5 0 1 0 7 0a3.5 3.5 0 1 0-7 0M3.5 18.5l15-15"}},
+    {Glyph::Text, "draw-text"},
+    {Glyph::Recognize, Outline{"M3.5 7v-3.5h3.5M15 3.5h3.5v3.5M18.5 15v3.5h-3.5M7 18.5h-3.5v-3.5M7.5 15l3.5-8.5 3.5 8.5M8.5 12.5h5"}},
+    {Glyph::Bold, "format-text-bold"},
+    {Glyph::Italic, "format-text-italic"},
+    {Glyph::Underline, "format-text-underline"},
+    {Glyph::Strikethrough, "format-text-strikethrough"},
+    {Glyph::Superscript, "format-text-superscript"},
+    {Glyph::Subscript, "format-text-subscript"},
+    {Glyph::FontColor, "format-text-color"},
+    {Glyph::FontLarger, "format-font-size-more"},
+    {Glyph::FontSmaller, "format-font-size-less"},
+    {Glyph::Bullets, "format-list-unordered"},
+    {Glyph::Numbering, "format-list-ordered"},
+    {Glyph::Indent, "format-indent-more"},
+    {Glyph::Outdent, "format-indent-less"},
+    {Glyph::TextLeft, "format-justify-left"},
+    {Glyph::TextCenter, "format-justify-center"},
+    {Glyph::TextRight, "format-justify-right"},
+    {Glyph::AlignLeft, "align-horizontal-left"},
+    {Glyph::AlignCenter, "align-horizontal-center"},
+    {Glyph::AlignRight, "align-horizontal-right"},
+    {Glyph::AlignTop, "align-vertical-top"},
+    {Glyph::AlignMiddle, "align-vertical-center"},
+    {Glyph::AlignBottom, "align-vertical-bottom"},
+    {Glyph::DistributeHorizontally, "distribute-horizontal-x"},
+    {Glyph::DistributeVertically, "distribute-vertical-y"},
+    {Glyph::BringToFront, "object-order-front"},
+    {Glyph::SendToBack, "object-order-back"},
+};
+
+using Draw = std::function<void(QPainter&, int side)>;
+
+/// Draws a shape, and gives it the colour that the theme has for it at the moment of painting.
+class TintedIcon : public QIconEngine {
+public:
+    /// Icons with the same `name` share their pictures.
+    TintedIcon(QString name, Draw draw, const QColor& color)
+        : _name(std::move(name)), _draw(std::move(draw)), _color(color)
+    {}
+
+    QIconEngine* clone() const override { return new TintedIcon(_name, _draw, _color); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = qMin(rect.width(), rect.height());
+        QRect square(0, 0, side, side);
+        square.moveCenter(rect.center());
+        painter->drawPixmap(square, pixmap(square.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = qMin(size.width(), size.height());
+        const QColor color = ColorFor(mode, state);
+        const QString key = QString("%1 %2 %3").arg(_name).arg(side).arg(color.rgba());
+        QPixmap picture;
+        if (side <= 0 || QPixmapCache::find(key, &picture))
+            return picture;
+
+        picture = QPixmap(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.save();
+        _draw(painter, side);
+        painter.restore();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(picture.rect(), color);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+        return picture;
+    }
+
+private:
+    QColor ColorFor(QIcon::Mode mode, QIcon::State state) const
+    {
+        if (mode == QIcon::Disabled)
+            return Theme::Colors().disabledText;
+        if (_color.isValid())
+            return _color;
+        return state == QIcon::On ? Theme::Colors().accent : Theme::Colors().text;
+    }
+
+    QString _name;
+    Draw _draw;
+    QColor _color;
+};
+
+void DrawGlyph(Glyph glyph, QPainter& painter, int side)
+{
+    const QRect square(0, 0, side, side);
+    const auto& source = Sources.at(glyph);
+    if (const auto* outline = std::get_if<Outline>(&source)) {
+        const QString svg = "<svg viewBox='0 0 22 22'><path d='%1' fill='none' stroke='#000' stroke-linecap='round' "
+                            "stroke-linejoin='round'/></svg>";
+        QSvgRenderer(svg.arg(outline->path).toUtf8()).render(&painter, square);
+    } else {
+        QIcon::fromTheme(std::get<const char*>(source)).paint(&painter, square);
+    }
+}
+
+} // namespace
+
+QIcon GlyphIcon(Glyph glyph, const QColor& color)
+{
+    const auto draw = [glyph](QPainter& painter, int side) { DrawGlyph(glyph, painter, side); };
+    return QIcon(new TintedIcon(QString("glyph %1").arg(int(glyph)), draw, color));
+}
+
+QIcon DrawnIcon(std::function<void(QPainter&)> draw, const QColor& color)
+{
+    static int count = 0;
+    const auto scaled = [draw = std::move(draw)](QPainter& painter, int side) {
+        painter.scale(qreal(side) / Metrics::Icon, qreal(side) / Metrics::Icon);
+        draw(painter);
+    };
+    return QIcon(new TintedIcon(QString("drawn %1").arg(++count), scaled, color));
+}
+
+} // namespace pavilune

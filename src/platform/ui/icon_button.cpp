@@ -1,0 +1,63 @@
+#include "platform/ui/icon_button.h"
+
+#include "platform/ui/metrics.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+namespace pavilune {
+
+IconButton::IconButton(Glyph glyph, const QString& name, const QKeySequence& key, QWidget* parent)
+    : IconButton(GlyphIcon(glyph), name, key, parent)
+{}
+
+IconButton::IconButton(const QIcon& icon, const QString& name, const QKeySequence& key, QWidget* parent)
+    : QToolButton(parent)
+{
+    setIcon(icon);
+    setIconSize({Metrics::Icon, Metrics::Icon});
+    setMinimumSize(Metrics::Target, Metrics::Target);
+    setFocusPolicy(Qt::TabFocus);
+    SetName(name, key);
+    connect(this, &QToolButton::released, this, [this] { _hold.stop(); });
+}
+
+void IconButton::SetGlyph(Glyph glyph)
+{
+    setIcon(GlyphIcon(glyph));
+}
+
+void IconButton::SetName(const QString& name, const QKeySequence& key)
+{
+    setText(QString(name).replace('&', "&&"));
+    setAccessibleName(name);
+    setToolTip(key.isEmpty() ? name : QString("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText)));
+}
+
+void IconButton::contextMenuEvent(QContextMenuEvent*)
+{
+    emit RightTapped();
+}
+
+void IconButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && isSignalConnected(QMetaMethod::fromSignal(&IconButton::RightTapped)))
+        _hold.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+    QToolButton::mousePressEvent(event);
+}
+
+void IconButton::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != _hold.timerId()) {
+        QToolButton::timerEvent(event);
+        return;
+    }
+    _hold.stop();
+    setDown(false);
+    emit RightTapped();
+}
+
+} // namespace pavilune
