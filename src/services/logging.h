@@ -13,7 +13,7 @@ void StartSession();
 bool IsOn();
 void SetOn(bool on);
 
-/// Shows the folder of the log in the file manager.
+/// Shows the folder of the log in the file manager. Throws Error when there is none.
 void BrowseForFile();
 
 } // namespace pavilune::Logging

@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "platform/desktop/application.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -50,7 +51,6 @@ int main(int argc, char** argv)
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    QApplication::setAttribute(Qt::AA_Use96Dpi);
-    const QApplication application(argc, argv);
+    const pavilune::Application application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,71 @@
+#include "storage/image_file_helper.h"
+
+#include "platform/files/safe_write.h"
+#include "platform/imaging/imaging.h"
+#include "setting/settings.h"
+#include "storage/temp_files.h"
+
+namespace pavilune::ImageFileHelper {
+namespace {
+
+constexpr QSize SizeOfNoFile(100, 100);
+
+/// Crops before it scales, so that a long, thin picture needs no more memory than the page.
+QImage Cover(const QImage& picture, QSize page)
+{
+    const QSize kept = QSizeF(page).scaled(picture.size(), Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+    const QPoint corner((picture.width() - kept.width()) / 2, (picture.height() - kept.height()) / 2);
+    return picture.copy({corner, kept}).scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QSize GetImageSize(const StorageFile& file)
+{
+    return file ? Imaging::SizeOfFile(file.Path()) : SizeOfNoFile;
+}
+
+Thumbnail GetThumbnail(const StorageFile& file)
+{
+    return Thumbnail(file);
+}
+
+Task<QImage> FileToBitmapAsync(StorageFile file)
+{
+    return RunOnWorker([path = file.Path()] { return Imaging::DecodeFile(path); });
+}
+
+Task<> DrawBitmapToFileAsync(StorageFile file, QImage bitmap)
+{
+    return RunOnWorker([path = file.Path(), bitmap] {
+        SafeWrite(path, Imaging::EncodePng(bitmap.convertToFormat(QImage::Format_RGB32)));
+    });
+}
+
+StorageFile GetFileFromBytes(const QByteArray& bytes)
+{
+    StorageFile file = TempFiles::CreateTempFile();
+    file.Write(bytes);
+    return file;
+}
+
+QRectF FitFileToPage(const StorageFile& file)
+{
+    const QSizeF size = GetImageSize(file);
+    return {QPointF((SettingsCurrent::PageSize().width() - size.width()) / 2, Settings::RedLineOffset), size};
+}
+
+Task<> ResizeImageFileAsync(StorageFile source, QSizeF pageSize, StorageFile destination)
+{
+    const QSize page(int(pageSize.width()), int(pageSize.height()));
+    return RunOnWorker([from = source.Path(), to = destination.Path(), page] {
+        SafeWrite(to, Imaging::EncodePng(Cover(Imaging::DecodeFile(from), page)));
+    });
+}
+
+Task<> ResizeImageFileAsync(StorageFile file, QSizeF pageSize)
+{
+    return ResizeImageFileAsync(file, pageSize, file);
+}
+
+} // namespace pavilune::ImageFileHelper
