@@ -1,0 +1,20 @@
+// Makes the element of a text box.
+#pragma once
+
+#include <memory>
+
+namespace pavilune {
+
+class RichEditBox;
+
+namespace TextBuilder {
+
+inline constexpr double FontSize = 31;
+inline constexpr double Padding = 17;
+
+/// Empty and not editable; it writes in the user's font colour.
+std::unique_ptr<RichEditBox> Build();
+
+} // namespace TextBuilder
+
+} // namespace pavilune

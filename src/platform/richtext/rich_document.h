@@ -1,0 +1,59 @@
+// The text of a RichEditBox with its layout. It needs no box: a worker makes one of its own from the box's RTF,
+// width and padding, and finds every character where the box has it.
+#pragma once
+
+#include "platform/richtext/rich_format.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace pavilune {
+
+class RichTextLayout;
+
+class RichDocument : public QTextDocument {
+public:
+    explicit RichDocument(QObject* parent = nullptr);
+
+    const RichTextLayout& Layout() const { return *_layout; }
+
+    /// The size and colour of text that brings none of its own. An empty document takes them at once.
+    void SetDefaultFormat(qreal size, const QColor& color);
+    const QTextCharFormat& DefaultFormat() const { return _defaultFormat; }
+
+    /// Without the end of the last paragraph.
+    int Length() const { return characterCount() - 1; }
+    /// A cursor that selects from `start` to `end`, as far as there is text.
+    QTextCursor Range(int start, int end);
+
+    /// With a line feed for each line break, and between paragraphs and cells.
+    QString PlainText() const { return PlainText(0, Length()); }
+    QString PlainText(int start, int end) const;
+
+    /// Written once after each change.
+    QString Rtf() const;
+    QString Rtf(int start, int end) const;
+
+    /// These throw Error for what cannot be read, and then change nothing. SetRtf also forgets the steps of undo.
+    void SetRtf(const QString& rtf);
+    void InsertRtf(QTextCursor& cursor, const QString& rtf);
+    /// Like InsertRtf, but the text behind the cursor always goes on in a paragraph of its own.
+    void InsertParagraphs(QTextCursor& cursor, const QString& rtf);
+
+    /// Changes the selected characters and the empty paragraphs among them, or else what `cursor` will type next.
+    static void MergeFormat(QTextCursor& cursor, const QTextCharFormat& change);
+    /// The formats of the selected characters, or else that of what `cursor` will type next.
+    static QList<QTextCharFormat> FormatsOf(const QTextCursor& cursor);
+
+    /// Links the selection to `address` and gives it the look of a link; an empty address undoes both.
+    void SetLink(QTextCursor& cursor, const QString& address) const;
+
+private:
+    RichTextLayout* _layout;
+    QTextCharFormat _defaultFormat = RichFormat::Plain();
+    mutable std::optional<QString> _rtf;
+};
+
+} // namespace pavilune
