@@ -72,6 +72,7 @@ private:
     void DropStroke();
     void ShowAppended(const InkSnapshot& ink);
     void ShowInvalidated(const QRectF& area);
+    void ReleaseIfEmpty();
     void Repaint(const QRectF& area);
     void PaintLiveStroke(QPainter& painter, const QRectF& exposed) const;
 

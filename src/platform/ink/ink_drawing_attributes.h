@@ -6,9 +6,8 @@
 
 namespace pavilune {
 
-// The numbers of both enumerations are stored in the ink stream.
-enum class InkKind : quint8 { Default, Pencil };
-enum class PenTipShape : quint8 { Circle, Rectangle };
+enum class InkKind { Default, Pencil };
+enum class PenTipShape { Circle, Rectangle };
 
 struct InkDrawingAttributes {
     InkKind kind = InkKind::Default;

@@ -41,7 +41,8 @@ private:
     void TurnAbout(QPointF pivot, double degrees);
 
     QPointF _grip;
-    double _wheelRest = 0;
+    /// Stencils stand at whole degrees; this is the part of a degree that is not turned yet.
+    double _turnRest = 0;
 };
 
 class InkRuler : public InkStencil {
@@ -78,6 +79,8 @@ public:
 private:
     double DistanceFromEdge(QPointF point) const override;
     InkGuide EdgeGuide(QPointF start, double clearance) const override;
+
+    void DrawDegrees(QPainter& painter) const;
 
     double _radius = 200;
 };

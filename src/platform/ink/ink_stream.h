@@ -2,7 +2,7 @@
 // application extension. Numbers are little-endian. The stream ends itself, so other bytes may follow it.
 //
 //   "GIF89a", screen descriptor, colour table
-//   21 FF 0B "PAVILUNEINK"   the application extension; its sub-blocks, joined, hold
+//   21 FF 0B "PAVILUNEINK"   the application extension, always the first block; its sub-blocks, joined, hold
 //       u8    version, 1
 //       u32   size of the body
 //       ...   the body as one zlib stream, whose checksum guards it
