@@ -29,8 +29,11 @@ struct SweptCircle {
 /// A hexagon: where a box along the nib's axes overlaps a band along the way.
 struct SweptRectangle {
     SweptRectangle(const InkMask::Nib& nib, const QLineF& way)
-        : cos(nib.axis.x()), sin(nib.axis.y()), middleU((way.dx() * cos + way.dy() * sin) / 2),
-          middleV((way.dy() * cos - way.dx() * sin) / 2), halfU(nib.halfSize.width() + std::abs(middleU)),
+        : cos(nib.axis.x()),
+          sin(nib.axis.y()),
+          middleU((way.dx() * cos + way.dy() * sin) / 2),
+          middleV((way.dy() * cos - way.dx() * sin) / 2),
+          halfU(nib.halfSize.width() + std::abs(middleU)),
           halfV(nib.halfSize.height() + std::abs(middleV))
     {
         if (const double halfLength = std::hypot(middleU, middleV); halfLength > 0) {

@@ -34,7 +34,8 @@ constexpr int BandHeight = 512;
 class Grain {
 public:
     Grain(const QTransform& toPixels, double scale)
-        : _toPage(toPixels.inverted()), _fine(FineDepth * std::min(FineSize * scale, 1.0)),
+        : _toPage(toPixels.inverted()),
+          _fine(FineDepth * std::min(FineSize * scale, 1.0)),
           _coarse(CoarseDepth * std::min(CoarseSize * scale, 1.0))
     {}
 
@@ -93,7 +94,8 @@ public:
     StrokePainter(const Layer& layer, const InkDrawingAttributes& pen)
         : _layer(layer), _pen(pen), _nib(pen), _scale(std::sqrt(std::abs(layer.toPixels.determinant())))
     {
-        const double angle = qDegreesToRadians(pen.penTipAngle) + std::atan2(layer.toPixels.m12(), layer.toPixels.m11());
+        const double angle =
+            qDegreesToRadians(pen.penTipAngle) + std::atan2(layer.toPixels.m12(), layer.toPixels.m11());
         _axis = {std::cos(angle), std::sin(angle)};
     }
 
@@ -146,7 +148,8 @@ private:
                          .density = std::clamp(halfSize.height() / MinHalfWidth, MinHairlineDensity, 1.0)};
         if (_pen.kind == InkKind::Pencil) {
             nib.softness = std::max(PencilSoftness * halfSize.width(), 1.0);
-            nib.density *= std::lerp(LightPencilDensity, 1.0, _pen.ignorePressure ? InkPoint::MediumPressure : pressure);
+            nib.density *=
+                std::lerp(LightPencilDensity, 1.0, _pen.ignorePressure ? InkPoint::MediumPressure : pressure);
         }
         return nib;
     }
@@ -155,8 +158,7 @@ private:
     {
         const bool beneath = _pen.drawAsHighlighter;
         const QRgb color = Scaled(qPremultiply(_pen.color.rgba()), beneath ? uint(255 * HighlighterOpacity) : 255);
-        const auto grain =
-            _pen.kind == InkKind::Pencil ? std::optional(Grain(_layer.toPixels, _scale)) : std::nullopt;
+        const auto grain = _pen.kind == InkKind::Pencil ? std::optional(Grain(_layer.toPixels, _scale)) : std::nullopt;
         const QRect area = _mask.Area();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             const uchar* const amounts = _mask.Row(y);
@@ -193,7 +195,8 @@ void DrawThroughLayers(QPainter& painter, QRectF area, const auto& draw)
     painter.save();
     UsePixelCoordinates(painter);
     for (int top = pixels.top(); top <= pixels.bottom(); top += BandHeight) {
-        QImage band(pixels.width(), std::min(BandHeight, pixels.bottom() + 1 - top), QImage::Format_ARGB32_Premultiplied);
+        QImage band(pixels.width(), std::min(BandHeight, pixels.bottom() + 1 - top),
+                    QImage::Format_ARGB32_Premultiplied);
         band.fill(Qt::transparent);
         draw(Layer{band, toPixels * QTransform::fromTranslate(-pixels.left(), -top), band.rect()});
         painter.drawImage(pixels.left(), top, band);

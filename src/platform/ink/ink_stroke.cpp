@@ -14,7 +14,8 @@ std::atomic<InkStrokeId> lastId = 0;
 InkStrokePtr InkStroke::Create(InkPoints points, const InkDrawingAttributes& attributes, const QTransform& transform,
                                const InkTimes& times)
 {
-    return std::make_shared<InkStroke>(std::make_shared<InkStrokeData>(std::move(points), attributes, transform, times));
+    return std::make_shared<InkStroke>(
+        std::make_shared<InkStrokeData>(std::move(points), attributes, transform, times));
 }
 
 InkStrokePtr InkStroke::FromPositions(const QList<QPointF>& positions, const InkDrawingAttributes& attributes)

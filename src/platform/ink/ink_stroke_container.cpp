@@ -124,7 +124,8 @@ void InkStrokeContainer::Clear()
 QRectF InkStrokeContainer::SelectWithPolyLine(const QList<QPointF>& lasso)
 {
     const QPolygonF polygon(lasso);
-    return Select(_strokes, [&](const InkStrokeData& stroke) { return InkGeometry::LiesMostlyInside(stroke, polygon); });
+    return Select(_strokes,
+                  [&](const InkStrokeData& stroke) { return InkGeometry::LiesMostlyInside(stroke, polygon); });
 }
 
 QRectF InkStrokeContainer::SelectWithLine(QPointF from, QPointF to)

@@ -49,7 +49,10 @@ QTransform Limited(const QTransform& m)
 
 InkStrokeData::InkStrokeData(InkPoints points, const InkDrawingAttributes& attributes, const QTransform& transform,
                              const InkTimes& times)
-    : points(Limited(std::move(points))), attributes(Limited(attributes)), transform(Limited(transform)), times(times),
+    : points(Limited(std::move(points))),
+      attributes(Limited(attributes)),
+      transform(Limited(transform)),
+      times(times),
       bounds(InkGeometry::Bounds(this->points, this->attributes, this->transform))
 {
     // QTransform works out its type on first use, which must not happen on two threads at once.

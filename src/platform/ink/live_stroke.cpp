@@ -39,8 +39,12 @@ InkPoint Rounded(QPointF position, double pressure)
 } // namespace
 
 LiveStroke::LiveStroke(const InkDrawingAttributes& attributes, const PointerEvent& press, double pixel, InkGuide guide)
-    : _attributes(attributes), _guide(std::move(guide)), _pixel(pixel), _started(QDateTime::currentMSecsSinceEpoch()),
-      _pressTime(press.time), _lastTime(press.time)
+    : _attributes(attributes),
+      _guide(std::move(guide)),
+      _pixel(pixel),
+      _started(QDateTime::currentMSecsSinceEpoch()),
+      _pressTime(press.time),
+      _lastTime(press.time)
 {
     _points.append(Rounded(_guide ? _guide(press.position).last() : press.position, press.pressure));
     _area = InkGeometry::Bounds(_points, _attributes);

@@ -1,0 +1,121 @@
+#include "entities/ink/stroke_splitter.h"
+
+#include "base/geometry/point_helper.h"
+#include "base/geometry/rect_helper.h"
+#include "entities/ink/linear_offsetter.h"
+
+#include <QLineF>
+
+#include <algorithm>
+
+namespace pavilune::StrokeSplitter {
+namespace {
+
+/// Collects the pieces of one stroke. It measures on the page, so the eraser reaches equally far however the stroke
+/// has been turned or scaled; the pieces keep the stroke's own points and transform.
+class StrokeBuilderByPoints {
+public:
+    StrokeBuilderByPoints(const InkStrokeData& stroke, double tolerance)
+        : _stroke(stroke),
+          _positions(stroke.Positions()),
+          _last(_positions.size() - 1),
+          _tolerance(stroke.attributes.size.width() / 2 + tolerance)
+    {}
+
+    InkStrokeList Split(QPointF a, QPointF b)
+    {
+        if (IsNear(0, b) || IsNear(_last, b))
+            RemoveEnds(b);
+        else
+            CutAtCrossings(LinearOffsetter::Extend(a, b, _tolerance));
+        return std::move(_pieces);
+    }
+
+private:
+    bool IsNear(qsizetype index, QPointF point) const
+    {
+        return PointHelper::Near(_positions[index], point, _tolerance);
+    }
+
+    /// The first point from `index` on, going by `step`, that is not near; out of range when there is none.
+    qsizetype SkipNear(qsizetype index, int step, QPointF point) const
+    {
+        while (index >= 0 && index <= _last && IsNear(index, point))
+            index += step;
+        return index;
+    }
+
+    void RemoveEnds(QPointF eraser)
+    {
+        const qsizetype first = SkipNear(0, 1, eraser);
+        if (first > _last)
+            return;
+        const qsizetype last = SkipNear(_last, -1, eraser);
+        AddCutPoint(first, first - 1, eraser);
+        AddPoints(first, last);
+        AddCutPoint(last, last + 1, eraser);
+        BuildStroke();
+    }
+
+    void CutAtCrossings(const QLineF& eraser)
+    {
+        qsizetype first = 0;
+        for (qsizetype i = 0; i < _last;) {
+            const QPointF from = _positions[i];
+            const QPointF to = _positions[i + 1];
+            if (!IntersectHelper::IsLineIntersect(from, to, eraser.p1(), eraser.p2())) {
+                ++i;
+                continue;
+            }
+            const QPointF crossing = IntersectHelper::GetIntersectionPoint(from, to, eraser.p1(), eraser.p2());
+            if (const qsizetype last = SkipNear(i, -1, crossing); last >= first) {
+                AddPoints(first, last);
+                AddCutPoint(last, last + 1, crossing);
+            }
+            BuildStroke();
+            i = first = SkipNear(i + 1, 1, crossing);
+            AddCutPoint(first, first - 1, crossing);
+        }
+        AddPoints(first, _last);
+        BuildStroke();
+    }
+
+    void AddPoints(qsizetype first, qsizetype last) { _piece.append(_stroke.points.mid(first, last + 1 - first)); }
+
+    /// Where the stroke comes within reach of `eraser` on its way from one point to its neighbour, if both exist.
+    void AddCutPoint(qsizetype from, qsizetype to, QPointF eraser)
+    {
+        if (std::min(from, to) < 0 || std::max(from, to) > _last)
+            return;
+        const QLineF onPage(_positions[from], _positions[to]);
+        const QPointF cut = LinearOffsetter::StopShortOf(onPage.p1(), onPage.p2(), eraser, _tolerance);
+        const double share = std::min(PointHelper::Distance(onPage.p1(), cut) / onPage.length(), 1.0);
+        _piece.emplace_back(QLineF(_stroke.points[from].Position(), _stroke.points[to].Position()).pointAt(share));
+    }
+
+    void BuildStroke()
+    {
+        if (_piece.size() > 1)
+            _pieces.push_back(InkStroke::Create(_piece, _stroke.attributes, _stroke.transform));
+        _piece = {};
+    }
+
+    const InkStrokeData& _stroke;
+    const QPolygonF _positions;
+    const qsizetype _last;
+    const double _tolerance;
+    InkPoints _piece;
+    InkStrokeList _pieces;
+};
+
+} // namespace
+
+InkStrokeList Split(const InkStroke& stroke, QPointF a, QPointF b, double tolerance)
+{
+    const InkStrokeData& data = *stroke.Data();
+    if (data.points.isEmpty() || RectHelper::IsRectInsidePointToleranceBox(data.bounds, b, tolerance))
+        return {};
+    return StrokeBuilderByPoints(data, tolerance).Split(a, b);
+}
+
+} // namespace pavilune::StrokeSplitter
