@@ -25,8 +25,6 @@ public:
 
     void Add(const Token& token);
     void AddRange(std::span<const Token> tokens);
-    /// Adds the tokens that would replace nothing.
-    void AddNew(std::span<const Token> tokens);
     /// Puts `replacement` where the first token of `kind` stands; formats stated after it still win.
     void ReplaceToken(TokenKind kind, std::span<const Token> replacement);
     void Remove(TokenKind kind);

@@ -76,7 +76,7 @@ public:
     /// Whether this is a switch in its "off" form, like \b0.
     bool IsOff() const { return Holds<bool>() && !As<bool>(); }
 
-    /// Borders and unknown words are equal by their content, other shared values only to themselves.
+    /// Fonts, borders and unknown words are equal by their content, other shared values only to themselves.
     bool operator==(const Token& other) const;
 
 private:
