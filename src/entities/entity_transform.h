@@ -2,38 +2,11 @@
 // need the factor or the angle by itself, which a matrix would hide.
 #pragma once
 
-#include <QPointF>
-#include <QTransform>
+#include "base/geometry/transform_helper.h"
 
 #include <variant>
 
 namespace pavilune {
-
-struct ScaleTransform {
-    double scaleX = 1;
-    double scaleY = 1;
-    QPointF center;
-
-    QTransform Matrix() const
-    {
-        return QTransform::fromTranslate(center.x(), center.y())
-            .scale(scaleX, scaleY)
-            .translate(-center.x(), -center.y());
-    }
-    ScaleTransform Inverse() const { return {1 / scaleX, 1 / scaleY, center}; }
-};
-
-struct RotateTransform {
-    /// Degrees, clockwise on screen.
-    double angle = 0;
-    QPointF center;
-
-    QTransform Matrix() const
-    {
-        return QTransform::fromTranslate(center.x(), center.y()).rotate(angle).translate(-center.x(), -center.y());
-    }
-    RotateTransform Inverse() const { return {-angle, center}; }
-};
 
 using EntityTransform = std::variant<ScaleTransform, RotateTransform>;
 

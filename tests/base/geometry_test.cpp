@@ -57,13 +57,13 @@ TEST(TapHelper, TheAllowanceIsThirtyScreenPixelsAtAnyZoom)
 TEST(TransformHelper, HandlesScaleAndTurnAboutTheRightPoint)
 {
     const QRectF box(100, 100, 200, 200);
-    EXPECT_EQ(TransformHelper::GetScaleTransform(box, {200, 200}, 0.5)->mapRect(box), QRectF(200, 200, 100, 100));
+    EXPECT_EQ(TransformHelper::GetScaleTransform(box, {200, 200}, 0.5)->Matrix().mapRect(box), QRectF(200, 200, 100, 100));
     EXPECT_FALSE(TransformHelper::GetScaleTransform(box, {}, 0.00009));
     EXPECT_FALSE(TransformHelper::GetScaleTransform(box, {}, qQNaN()));
 
     const double angle = TransformHelper::ComputeRotationFromPoint(box, box.topRight());
     EXPECT_DOUBLE_EQ(angle, 90);
-    EXPECT_EQ(TransformHelper::GetRotateTransform(box.center(), angle).map(box.topLeft()), box.topRight());
+    EXPECT_EQ((RotateTransform{angle, box.center()}).Matrix().map(box.topLeft()), box.topRight());
 }
 
 TEST(FrameworkElementHelper, NewContentLandsWhereThePageIsSeen)

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pavilune::TransformHelper {
+namespace pavilune {
 namespace {
 
 constexpr double SmallestScale = 0.0001;
@@ -17,23 +17,28 @@ QTransform About(QPointF center, const QTransform& transform)
 
 } // namespace
 
-std::optional<QTransform> GetScaleTransform(const QRectF& rect, QPointF center, double scale)
+QTransform ScaleTransform::Matrix() const
+{
+    return About(center, QTransform::fromScale(scaleX, scaleY));
+}
+
+QTransform RotateTransform::Matrix() const
+{
+    return About(center, QTransform().rotate(angle));
+}
+
+std::optional<ScaleTransform> TransformHelper::GetScaleTransform(const QRectF& rect, QPointF center, double scale)
 {
     const QPointF origin = rect.topLeft() + center;
     if (!std::isfinite(scale + origin.x() + origin.y()) || scale < SmallestScale)
         return std::nullopt;
-    return About(origin, QTransform::fromScale(scale, scale));
+    return ScaleTransform{scale, scale, origin};
 }
 
-QTransform GetRotateTransform(QPointF center, double degrees)
-{
-    return About(center, QTransform().rotate(degrees));
-}
-
-double ComputeRotationFromPoint(const QRectF& rect, QPointF point)
+double TransformHelper::ComputeRotationFromPoint(const QRectF& rect, QPointF point)
 {
     const QPointF toCenter = rect.center() - point;
     return qRadiansToDegrees(std::atan2(toCenter.y(), toCenter.x()) - std::atan2(rect.height(), rect.width()));
 }
 
-} // namespace pavilune::TransformHelper
+} // namespace pavilune

@@ -17,8 +17,8 @@ using PictureSourcePtr = std::shared_ptr<const PictureSource>;
 
 class PictureSource {
 public:
-    /// Both throw Error when the bytes are no picture.
-    static PictureSourcePtr FromBytes(QByteArrayView bytes);
+    /// Both throw Error when the bytes are no picture. `name` is for its message.
+    static PictureSourcePtr FromBytes(QByteArrayView bytes, const QString& name = {});
     static Task<PictureSourcePtr> FromFileAsync(StorageFile file);
 
     Q_DISABLE_COPY_MOVE(PictureSource)

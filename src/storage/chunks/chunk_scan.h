@@ -22,7 +22,7 @@ struct Chunk {
 struct ChunkScan {
     enum class End {
         ClosingChunk,
-        /// An empty chunk ends the scan, whatever follows it.
+        /// An empty chunk, unless it is picture data, ends the scan, whatever follows it.
         EmptyChunk,
         /// The file ends before its closing chunk, or a length reaches past its end.
         CutShort,
@@ -32,6 +32,9 @@ struct ChunkScan {
     std::vector<Chunk> chunks;
     End end = End::CutShort;
 };
+
+/// Only a file of exactly this type is searched for chunks.
+inline constexpr char PageFileType[] = ".png";
 
 bool HasPngHeader(QByteArrayView file);
 ChunkScan ScanChunks(QByteArrayView file);

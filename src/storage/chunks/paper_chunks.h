@@ -21,13 +21,14 @@ namespace PaperChunks {
 /// For custom paper they include the custom paper picture, if there is one. Safe on a worker.
 QByteArray ToBuffer(const PaperSettings& paper);
 
-/// Reads the paper of the page file at `path`; that of a plain picture follows from its size. What the file doesn't
-/// say stays as in `current`, but for standard and orientation, which start as portrait Letter. A failure is logged,
-/// and the result holds what was read before it. Changes nothing, and is safe on a worker.
-PageInfo LoadPageInfo(const QString& path, const PaperSettings& current);
-/// The same for a file's bytes.
-PageInfo ReadPageInfo(const QByteArray& file, bool isPngName, const PaperSettings& current);
-/// On a worker, starting from the open note's paper.
+/// Reads the paper chunks in the bytes of a PNG into `info`. False when none of them marks it as a page of ours.
+/// Throws Error at a damaged one.
+bool ReadPageInfoChunks(QByteArrayView png, PageInfo& info);
+
+/// The paper of the page file at `path`; that of a plain picture follows from its size. What the file doesn't say
+/// stays as in `start`. A failure is logged, and the result holds what was read before it. Safe on a worker.
+PageInfo LoadPageInfo(const QString& path, const PaperSettings& start);
+/// The same on a worker, starting from the open note's paper as portrait Letter. It changes nothing.
 Task<PageInfo> LoadPageInfoAsync(StorageFile file);
 
 } // namespace PaperChunks

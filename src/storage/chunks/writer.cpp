@@ -1,0 +1,162 @@
+#include "storage/chunks/writer.h"
+
+#include "base/pen_attributes.h"
+#include "platform/error.h"
+#include "platform/files/safe_write.h"
+#include "services/logging.h"
+#include "setting/settings.h"
+#include "storage/chunks/chunk_scan.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace pavilune {
+namespace {
+
+constexpr quint32 CrcPolynomial = 0xEDB88320;
+constexpr qsizetype ClosingChunkSize = 12;
+
+constexpr auto CrcTable = [] {
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < table.size(); ++n) {
+        quint32 c = n;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1) ? (c >> 1) ^ CrcPolynomial : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+/// The CRC of the PNG standard without its final complement. That is what stored files carry.
+quint32 CheckValue(QByteArrayView bytes)
+{
+    quint32 c = 0xFFFFFFFF;
+    for (const char byte : bytes)
+        c = CrcTable[(c ^ static_cast<quint8>(byte)) & 0xFF] ^ (c >> 8);
+    return c;
+}
+
+int Truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // Without the slack, a 100 that arithmetic left at 99.99999999999 would be stored as 99.
+    constexpr double Slack = 1e-6;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value + std::copysign(Slack, value), Limits::min(), Limits::max()));
+}
+
+} // namespace
+
+Writer& Writer::Concat(QByteArrayView bytes)
+{
+    _buffer.append(bytes);
+    return *this;
+}
+
+Writer& Writer::Concat(int value)
+{
+    std::array<char, sizeof(qint32)> bytes{};
+    qToBigEndian<qint32>(value, bytes.data());
+    return Concat(QByteArrayView(bytes.data(), bytes.size()));
+}
+
+Writer& Writer::Concat(double value)
+{
+    return Concat(Truncated(value));
+}
+
+Writer& Writer::Concat(QPointF point)
+{
+    return Concat(point.x()).Concat(point.y());
+}
+
+Writer& Writer::Concat(const QPolygonF& points)
+{
+    Concat(static_cast<int>(points.size()));
+    for (const QPointF point : points)
+        Concat(point);
+    return *this;
+}
+
+Writer& Writer::Concat(const QRectF& rect)
+{
+    return Concat(rect.topLeft()).Concat(rect.width()).Concat(rect.height());
+}
+
+Writer& Writer::Concat(const PenAttributes& pen)
+{
+    const QColor& color = pen.color;
+    return Concat(color.red()).Concat(color.green()).Concat(color.blue()).Concat(color.alpha()).Concat(pen.size);
+}
+
+Writer& Writer::ConcatText(const QString& text)
+{
+    for (const QChar character : text)
+        _buffer.append(character.unicode() < 0x80 ? character.toLatin1() : '?');
+    return *this;
+}
+
+Writer& Writer::ConcatCountedText(const QString& text)
+{
+    return Concat(static_cast<int>(text.size())).ConcatText(text);
+}
+
+Writer& Writer::AppendChunk(QByteArrayView type, QByteArrayView data)
+{
+    Concat(static_cast<int>(data.size()));
+    const qsizetype typeStart = _buffer.size();
+    Concat(type).Concat(data);
+    return Concat(static_cast<int>(CheckValue(QByteArrayView(_buffer).sliced(typeStart))));
+}
+
+Writer& Writer::AppendIntChunk(QByteArrayView type, int value)
+{
+    return AppendChunk(type, Writer().Concat(value).Buffer());
+}
+
+Writer& Writer::AppendBoolChunk(QByteArrayView type, bool value)
+{
+    return AppendChunk(type, QByteArray(1, value ? '\1' : '\0'));
+}
+
+Writer& Writer::AppendTextChunk(QByteArrayView type, const QString& text)
+{
+    return AppendChunk(type, Writer().ConcatCountedText(text).Buffer());
+}
+
+Writer& Writer::CloseChunk(QByteArrayView type)
+{
+    const QByteArray data = std::exchange(_buffer, {});
+    return AppendChunk(type, data);
+}
+
+Task<StorageFile> Writer::ToStorageFileAsync(StorageFolder folder, QString name) const
+{
+    if (_buffer.isEmpty())
+        co_return StorageFile();
+    try {
+        StorageFile file = folder.File(name);
+        co_await RunOnWorker([path = file.Path(), bytes = _buffer] { SafeWrite(path, bytes); });
+        co_return file;
+    } catch (const std::exception& failure) {
+        Logging::Message("Saving error - " + MessageOf(failure));
+        throw;
+    }
+}
+
+QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks)
+{
+    return Writer()
+        .Concat(png.chopped(ClosingChunkSize))
+        .AppendIntChunk(ChunkType::Version, Settings::Version)
+        .Concat(chunks)
+        .Concat(png.last(ClosingChunkSize))
+        .Buffer();
+}
+
+} // namespace pavilune
