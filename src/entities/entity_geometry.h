@@ -17,7 +17,7 @@ struct EntityGeometry {
     /// Degrees, clockwise on screen.
     double rotateAngle = 0;
     /// A picture's crop window, relative to the source rectangle's top-left corner. Absent when not cropped.
-    QRectF clipRectangle;
+    QRectF clipRectangle{};
 
     bool IsEmpty() const { return GetSourceRectangle().isNull(); }
     bool IsCropped() const { return !clipRectangle.isNull(); }

@@ -115,8 +115,9 @@ QRectF EntityManager::SelectWithPoint(QPointF point)
 QRectF EntityManager::SelectWithPolyLine(const QPolygonF& lasso)
 {
     const PolylineSelector selector(lasso);
-    return Select(Filter(
-        _items, [&](const Entity& entity) { return selector.AllPointsInsideSelection(entity.GetAbsoluteKeyPoints()); }));
+    return Select(Filter(_items, [&](const Entity& entity) {
+        return selector.AllPointsInsideSelection(entity.GetAbsoluteKeyPoints());
+    }));
 }
 
 QRectF EntityManager::SelectAll()

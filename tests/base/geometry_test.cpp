@@ -57,7 +57,8 @@ TEST(TapHelper, TheAllowanceIsThirtyScreenPixelsAtAnyZoom)
 TEST(TransformHelper, HandlesScaleAndTurnAboutTheRightPoint)
 {
     const QRectF box(100, 100, 200, 200);
-    EXPECT_EQ(TransformHelper::GetScaleTransform(box, {200, 200}, 0.5)->Matrix().mapRect(box), QRectF(200, 200, 100, 100));
+    EXPECT_EQ(TransformHelper::GetScaleTransform(box, {200, 200}, 0.5)->Matrix().mapRect(box),
+              QRectF(200, 200, 100, 100));
     EXPECT_FALSE(TransformHelper::GetScaleTransform(box, {}, 0.00009));
     EXPECT_FALSE(TransformHelper::GetScaleTransform(box, {}, qQNaN()));
 

@@ -33,7 +33,8 @@ public:
         const int level = session.LevelFor(_shown);
         PictureCache& cache = PictureCache::Shared();
         // A window must never wait, and is painted again. Anything else is painted only this once.
-        if (const auto pixels = widget ? cache.Request(_shown.Source(), level, *this) : cache.Get(_shown.Source(), level))
+        if (const auto pixels =
+                widget ? cache.Request(_shown.Source(), level, *this) : cache.Get(_shown.Source(), level))
             session.Draw(_shown, *pixels);
     }
 
@@ -42,7 +43,8 @@ private:
 };
 
 Picture::Picture(PictureSourcePtr source, const EntityGeometry& geometry)
-    : Entity(EntityIds::NextPictureId()), _source(std::move(source)),
+    : Entity(EntityIds::NextPictureId()),
+      _source(std::move(source)),
       _element(std::make_unique<PictureElement>(_source))
 {
     Geometry() = geometry;

@@ -7,8 +7,9 @@
 
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <sys/mman.h>
+
+#include <algorithm>
 
 namespace pavilune {
 namespace {
@@ -44,7 +45,8 @@ PictureSourcePtr PictureSource::FromBytes(QByteArrayView bytes, const QString& n
 
 Task<PictureSourcePtr> PictureSource::FromFileAsync(StorageFile file)
 {
-    return RunOnWorker([path = file.Path(), name = file.Name()] { return FromBytes(StorageFile(path).ReadAll(), name); });
+    return RunOnWorker(
+        [path = file.Path(), name = file.Name()] { return FromBytes(StorageFile(path).ReadAll(), name); });
 }
 
 PictureSource::PictureSource(QByteArrayView bytes, QSize pixelSize)

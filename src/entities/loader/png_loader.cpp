@@ -1,0 +1,80 @@
+#include "entities/loader/png_loader.h"
+
+#include "entities/ink/ink_helpers.h"
+#include "entities/loader/png_bytes_reader.h"
+#include "entities/pictures/picture.h"
+#include "entities/shapes/shape.h"
+#include "entities/text/text.h"
+#include "platform/error.h"
+#include "services/logging.h"
+
+namespace pavilune {
+namespace {
+
+/// Runs one step of a load. Its failure is logged and noted, and the load goes on with what there is.
+void Attempt(QString& failure, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& cause) {
+        failure = MessageOf(cause);
+        Logging::Message(failure);
+    }
+}
+
+struct ScannedFile {
+    PngBytesReader reader;
+    StorageFile inkFile;
+    QString failure;
+};
+
+ScannedFile Scan(const QString& path)
+{
+    ScannedFile scanned;
+    const StorageFile file(path);
+    Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
+    if (!scanned.reader.ink.empty())
+        Attempt(scanned.failure, [&] { scanned.inkFile = StrokeContainerHelper::SaveAsTempFile(scanned.reader.ink); });
+    return scanned;
+}
+
+EntityPtr MakeText(const PngBytesReader::TextChunk& chunk)
+{
+    auto text = std::make_shared<Text>();
+    text->FromBuffer(chunk.data, chunk.type);
+    return text;
+}
+
+} // namespace
+
+Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
+{
+    if (!file)
+        co_return LoadedPage();
+    const ScannedFile scanned = co_await RunOnWorker([path = file.Path()] { return Scan(path); });
+
+    LoadedPage page = MakeEntities(scanned.reader);
+    if (!scanned.failure.isEmpty())
+        page.failure = scanned.failure;
+    if (scanned.inkFile) {
+        page.inkFile = scanned.inkFile;
+        page.numStrokes = static_cast<int>(scanned.reader.ink.size());
+        page.lastStrokeBoundingRect = scanned.reader.ink.back()->bounds;
+        page.converted = scanned.reader.converted;
+    }
+    co_return page;
+}
+
+LoadedPage PngLoader::MakeEntities(const PngBytesReader& reader)
+{
+    LoadedPage page{.flatPicture = reader.flatPicture};
+    for (const PictureSnapshot& picture : reader.pictures)
+        page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
+    for (const ShapeSnapshot& shape : reader.shapes)
+        page.shapes.push_back(ShapeFactory::Create(shape));
+    for (const PngBytesReader::TextChunk& text : reader.texts)
+        Attempt(page.failure, [&] { page.texts.push_back(MakeText(text)); });
+    return page;
+}
+
+} // namespace pavilune

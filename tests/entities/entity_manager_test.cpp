@@ -1,0 +1,108 @@
+#include "entities/entity_list_helper.h"
+#include "entities/entity_manager.h"
+#include "entities/support/sample_entities.h"
+#include "support/test_support.h"
+
+#include <QGraphicsScene>
+
+namespace pavilune {
+namespace {
+
+using testing::ElementsAre;
+
+class EntityManagerTest : public testing::Test {
+protected:
+    EntityManagerTest()
+    {
+        manager.Layers().SetSelectionLayer(selection);
+        background->SetIsBackground(true);
+        manager.Add({lower, upper, background});
+    }
+
+    EntityPanel* NewPanel()
+    {
+        auto* panel = new EntityPanel;
+        scene->addItem(panel);
+        return panel;
+    }
+
+    QColor ColorWhereBothLie() { return test::RenderScene(*scene, {100, 100}).pixelColor(40, 40); }
+
+    std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
+    EntityManager manager{NewPanel()};
+    EntityPanel* selection = NewPanel();
+    const EntityPtr lower = test::MakeShape(EntityType::rectfill, {10, 10, 40, 40}, {Qt::red});
+    const EntityPtr upper = test::MakeShape(EntityType::rectfill, {30, 30, 40, 40}, {Qt::blue});
+    const EntityPtr background = test::MakeShape(EntityType::rectfill, {0, 0, 100, 100}, {Qt::white});
+};
+
+TEST_F(EntityManagerTest, ATapTakesTheTopmostButNeverTheBackground)
+{
+    EXPECT_EQ(manager.SelectWithPoint({10, 20}), QRectF());
+    EXPECT_EQ(manager.SelectWithPoint({40, 40}), QRectF(30, 30, 40, 40));
+    EXPECT_THAT(manager.GetSelected(), ElementsAre(upper));
+    EXPECT_EQ(manager.SelectAll(), QRectF(10, 10, 60, 60));
+    EXPECT_EQ(manager.Layers().CountSelected(), 2);
+}
+
+TEST_F(EntityManagerTest, ALassoTakesWhatLiesWhollyInside)
+{
+    EXPECT_EQ(manager.SelectWithPolyLine({}), QRectF());
+    // Its notch leaves out one corner of the upper square.
+    manager.SelectWithPolyLine({{5, 5}, {90, 5}, {90, 50}, {60, 50}, {60, 90}, {5, 90}});
+    EXPECT_THAT(manager.GetSelected(), ElementsAre(lower));
+    manager.SelectWithPolyLine(QRectF(-1, -1, 102, 102));
+    EXPECT_THAT(manager.GetSelected(), ElementsAre(background, lower, upper));
+}
+
+TEST_F(EntityManagerTest, TheScreenShowsTheOrderThatIsSaved)
+{
+    manager.SelectWithPoint({20, 20});
+    manager.UnselectAll();
+    EXPECT_EQ(ColorWhereBothLie(), QColor(Qt::blue));
+
+    const std::vector ids{background->Id(), lower->Id(), -1};
+    manager.EntitiesSheet2Buffer(ids);
+    EXPECT_THAT(manager.Items(), ElementsAre(upper));
+    EXPECT_EQ(lower->Element().scene(), nullptr);
+    manager.EntitiesBuffer2Sheet(ids);
+    EXPECT_TRUE(manager.ItemsBuffer().empty());
+    EXPECT_EQ(ColorWhereBothLie(), QColor(Qt::red));
+    EXPECT_EQ(ToBuffer(manager.Snapshot()), background->ToBuffer() + upper->ToBuffer() + lower->ToBuffer());
+}
+
+TEST_F(EntityManagerTest, OnlyTheSelectionIsMovedAndTransformed)
+{
+    manager.SelectWithPoint({20, 20});
+    EXPECT_EQ(manager.MoveSelected({-10, 0}), QRectF(0, 10, 40, 40));
+    manager.TransformSelected(ScaleTransform{2, 2, {0, 10}});
+    manager.TransformSelected(RotateTransform{180, {0, 0}});
+    EXPECT_EQ(lower->Element().mapToScene(QPointF(80, 80)), QPointF(-80, -90));
+    EXPECT_THAT(EntityListHelper::GetBoundingRectangles(manager.ItemsFromIds({upper->Id(), -1, lower->Id()})),
+                ElementsAre(QRectF(30, 30, 40, 40), QRectF(-80, -90, 80, 80)));
+}
+
+TEST_F(EntityManagerTest, EntitiesMoveToAnotherPage)
+{
+    EntityManager next(NewPanel());
+    manager.SelectAll();
+    EXPECT_THAT(manager.MoveTo(next, manager.GetSelected(), -5), ElementsAre(lower->Id(), upper->Id()));
+    EXPECT_TRUE(manager.HasBackgroundOnly());
+    EXPECT_EQ(next.GetBoundingRectangle(), QRectF(10, 5, 60, 60));
+    EXPECT_EQ(upper->Element().parentItem(), next.Layers().GetDrawingLayer());
+    EXPECT_EQ(upper->Element().pos(), QPointF(30, 25));
+}
+
+TEST_F(EntityManagerTest, EntitiesOutliveTheirPanels)
+{
+    delete selection;
+    manager.SelectAll();
+    EXPECT_TRUE(manager.GetSelected().empty());
+    scene.reset();
+    EXPECT_EQ(upper->Element().parentItem(), nullptr);
+    manager.Remove(*upper);
+    EXPECT_THAT(manager.Items(), ElementsAre(background, lower));
+}
+
+} // namespace
+} // namespace pavilune

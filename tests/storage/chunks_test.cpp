@@ -1,0 +1,155 @@
+#include "base/paper_data_type.h"
+#include "base/pen_attributes.h"
+#include "platform/files/file_error.h"
+#include "platform/imaging/imaging.h"
+#include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/paper_chunks.h"
+#include "storage/chunks/reader.h"
+#include "storage/chunks/writer.h"
+#include "storage/paper_files.h"
+#include "support/file_size_limit.h"
+#include "support/test_support.h"
+
+#include <QImage>
+
+namespace pavilune {
+namespace {
+
+using testing::ElementsAre;
+
+QByteArray Png(QSize size = {4, 5})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return Imaging::EncodePng(image);
+}
+
+QByteArrayList TypesAfterThePicture(const QByteArray& file)
+{
+    QByteArrayList types;
+    for (const Chunk& chunk : ScanChunks(file).chunks)
+        types << chunk.type.toByteArray();
+    return types.sliced(types.lastIndexOf("IDAT") + 1);
+}
+
+StorageFile PageFile(const QByteArray& bytes, const QString& name = "Note#1.png")
+{
+    const StorageFile file = test::Scratch().File(name);
+    file.Write(bytes);
+    return file;
+}
+
+TEST(Writer, AChunkCarriesTheUncomplementedCheckValue)
+{
+    const QByteArray version = QByteArray::fromHex("00000004 73564552 00000003 7C483CA6");
+    EXPECT_EQ(Writer().AppendIntChunk("sVER", 3).Buffer(), version);
+    EXPECT_EQ(Writer().Concat(3).CloseChunk("sVER").Buffer(), version);
+
+    const QByteArray png = Png();
+    EXPECT_EQ(AssemblePageFile(png, "rest"), png.chopped(12) + version + "rest" + png.last(12));
+}
+
+TEST(Writer, FieldsAreBigEndianAndCutTowardZero)
+{
+    EXPECT_EQ(Writer().Concat(QPolygonF({{1.9, -1.9}})).Buffer(), QByteArray::fromHex("00000001 00000001 FFFFFFFF"));
+    EXPECT_EQ(Writer().Concat(QRectF()).Buffer(), QByteArray(16, 0));
+    EXPECT_EQ(Writer().Concat(PenAttributes{QColor(1, 2, 3, 4), 5}).Buffer(),
+              QByteArray::fromHex("00000001 00000002 00000003 00000004 00000005"));
+    EXPECT_EQ(Writer().ConcatCountedText("aé").Buffer(), QByteArray::fromHex("00000002") + "a?");
+    EXPECT_EQ(Writer().Concat(100 - 1e-11).Concat(1e30).Concat(qQNaN()).Buffer(),
+              QByteArray::fromHex("00000064 7FFFFFFF 00000000"));
+}
+
+TEST(Writer, AFailedWriteNamesItsCauseAndLeavesTheOldFile)
+{
+    const StorageFile file = PageFile("old");
+    EXPECT_FALSE(test::Await(Writer().ToStorageFileAsync(file.Parent(), file.Name())));
+    {
+        const test::FileSizeLimit fullDisk(100);
+        EXPECT_THAT([&] { test::Await(Writer(QByteArray(200, 'x')).ToStorageFileAsync(file.Parent(), file.Name())); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr("too large")));
+    }
+    EXPECT_EQ(file.ReadAll(), "old");
+    EXPECT_EQ(test::Await(Writer("new").ToStorageFileAsync(file.Parent(), file.Name())).ReadAll(), "new");
+}
+
+TEST(Reader, AnIntMayHaveAnyLength)
+{
+    for (const auto& [hex, value] : {std::pair{"00000003", 3}, {"FFFE", -2}, {"010203", 66051}, {"", 0}})
+        EXPECT_EQ(Reader::Bytes2Int(QByteArray::fromHex(hex)), value) << hex;
+}
+
+TEST(Reader, RefusesCountsThatTheBytesDoNotCover)
+{
+    for (const char* count : {"7FFFFFFF", "FFFFFFFF", "20000000", "00000009"}) {
+        const QByteArray payload = QByteArray::fromHex(count) + "12345678";
+        EXPECT_THROW(Reader(payload).Bytes2Points(), Error) << count;
+        EXPECT_THROW(Reader(payload).Byte2Text(), Error) << count;
+    }
+    EXPECT_THROW(Reader("123").Bytes2Int(), Error);
+    EXPECT_THROW(Reader(Writer().Concat(QRectF(0, 0, -1, 1)).Buffer()).Bytes2Rect(), Error);
+}
+
+TEST(ChunkScan, SaysHowTheFileEnds)
+{
+    const QByteArray one = Writer().AppendChunk("sONE", "1").Buffer();
+    const QByteArray whole = AssemblePageFile(Png(), one);
+    EXPECT_EQ(ScanChunks(whole).end, ChunkScan::End::ClosingChunk);
+    EXPECT_THAT(TypesAfterThePicture(whole), ElementsAre("sVER", "sONE"));
+
+    EXPECT_EQ(ScanChunks(whole.chopped(17)).end, ChunkScan::End::CutShort);
+    EXPECT_THAT(TypesAfterThePicture(whole.chopped(17)), ElementsAre("sVER"));
+
+    const QByteArray withEmpty = AssemblePageFile(Png(), Writer().AppendChunk("sNIL", {}).Concat(one).Buffer());
+    EXPECT_EQ(ScanChunks(withEmpty).end, ChunkScan::End::EmptyChunk);
+    EXPECT_THAT(TypesAfterThePicture(withEmpty), ElementsAre("sVER"));
+}
+
+TEST(ChunkScan, GoesOnAfterEmptyPictureData)
+{
+    const QByteArray png = Writer(Png().chopped(12)).AppendChunk("IDAT", {}).Concat(Png().last(12)).Buffer();
+    EXPECT_THAT(TypesAfterThePicture(AssemblePageFile(png, {})), ElementsAre("sVER"));
+}
+
+TEST(PaperChunks, TheFirstPageBringsBackThePaperAndItsPicture)
+{
+    const PaperSettings paper{PaperSizes::Standard::A4, true, true, CustomPaperName, QColor(1, 2, 3, 4), true, true};
+    EXPECT_EQ(TypesAfterThePicture(AssemblePageFile(Png(), PaperChunks::ToBuffer(paper))).last(), "sBRL");
+
+    PaperFiles::LoadCustomPaper(Png({7, 7}));
+    const StorageFile file = PageFile(AssemblePageFile(Png(), PaperChunks::ToBuffer(paper)));
+    EXPECT_THAT(TypesAfterThePicture(file.ReadAll()),
+                ElementsAre("sVER", "sLYT", "sBKG", "sCRP", "sSTD", "sPNA", "sBKC", "sBRL", "nPPC"));
+
+    PaperFiles::LoadCustomPaper("another note's");
+    SettingsCurrent::Paper() = {};
+    EXPECT_EQ(test::Await(PaperChunks::LoadPageInfoAsync(file)).paper, paper);
+    EXPECT_EQ(PaperFiles::CustomPaper2Bytes(), "another note's");
+
+    test::Await(SettingsCurrent::FromFileAsync(file));
+    EXPECT_EQ(std::exchange(SettingsCurrent::Paper(), {}), paper);
+    EXPECT_EQ(PaperFiles::CustomPaper2Bytes(), Png({7, 7}));
+}
+
+TEST(PaperChunks, WhatAFileDoesNotSayStaysAsItWas)
+{
+    const PaperSettings start{.standard = PaperSizes::Standard::A5, .paperName = "mine", .backgroundColor = Qt::red};
+    const auto load = [&](const QByteArray& bytes) {
+        return PaperChunks::LoadPageInfo(PageFile(bytes).Path(), start).paper;
+    };
+    EXPECT_EQ(load({}), start);
+    EXPECT_EQ(load("no picture"), start);
+    EXPECT_EQ(load(AssemblePageFile(Png(), Writer().AppendTextChunk("sSTD", "B7").Buffer())).standard,
+              PaperSizes::Standard::Letter);
+
+    const PaperSettings legacy = load(AssemblePageFile(Png(), Writer().AppendChunk("sPPR", "\3").Buffer()));
+    EXPECT_EQ(legacy.paperName, "/Assets/Paper/Square/HighRes/blank.png");
+    EXPECT_EQ(legacy.backgroundColor, QColor(Qt::black));
+
+    // The save options alone don't make a page of a plain picture.
+    EXPECT_EQ(load(AssemblePageFile(Png({28, 17}), Writer().AppendBoolChunk("sBKG", true).Buffer())),
+              (PaperSettings{PaperSizes::Standard::Legal, true, true, "mine", Qt::red, false, true}));
+}
+
+} // namespace
+} // namespace pavilune
