@@ -43,8 +43,8 @@ void InsertNote(int index, const NotePtr& note);
 Task<> InsertIfNewAsync(NotePtr note);
 /// Hands the page files of the editor's note to the library's note of the same id.
 void UpdateNote(const Note& note);
-/// Called by a note that has been renamed or moved. `oldFolder` is where a folder note's own folder was.
-void NoteMoved(const Note& note, const QString& oldId, const StorageFolder& oldFolder);
+/// Called by a note that has been renamed or moved.
+void NoteMoved(const Note& note, const Note& before);
 
 /// Deletes every file directly in the root.
 Task<> DeleteTempFilesAsync();
@@ -53,8 +53,8 @@ Task<> DeleteAndRemoveNoteAsync(NotePtr note);
 Task<> RenameNoteAsync(NotePtr note, QString name);
 /// Copies the note under a free name.
 Task<> CloneNoteAsync(NotePtr note);
-/// Makes one note, beside the first, of the pages of all `notes`. Folder notes among them are left alone.
-Task<> MergeAsync(QString name, NoteList notes);
+/// Makes one note, beside the first, of the pages of all `sources`. Folder notes among them are left alone.
+Task<> MergeAsync(QString name, NoteList sources);
 
 Task<> DeleteProjectAsync(Project project);
 Task<> RenameProjectAsync(Project project, QString name);

@@ -5,6 +5,7 @@
 #include "platform/files/storage_item.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,13 +26,15 @@ int GetPageNumber(const QString& fileName);
 
 namespace FileHelper {
 
-/// A file with a higher number is no page: the list that reaches up to it would exhaust the memory.
-constexpr int MaxPageNumber = 99'999;
+/// A file with a higher number is no page: a note that reached up to it could not be opened.
+inline constexpr int MaxPageNumber = 20'000;
 
-/// "Trip#01.png" for the note "Trip" and the index 0.
+/// "Trip#01.png" for the note "Trip" and the index 0. Throws Error beyond MaxPageNumber.
 QString GetPageName(const QString& noteName, int index);
 /// The page files of a note, as found in `folder`.
 PageFiles GetFiles(const StorageFolder& folder, const QString& noteName);
+/// The same for several notes, in one pass over the folder.
+std::vector<PageFiles> GetFilesOfEach(const StorageFolder& folder, const QStringList& noteNames);
 /// Pads `files` with null entries to at least `count`.
 void AddMissingFiles(PageFiles& files, int count);
 

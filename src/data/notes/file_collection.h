@@ -38,12 +38,17 @@ public:
     void InsertFile(int index, const StorageFile& file);
     void RemoveFileAt(int index);
     void AddMissingFiles(int count) { FileHelper::AddMissingFiles(_files, count); }
-    void CopyFiles(const FileCollection& other) { _files = other._files; }
+    void CopyFiles(const FileCollection& other) { *this = other; }
     /// Takes `files` as the list. Files that thereby leave it are deleted by the next renumbering.
     void ReplaceFiles(PageFiles files);
 
+    /// The library reads no more of a note than its first page. The list is partial until all files are loaded.
+    void SetFirstFileOnly(const StorageFile& file);
+    bool IsPartial() const { return _partial; }
     /// Replaces the list by what `folder` holds for the note.
     Task<> LoadAllFilesAsync(StorageFolder folder, QString noteName);
+    /// The same for files that the caller has looked up. Entries that name the same file stay.
+    void SetLoadedFiles(PageFiles found);
 
     /// Deletes the files and keeps the list. Page 1 goes last, so that what a failure leaves is still a note.
     Task<> DeleteFilesAsync();
@@ -59,7 +64,7 @@ public:
     Task<> ReorderFilesAsync(std::vector<int> order, QString noteName);
     /// Fails when a name is taken in `folder`.
     Task<> MoveFilesAsync(QString noteName, StorageFolder folder);
-    /// Appends copies of `files`, made in `folder`.
+    /// Appends copies of `files`, made in `folder`. Fails when a name is taken there.
     Task<> AddCopiesAsync(PageFiles files, QString noteName, StorageFolder folder);
 
     /// Under their own names, replacing files of those names.
@@ -70,6 +75,7 @@ private:
 
     PageFiles _files;
     std::vector<StorageFile> _dropped;
+    bool _partial = false;
 };
 
 } // namespace pavilune

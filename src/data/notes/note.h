@@ -5,6 +5,7 @@
 #include "data/notes/file_collection.h"
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
+#include "platform/imaging/thumbnail.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -16,7 +17,6 @@
 namespace pavilune {
 
 class Note;
-class Thumbnail;
 using NotePtr = std::shared_ptr<Note>;
 using NoteList = std::vector<NotePtr>;
 
@@ -44,15 +44,16 @@ public:
 
     /// The picture of the first page, or for a folder note that of the first note in it; null when there is none.
     /// Asking decodes nothing.
-    std::shared_ptr<Thumbnail> Cover();
+    Thumbnail Cover() const;
     /// To be called when the first page file has changed.
-    void UpdateCover();
+    void UpdateCover() const;
 
     /// A note read with the library knows only its first page until then.
     Task<> LoadAllFilesAsync();
-    /// Stores a page file at the page that its name gives. A file without a number is renamed to be page 1.
+    /// Stores a page file at the page that its name gives. A file without a number is renamed to be page 1,
+    /// unless there is one.
     void SetFileInPosition(const StorageFile& file);
-    /// In pixels, of the first page file.
+    /// In pixels, of the first page file that is not empty.
     QSize GetPageSize() const;
 
     /// Takes the file of each of the editor's pages. The next renumbering deletes the files of pages that are gone.
@@ -61,11 +62,16 @@ public:
     /// `order` holds the old index for each new one.
     Task<> ReorderFilesAsync(std::vector<int> order);
 
-    // These two move the pages that `files` holds, so load them all first. The library's lists follow.
+    // The library's lists follow these two.
     /// Fails when the name is taken.
     Task<> RenameAsync(QString newName);
     /// Takes the next free name when `newName` is taken in `destination`.
     Task<> MoveNoteAsync(QString newName, StorageFolder destination);
+
+    /// Whether the note is in `ancestor` or anywhere below it.
+    bool IsBelow(const StorageFolder& ancestor) const;
+    /// Follows a folder above the note to where that has been moved or copied. Nothing for a note elsewhere.
+    void FollowFolder(const StorageFolder& from, const StorageFolder& to);
 
     /// A copy on disk beside this note. It is not put into the library.
     Task<NotePtr> CloneWithNameAsync(QString cloneName);
@@ -88,9 +94,7 @@ public:
 
 private:
     Task<> RelocateAsync(QString newName, StorageFolder destination);
-
-    std::shared_ptr<Thumbnail> _cover;
-    QString _coverPath;
+    Task<> LoadMissingFilesAsync();
 };
 
 } // namespace pavilune

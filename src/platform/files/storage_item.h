@@ -31,10 +31,12 @@ public:
     /// Whether both name the same place now.
     bool operator==(const StorageItem& other) const { return Path() == other.Path(); }
 
+    /// Tells every holder where the item is now, when it got there by other means than this handle.
+    void SetPath(const QString& path) const { *_path = path; }
+
 protected:
     StorageItem() = default;
     explicit StorageItem(const QString& path);
-    void SetPath(const QString& path) const { *_path = path; }
 
 private:
     std::shared_ptr<QString> _path;

@@ -137,7 +137,7 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         button = focused ? focused : Button(Result::Primary);
     } else if (event->key() == Qt::Key_Escape) {
-        button = Button(Result::None) ? Button(Result::None) : Button(Result::Secondary);
+        button = Button(_escapeButton) ? Button(_escapeButton) : Button(Result::Secondary);
         if (!button && _buttons.size() == 1)
             button = _buttons.begin()->second;
     }

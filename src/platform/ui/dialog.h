@@ -31,6 +31,8 @@ public:
     void AddContent(QWidget* content);
     /// A button that closes the dialog with `result`.
     QPushButton* AddButton(Result result, const QString& text);
+    /// Makes Escape press this button instead: for a question whose primary answer is the harmless one.
+    void SetEscapeButton(Result result) { _escapeButton = result; }
     /// Null when there is none.
     QPushButton* Button(Result result) const;
 
@@ -51,6 +53,7 @@ private:
     QVBoxLayout* _body;
     QHBoxLayout* _buttonRow = nullptr;
     std::map<Result, QPushButton*> _buttons;
+    Result _escapeButton = Result::None;
     Result _result = Result::None;
 };
 

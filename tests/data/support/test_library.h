@@ -31,7 +31,7 @@ public:
     /// Created when missing, with the folders above it.
     StorageFolder Folder(const QString& path) const;
 
-    // These write page files. The library learns of them at the next Load.
+    // These write page files; the page "-" gets none. The library learns of them at the next Load.
     void AddNote(const QString& path, int pageCount = 1) const;
     void AddNote(const QString& path, const QByteArrayList& pages) const;
 

@@ -1,0 +1,154 @@
+#include "data/app_storage_folder.h"
+
+#include "data/last_note.h"
+#include "data/note_data.h"
+#include "platform/error.h"
+#include "platform/files/app_folders.h"
+#include "platform/ui/dialog.h"
+#include "services/dictionary.h"
+#include "services/message_service.h"
+#include "setting/settings.h"
+#include "storage/file_picker.h"
+#include "storage/folder_helper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QScopeGuard>
+
+namespace pavilune::AppStorageFolder {
+namespace {
+
+using Dictionary::GetString;
+
+/// A root of this name is used where there is one, but never created.
+constexpr QLatin1String PreferredRoot("Pavilune");
+
+StorageFolder OpenLocation(const QString& location)
+{
+    if (location == Settings::LocalFolder)
+        QDir().mkpath(AppFolders::LocalPath());
+    const QString path = location == Settings::LocalFolder ? AppFolders::LocalPath() : location;
+    const StorageFolder folder(path);
+    return QDir::isAbsolutePath(path) && folder.Exists() ? folder : StorageFolder();
+}
+
+/// Callers store a new location before they move the library there. If it stayed, the next start would show no notes.
+void StoreLocationInUse()
+{
+    const QString location = NoteData::RootFolder().Parent().Path();
+    const bool isLocal = location == StorageFolder(AppFolders::LocalPath()).Path();
+    Settings::AppFolderOption.Set(isLocal ? Settings::LocalFolder : location);
+}
+
+bool IsInUse(const StorageFolder& root)
+{
+    return NoteData::RootFolder().Contains(root) && root.Contains(NoteData::RootFolder());
+}
+
+bool IsEmpty(const StorageFolder& folder)
+{
+    return folder.GetFiles().empty() && folder.GetFolders().empty();
+}
+
+Task<> WarnExistingAsync(StorageFolder root)
+{
+    Dialog dialog(GetString("SelectParentFolder"));
+    dialog.SetText(GetString("ExistingJorvaneFolder", Settings::Storage, root.Parent().Path()));
+    dialog.AddButton(Dialog::Result::Primary, GetString("Close"));
+    co_await dialog.ShowAsync();
+}
+
+constexpr Dialog::Result Overwrite = Dialog::Result::Secondary;
+constexpr Dialog::Result SkipCopy = Dialog::Result::Primary;
+
+Task<Dialog::Result> ConflictWarningAsync(StorageFolder newRoot)
+{
+    Dialog dialog;
+    dialog.SetText(GetString("ConflictWarning", newRoot.Name() + ". \n"));
+    dialog.AddButton(Overwrite, GetString("OverwriteConflicts"));
+    dialog.AddButton(SkipCopy, GetString("SkipCopy"));
+    dialog.SetEscapeButton(SkipCopy);
+    co_return co_await dialog.ShowAsync();
+}
+
+Task<> SwitchRootAsync(StorageFolder newRoot, bool checkConflicts)
+{
+    if (!newRoot || IsInUse(newRoot))
+        co_return;
+    if (const StorageFolder oldRoot = NoteData::RootFolder(); oldRoot.Exists()) {
+        auto stay = qScopeGuard(StoreLocationInUse);
+        if (oldRoot.Contains(newRoot)) {
+            // Resolving the root has just made it, and it would show up as a project or a folder note.
+            QDir().rmdir(newRoot.Path());
+            throw Error(GetString("LocationInsideLibrary"));
+        }
+        const bool mayConflict = checkConflicts && !IsEmpty(oldRoot) && !IsEmpty(newRoot);
+        const Dialog::Result answer = mayConflict ? co_await ConflictWarningAsync(newRoot) : Overwrite;
+        if (answer == Dialog::Result::None)
+            co_return;
+        if (answer == Overwrite) {
+            co_await FolderHelper::CopyProgressAsync(oldRoot, newRoot);
+            LastNote::FollowLibrary(oldRoot, newRoot);
+        }
+        stay.dismiss();
+    }
+    NoteData::SetRootFolder(newRoot);
+    co_await NoteData::ReloadAllAsync();
+}
+
+} // namespace
+
+Task<StorageFolder> GetStorageFolderAsync(QString location)
+{
+    const StorageFolder folder = OpenLocation(location);
+    if (!folder)
+        co_return folder;
+    QString problem;
+    try {
+        const StorageFolder preferred = folder.TryGetFolder(PreferredRoot);
+        co_return preferred ? preferred : folder.CreateFolder(Settings::Storage);
+    } catch (const Error& failure) {
+        problem = MessageOf(failure);
+    }
+    co_await MessageService::ShowErrorAsync("Can't get root folder " + problem);
+    co_return StorageFolder();
+}
+
+Task<> PromptIfAccessErrorAsync()
+{
+    if (NoteData::RootFolder())
+        co_return;
+    const QString answer = co_await MessageService::ShowConfirmationAsync("SaveLocationNotAccessible", "CannotSave",
+                                                                          "ConfigureSaveLocation", "Exit");
+    if (answer.isEmpty())
+        co_return;
+    if (answer == "ConfigureSaveLocation") {
+        if (const StorageFolder location = co_await SelectAsync())
+            Settings::AppFolderOption.Set(location.Path());
+    }
+    QCoreApplication::quit();
+}
+
+Task<StorageFolder> SelectAsync()
+{
+    const StorageFolder folder = co_await FilePicker::SelectFolderAsync();
+    if (folder.Name() == Settings::Storage)
+        co_await WarnExistingAsync(folder);
+    else if (NoteData::RootFolder().Contains(folder))
+        co_await MessageService::ShowErrorAsync(GetString("LocationInsideLibrary"));
+    else
+        co_return folder;
+    co_return StorageFolder();
+}
+
+Task<> UpdateRootFolderAsync(StorageFolder newRoot)
+{
+    return SwitchRootAsync(std::move(newRoot), false);
+}
+
+Task<> UpdateRootFolderCheckingConflictsAsync(StorageFolder newRoot)
+{
+    return SwitchRootAsync(std::move(newRoot), true);
+}
+
+} // namespace pavilune::AppStorageFolder

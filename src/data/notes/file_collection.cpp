@@ -1,0 +1,250 @@
+#include "data/notes/file_collection.h"
+
+#include "data/notes/disk_change.h"
+#include "data/notes/page_change.h"
+#include "platform/error.h"
+#include "services/logging.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <ranges>
+
+namespace pavilune {
+namespace {
+
+std::vector<StorageFile> Existing(PageFiles files)
+{
+    std::erase_if(files, [](const StorageFile& file) { return !file; });
+    return files;
+}
+
+QSet<QString> PathsOf(const PageFiles& files)
+{
+    QSet<QString> paths;
+    for (const StorageFile& file : files)
+        paths.insert(file.Path());
+    return paths;
+}
+
+/// Handles of the same files, for a worker to own.
+std::vector<StorageFile> Detached(const PageFiles& files)
+{
+    std::vector<StorageFile> detached;
+    for (const StorageFile& file : Existing(files))
+        detached.emplace_back(file.Path());
+    return detached;
+}
+
+void EnsureFirstPage(PageFiles& files, const QString& noteName, PageChange& change)
+{
+    FileHelper::AddMissingFiles(files, 1);
+    if (const QString name = FileHelper::GetPageName(noteName, 0); !files.front() && change.IsVacated(name))
+        files.front() = change.Add({}, name);
+}
+
+} // namespace
+
+PageFiles FileCollection::GetFiles(const std::vector<int>& indexes) const
+{
+    PageFiles files;
+    for (const int index : indexes) {
+        if (index < GetFileCount())
+            files.push_back(_files.at(index));
+    }
+    return files;
+}
+
+std::vector<StorageFile> FileCollection::GetExistingFiles() const
+{
+    return Existing(_files);
+}
+
+std::vector<StorageFile> FileCollection::GetExistingFiles(const std::vector<int>& indexes) const
+{
+    return Existing(GetFiles(indexes));
+}
+
+StorageFile FileCollection::GetFile(int index) const
+{
+    return index < GetFileCount() ? _files.at(index) : StorageFile();
+}
+
+void FileCollection::Clear()
+{
+    *this = {};
+}
+
+void FileCollection::SetFileInPosition(const StorageFile& file, int pageNumber)
+{
+    AddMissingFiles(pageNumber);
+    SetFile(pageNumber - 1, file);
+}
+
+void FileCollection::InsertFile(int index, const StorageFile& file)
+{
+    Q_ASSERT(index >= 0);
+    AddMissingFiles(index);
+    _files.insert(_files.begin() + index, file);
+}
+
+void FileCollection::RemoveFileAt(int index)
+{
+    Q_ASSERT(index >= 0);
+    if (index < GetFileCount())
+        _files.erase(_files.begin() + index);
+}
+
+void FileCollection::ReplaceFiles(PageFiles files)
+{
+    const QSet<QString> staying = PathsOf(files);
+    for (const StorageFile& file : Existing(_files)) {
+        if (!staying.contains(file.Path()))
+            _dropped.push_back(file);
+    }
+    _files = std::move(files);
+    _partial = false;
+}
+
+void FileCollection::SetFirstFileOnly(const StorageFile& file)
+{
+    _files = {file};
+    _partial = true;
+}
+
+Task<> FileCollection::LoadAllFilesAsync(StorageFolder folder, QString noteName)
+{
+    SetLoadedFiles(
+        co_await DiskChange::ReadBetweenAsync([path = folder.Path(), home = PageChange::HomeOf(folder), noteName] {
+            // At the start of the program a note may be opened before the library has been read.
+            std::ranges::for_each(PageJournal::Recover(home), Logging::Message);
+            return FileHelper::GetFiles(StorageFolder(path), noteName);
+        }));
+}
+
+void FileCollection::SetLoadedFiles(PageFiles found)
+{
+    for (size_t index = 0; index < std::min(found.size(), _files.size()); ++index) {
+        if (found[index] == _files[index])
+            found[index] = _files[index];
+    }
+    Clear();
+    _files = std::move(found);
+}
+
+Task<> FileCollection::DeleteFilesAsync()
+{
+    const DiskChange changing;
+    co_await RunOnWorker(
+        [files = Detached(_files)] { std::for_each(files.rbegin(), files.rend(), FileHelper::Delete); });
+}
+
+Task<> FileCollection::RemoveExtraFilesAsync(int position)
+{
+    std::vector<int> extra;
+    for (int index = position; index < GetFileCount(); ++index)
+        extra.push_back(index);
+    return RemoveFilesAtAsync(std::move(extra));
+}
+
+Task<> FileCollection::RemoveFilesAtAsync(std::vector<int> indexes)
+{
+    std::ranges::sort(indexes, std::greater());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    for (const int index : indexes) {
+        if (const StorageFile file = GetFile(index))
+            co_await RunOnWorker([path = file.Path()] { StorageFile(path).Delete(); });
+        RemoveFileAt(index);
+    }
+}
+
+Task<> FileCollection::RenameFilesFromIndexToEndAsync(QString noteName, int index)
+{
+    return RenumberAsync(_files, std::move(noteName), index);
+}
+
+Task<> FileCollection::MoveFileFromToAsync(int from, int to, QString noteName)
+{
+    if (from >= GetFileCount() || to >= GetFileCount())
+        co_return;
+    FileCollection moved = *this;
+    moved.RemoveFileAt(from);
+    moved.InsertFile(to, GetFile(from));
+    co_await RenumberAsync(moved._files, noteName, std::min(from, to));
+}
+
+Task<> FileCollection::ReorderFilesAsync(std::vector<int> order, QString noteName)
+{
+    AddMissingFiles(static_cast<int>(order.size()));
+    PageFiles reordered;
+    for (const int index : order) {
+        if (index < 0 || index >= GetFileCount())
+            throw Error(QString("The note has no page %1.").arg(index + 1));
+        reordered.push_back(_files[index]);
+    }
+    co_await RenumberAsync(reordered, noteName, 0);
+}
+
+Task<> FileCollection::MoveFilesAsync(QString noteName, StorageFolder folder)
+{
+    PageFiles files = _files;
+    PageChange change(folder);
+    for (int index = 0; index < std::ssize(files); ++index)
+        change.Move(files[index], FileHelper::GetPageName(noteName, index));
+    EnsureFirstPage(files, noteName, change);
+    co_await change.RunAsync();
+    _files = files;
+}
+
+Task<> FileCollection::AddCopiesAsync(PageFiles files, QString noteName, StorageFolder folder)
+{
+    PageFiles all = _files;
+    PageChange change(folder);
+    for (const StorageFile& file : files) {
+        const QString name = FileHelper::GetPageName(noteName, static_cast<int>(all.size()));
+        all.push_back(file ? change.Add(file, name) : StorageFile());
+    }
+    if (!change.IsEmpty())
+        EnsureFirstPage(all, noteName, change);
+    co_await change.RunAsync();
+    _files = all;
+}
+
+Task<> FileCollection::CopyFilesToFolderAsync(StorageFolder folder) const
+{
+    co_await RunOnWorker([files = Detached(_files), path = folder.Path()] {
+        for (const StorageFile& file : files)
+            FileHelper::Copy(file, StorageFolder(path));
+    });
+}
+
+Task<> FileCollection::RenumberAsync(PageFiles files, QString noteName, int index)
+{
+    const std::vector<StorageFile> existing = Existing(files);
+    if (existing.empty() && _dropped.empty()) {
+        _files = files;
+        co_return;
+    }
+    const StorageFolder folder = (existing.empty() ? _dropped : existing).front().Parent();
+
+    PageChange change(folder);
+    std::vector<StorageFile> unwanted = _dropped;
+    for (; index < std::ssize(files); ++index) {
+        const QString name = FileHelper::GetPageName(noteName, index);
+        change.Move(files.at(index), name);
+        if (files[index])
+            unwanted.push_back(folder.File(name));
+    }
+    const QSet<QString> pages = PathsOf(files);
+    for (const StorageFile& file : unwanted) {
+        if (!pages.contains(file.Path()))
+            change.Discard(file);
+    }
+    EnsureFirstPage(files, noteName, change);
+
+    co_await change.RunAsync();
+    _files = files;
+    _dropped.clear();
+}
+
+} // namespace pavilune

@@ -1,0 +1,63 @@
+#include "platform/error.h"
+#include "storage/file_helper.h"
+#include "storage/folder_helper.h"
+#include "support/test_support.h"
+
+namespace pavilune {
+namespace {
+
+TEST(FileHelper, BuildsAndParsesPageNames)
+{
+    EXPECT_EQ(FileHelper::GetPageName("100% %1", 8), "100% %1#09.png");
+    EXPECT_EQ(FileHelper::GetPageName("Trip", 99), "Trip#100.png");
+    EXPECT_THROW(FileHelper::GetPageName("Trip", FileHelper::MaxPageNumber), Error);
+
+    for (const auto& [fileName, name, number] : {std::tuple{"Trip#01.png", "Trip", 1},
+                                                 {"Trip# +012 .png", "Trip", 12},
+                                                 {"x#y#03.png", "x#y", 3},
+                                                 {"Trip.png", "Trip", -1},
+                                                 {"Trip#01.PNG", "", -1},
+                                                 {"Trip#.png", "", -1},
+                                                 {"Trip#ab.png", "", -1},
+                                                 {"Trip#4294967297.png", "", -1},
+                                                 {"png", "", -1}}) {
+        EXPECT_EQ(FileInfo::GetName(fileName), name) << fileName;
+        EXPECT_EQ(FileInfo::GetPageNumber(fileName), number) << fileName;
+    }
+}
+
+TEST(FileHelper, FindsOnlyTheNotesOwnPages)
+{
+    const StorageFolder folder = test::Scratch();
+    for (const char* name : {"Trip#01.png", "Trip#1.png", "Trip#3.png", "Trip#x#02.png", "MyTrip#02.png", "Trip.png",
+                             "Trip#00.png", "Trip#-2.png", "Trip#2000000000.png"})
+        folder.CreateFile(name);
+    folder.CreateFolder("Trip#04.png");
+    EXPECT_EQ(FileHelper::GetFiles(folder, "Trip"),
+              (PageFiles{folder.File("Trip#01.png"), {}, folder.File("Trip#3.png")}));
+}
+
+TEST(FileHelper, JudgesNames)
+{
+    for (const QString& name : QStringList{"a#b", "a?", "a:b", "a/b", ".", "..", QString(100, u'旅')})
+        EXPECT_TRUE(FileHelper::IsInvalidName(name)) << name.toStdString();
+    for (const char* name : {"Meeting notes", "v1.2; 50%", "旅行", ".plan", ""})
+        EXPECT_FALSE(FileHelper::IsInvalidName(name)) << name;
+    EXPECT_EQ(FileHelper::PathToString("/notes", "/notes/Work/notes/2021"), "Work > notes > 2021");
+}
+
+TEST(FolderHelper, MergesACopyIntoWhatIsThere)
+{
+    const StorageFolder source = test::Scratch().CreateFolder("source");
+    source.CreateFolder("deep").File("both").Write("new");
+    const StorageFolder deep = test::Scratch().CreateFolder("copy").CreateFolder("deep");
+    deep.File("both").Write("old");
+    deep.File("own").Write("own");
+
+    test::Await(FolderHelper::CopyAsAsync(source, test::Scratch(), "copy"));
+    EXPECT_EQ(deep.File("both").ReadAll() + deep.File("own").ReadAll(), "newown");
+    EXPECT_THROW(test::Await(FolderHelper::CopyAsAsync(source, source.Folder("deep"), "again")), Error);
+}
+
+} // namespace
+} // namespace pavilune
