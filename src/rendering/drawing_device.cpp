@@ -1,0 +1,50 @@
+#include "rendering/drawing_device.h"
+
+#include "platform/error.h"
+#include "rendering/drawing_session.h"
+#include "rendering/page_snapshot.h"
+
+#include <QPainter>
+
+namespace pavilune {
+namespace {
+
+/// At least one pixel, so that content that lies beside the page is saved all the same.
+QRect PixelsOf(const QRectF& crop, QSizeF pageSize)
+{
+    const QRectF inside = crop & QRectF({}, pageSize);
+    const QRect pixels(static_cast<int>(inside.x()), static_cast<int>(inside.y()), static_cast<int>(inside.width()),
+                       static_cast<int>(inside.height()));
+    return {pixels.topLeft(), pixels.size().expandedTo({1, 1})};
+}
+
+QImage Render(const PageSnapshot& page, DrawingSession::Road road)
+{
+    const QRect pixels = PixelsOf(page.crop, page.pageSize);
+    QImage target(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (target.isNull())
+        throw Error("There is not enough memory to draw the page.");
+    target.fill(Qt::transparent);
+    {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-pixels.topLeft());
+        DrawingSession(painter, page).Draw(road);
+    }
+    target.convertTo(QImage::Format_ARGB32);
+    return target;
+}
+
+} // namespace
+
+QImage DrawingDevice::SoftwareBitmapFromEntities() const
+{
+    return Render(_page, DrawingSession::Road::FromEntities);
+}
+
+QImage DrawingDevice::SoftwareBitmapFromGrid() const
+{
+    return Render(_page, DrawingSession::Road::AsShown);
+}
+
+} // namespace pavilune

@@ -1,0 +1,188 @@
+#include "base/drawing_attributes.h"
+#include "base/paper_data_type.h"
+#include "entities/loader/png_loader.h"
+#include "entities/support/sample_entities.h"
+#include "entities/text/text.h"
+#include "platform/imaging/imaging.h"
+#include "platform/ink/ink_renderer.h"
+#include "platform/ink/ink_stream.h"
+#include "platform/support/handwriting.h"
+#include "rendering/drawing_device.h"
+#include "rendering/page_snapshot.h"
+#include "storage/chunks/writer.h"
+#include "support/test_support.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace pavilune {
+namespace {
+
+constexpr QSize PageSize(1400, 1500);
+
+EntitySnapshots SnapshotsOf(const EntityList& entities)
+{
+    EntitySnapshots snapshots;
+    std::ranges::transform(entities, std::back_inserter(snapshots), &Entity::Snapshot);
+    return snapshots;
+}
+
+PageSnapshot SnapshotOf(const LoadedPage& content, const InkSnapshot& ink = {})
+{
+    return {.pageSize = PageSize,
+            .crop = QRectF({}, PageSize),
+            .pictures = SnapshotsOf(content.pictures),
+            .shapes = SnapshotsOf(content.shapes),
+            .texts = SnapshotsOf(content.texts),
+            .ink = ink};
+}
+
+EntityPtr FormattedText(const QRectF& rect, double angle)
+{
+    const auto text = std::make_shared<Text>();
+    text->SetRichValue(R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;}\fs62 Plain, {\b bold}, {\i italic}, {\ul under})"
+                       R"( and {\cf1\fs90 red}\par\qc \u1052?\u1080?\u1088? {\strike gone}\par})");
+    text->Geometry() = {rect.topLeft(), rect.bottomRight(), angle};
+    text->UpdatePoints();
+    return text;
+}
+
+/// All 38 shapes and a rotated one, plain, cropped and rotated pictures, and plain and rotated text.
+LoadedPage EveryEntity()
+{
+    LoadedPage content;
+    for (int i = 0; i < EntityTypeCount - 1; ++i) {
+        const QRectF cell(140 + i % 8 * 145, 30 + i / 8 * 125, 110.5, 90);
+        content.shapes.push_back(
+            test::MakeShape(EntityType(i + 1), cell, {QColor::fromHsv(i * 9, 255, 170), 3 + i % 3}));
+    }
+    content.shapes.push_back(test::MakeShape(EntityType::ellipse, {1020, 550, 200, 60}));
+    content.shapes.back()->Rotate({20, {1120, 580}});
+
+    for (const double x : {150, 450, 750})
+        content.pictures.push_back(test::MakePicture({x, 690, 240, 160}));
+    for (const EntityPtr& picture : {content.pictures[1], content.pictures[2]})
+        picture->Geometry().clipRectangle = {60, 40, 170, 110};
+    content.pictures[1]->UpdatePoints();
+    content.pictures[2]->Rotate({-25, {900, 790}});
+
+    content.texts = {FormattedText({140, 880, 600, 240}, 0), FormattedText({760, 920, 500, 240}, 10)};
+    return content;
+}
+
+InkSnapshot EveryPen()
+{
+    using enum PenAttributes::Type;
+    InkSnapshot ink;
+    for (const auto type : {Marker, Pencil, Calligraphy, Highlighter, HighlighterSquared}) {
+        const QRectF box(150 + 220.0 * double(ink.size()), 1280, 190, 120);
+        const PenAttributes pen{QColor::fromHsv(220 - 40 * int(type), 255, 200), 7, type};
+        ink.push_back(InkStroke::Create(test::Scribble(box), DrawingAttributes::Pen2Attributes(pen))->Data());
+    }
+    return ink;
+}
+
+/// The largest difference in any channel, from 0 to 255, between the averages of 4 by 4 pixels. An edge that is one
+/// pixel off makes 64, a missing letter or underline twice that or more.
+int LargestDifference(const QImage& first, const QImage& second)
+{
+    const auto averaged = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(PageSize / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = averaged(first);
+    const QImage b = averaged(second);
+    int largest = 0;
+    for (qsizetype at = 0; at < a.sizeInBytes(); ++at)
+        largest = std::max(largest, std::abs(a.bits()[at] - b.bits()[at]));
+    return largest;
+}
+
+TEST(DrawingDevice, BothRoadsShowWhatTheScreenShows)
+{
+    const LoadedPage content = EveryEntity();
+    const PageSnapshot page = SnapshotOf(content, EveryPen());
+    const auto [fromEntities, fromGrid] = test::Await(RunOnWorker([page] {
+        return std::pair(DrawingDevice(page).SoftwareBitmapFromEntities(),
+                         DrawingDevice(page).SoftwareBitmapFromGrid());
+    }));
+
+    QGraphicsScene scene;
+    for (const EntityList& layer : {content.pictures, content.shapes, content.texts}) {
+        for (const EntityPtr& entity : layer)
+            scene.addItem(&entity->Element());
+    }
+    QImage screen = test::RenderScene(scene, PageSize);
+    for (QGraphicsItem* element : scene.items())
+        scene.removeItem(element);
+    QPainter painter(&screen);
+    InkRenderer::Draw(painter, page.ink);
+    painter.end();
+
+    ASSERT_EQ(fromEntities.size(), PageSize);
+    ASSERT_EQ(fromGrid.size(), PageSize);
+    EXPECT_LT(LargestDifference(fromEntities, fromGrid), 80);
+    EXPECT_LT(LargestDifference(fromGrid, screen), 16);
+}
+
+TEST(PageSnapshot, EveryKindOfContentSurvivesItsFile)
+{
+    const PageSnapshot page = SnapshotOf(EveryEntity(), EveryPen());
+    const QByteArray png = Imaging::EncodePng(DrawingDevice(page).SoftwareBitmapFromEntities());
+    const StorageFile file = test::Scratch().File("Note#1.png");
+    file.Write(AssemblePageFile(png, page.ToBuffer()));
+
+    const LoadedPage loaded = test::Await(PngLoader::LoadAsync(file));
+    ASSERT_EQ(loaded.failure, QString());
+    EXPECT_EQ(loaded.shapes.size(), page.shapes.size());
+    EXPECT_EQ(loaded.pictures[2]->Id(), loaded.pictures[0]->Id() + 2);
+    EXPECT_TRUE(SnapshotOf(loaded, InkStream::ReadExpected(loaded.inkFile.ReadAll())).ToBuffer() == page.ToBuffer());
+    EXPECT_EQ(Imaging::DecodeFile(file.Path()).size(), PageSize);
+    EXPECT_TRUE(PageSnapshot().ToBuffer().isEmpty());
+}
+
+TEST(DrawingDevice, PaperAndMarginLinesAreDrawnOnlyWhenTheyAreSaved)
+{
+    PageSnapshot page = SnapshotOf({});
+    page.paper = {.borderLine = true, .paperName = CustomPaperName, .backgroundColor = Qt::gray};
+    const auto colorAt = [&page](int x, int y) {
+        page.crop = QRectF(x, y, 1, 1);
+        return DrawingDevice(page).SoftwareBitmapFromEntities().pixelColor(0, 0);
+    };
+    EXPECT_EQ(colorAt(120, 9).alpha(), 0);
+
+    page.paper.saveBackground = true;
+    for (const int x : {119, 120, 1279, 1280})
+        EXPECT_EQ(colorAt(x, 1499), QColor("#C4728D")) << x;
+    EXPECT_EQ(colorAt(121, 9), QColor(Qt::gray));
+
+    page.paper.borderLine = false;
+    page.customPaper = Imaging::Decode(test::QuarteredPng());
+    EXPECT_EQ(colorAt(120, 1400), QColor(Qt::blue));
+}
+
+TEST(DrawingDevice, TheCropIsCutToWholePixelsAndToThePage)
+{
+    PageSnapshot page = SnapshotOf({.shapes = {test::MakeShape(EntityType::rectfill, {10, 20, 1, 1}, {Qt::red})}});
+    const auto cropped = [&page](const QRectF& crop) {
+        page.crop = crop;
+        return DrawingDevice(page).SoftwareBitmapFromGrid();
+    };
+    EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).size(), QSize(100, 50));
+    EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(cropped({-50, 1400, 100, 1e9}).size(), QSize(50, 100));
+    EXPECT_EQ(cropped({5000, 0, 10, 10}).size(), QSize(1, 1));
+}
+
+TEST(DrawingDevice, APictureWithDamagedPixelsDoesNotFailTheSave)
+{
+    const QByteArray png = test::QuarteredPng();
+    const auto source = PictureSource::FromBytes(png.first(png.indexOf("IDAT") + 10));
+    const PageSnapshot page = SnapshotOf({.pictures = {std::make_shared<Picture>(source, EntityGeometry{{}, {9, 9}})}});
+    EXPECT_GT(DrawingDevice(page).SoftwareBitmapFromEntities().pixelColor(4, 4).alpha(), 0);
+}
+
+} // namespace
+} // namespace pavilune
