@@ -294,11 +294,12 @@ void HtmlWriter::EnsureList(const FormatContext& format)
                       format.TryGetValue<int>(Kind::ListLevelNumber).value_or(0)};
     LeaveListItems(key);
     _lastListLevel = key;
-    const qint64 first = format.TryGetValue<int>(Kind::NumberingStart).value_or(1);
-    const qint64 number = ++_listPositions.try_emplace(key, first - 1).first->second;
-
     const NumberingType type = format.ListNumbering();
     const Element container = type == NumberingType::Bullet ? Ul : Ol;
+    // Old-style lists all have the same key, so bullets must not use up the numbers of a list that follows.
+    const qint64 first = format.TryGetValue<int>(Kind::NumberingStart).value_or(1);
+    const qint64 number = container == Ol ? ++_listPositions.try_emplace(key, first - 1).first->second : 0;
+
     if (_tags.TopIs({container}))
         return;
     if (_tags.Top().IsList())
@@ -306,7 +307,7 @@ void HtmlWriter::EnsureList(const FormatContext& format)
     _tags.WriteTag(container, WithInheritedUndone(format), IsForBlock);
     if (const QString letter = TypeAttribute(type); !letter.isEmpty())
         _writer.Attr("type", letter);
-    if (container == Ol && number > 1)
+    if (number > 1)
         _writer.Attr("start", QString::number(number));
 }
 
