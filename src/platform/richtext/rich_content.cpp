@@ -45,7 +45,9 @@ RichTable RowsOf(const QTextTable& table, int start, int end)
 /// Puts paragraphs and tables at a cursor, one after the other.
 class Inserter {
 public:
-    explicit Inserter(QTextCursor& cursor) : _cursor(cursor), _originalFormat(cursor.blockFormat()) {}
+    Inserter(QTextCursor& cursor, bool isInCell)
+        : _cursor(cursor), _originalFormat(cursor.blockFormat()), _isInCell(isInCell)
+    {}
 
     void operator()(const RichParagraph& paragraph)
     {
@@ -54,7 +56,7 @@ public:
         if (_cursor.atBlockStart()) {
             _cursor.setBlockFormat(paragraph.format);
             // In a cell's first block this format is also that of the cell, which must be kept.
-            if (_cursor.currentTable())
+            if (_isInCell)
                 _cursor.mergeBlockCharFormat(paragraph.markFormat);
             else
                 _cursor.setBlockCharFormat(paragraph.markFormat);
@@ -65,7 +67,7 @@ public:
 
     void operator()(const RichTable& rows)
     {
-        if (!_cursor.currentTable())
+        if (!_isInCell)
             return InsertTable(rows);
         for (const RichRow& row : rows) {
             for (const RichCell& cell : row)
@@ -104,11 +106,12 @@ private:
         RichFormat::SetCell(format, content.format);
         cell.setFormat(format);
         QTextCursor cursor = cell.firstCursorPosition();
-        std::ranges::for_each(content.paragraphs, Inserter(cursor));
+        std::ranges::for_each(content.paragraphs, Inserter(cursor, true));
     }
 
     QTextCursor& _cursor;
     QTextBlockFormat _originalFormat;
+    bool _isInCell; ///< The cursor cannot tell for a new table before the edit has ended.
     bool _needsBlock = false;
 };
 
@@ -138,7 +141,7 @@ void InsertContent(QTextCursor& cursor, const RichContent& content)
 {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    Inserter inserter(cursor);
+    Inserter inserter(cursor, cursor.currentTable() != nullptr);
     for (const auto& item : content)
         std::visit(inserter, item);
     inserter.Finish();

@@ -34,6 +34,8 @@ bool Is(const QKeyEvent& event, Qt::Key key)
 RichEditBox::RichEditBox(QGraphicsItem* parent) : QGraphicsTextItem(parent), _document(new RichDocument(this))
 {
     setDocument(_document);
+    // That left the cursor with an empty format to type in.
+    setTextCursor(QTextCursor(_document));
     setAcceptDrops(false);
     setAcceptHoverEvents(false);
     setAcceptedMouseButtons(Qt::NoButton);

@@ -202,7 +202,8 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
 {
     const QTextBlockFormat format = block.blockFormat();
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(format.alignment() | Qt::AlignAbsolute);
+    option.setAlignment(format.alignment() == Qt::AlignJustify ? format.alignment()
+                                                               : format.alignment() | Qt::AlignAbsolute);
     option.setTextDirection(block.textDirection());
     QTextLayout& layout = *block.layout();
     layout.setTextOption(option);

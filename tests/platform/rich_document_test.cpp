@@ -1,0 +1,125 @@
+#include "platform/error.h"
+#include "platform/richtext/rich_content.h"
+#include "platform/richtext/rich_document.h"
+#include "platform/richtext/rich_text_layout.h"
+#include "platform/support/rich_samples.h"
+#include "support/test_support.h"
+
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextTable>
+
+namespace pavilune {
+namespace {
+
+class RichDocumentTest : public testing::Test {
+protected:
+    RichDocumentTest()
+    {
+        for (RichDocument* each : {&document, &copy}) {
+            each->setDocumentMargin(0);
+            each->setTextWidth(1200);
+        }
+    }
+
+    QTextCharFormat FormatOf(const QString& text) const { return document.find(text).charFormat(); }
+
+    static QImage PictureOf(RichDocument& shown)
+    {
+        QImage image(shown.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        shown.drawContents(&painter);
+        return image;
+    }
+
+    void ExpectExactRoundTrip()
+    {
+        const QString rtf = document.Rtf();
+        EXPECT_EQ(rtf.toUtf8().size(), rtf.size()) << "not pure ASCII";
+        copy.SetRtf(rtf);
+        EXPECT_EQ(copy.toRawText(), document.toRawText());
+        EXPECT_EQ(copy.Rtf(), rtf);
+        EXPECT_TRUE(PictureOf(copy) == PictureOf(document));
+    }
+
+    RichDocument document;
+    RichDocument copy;
+};
+
+TEST_F(RichDocumentTest, TypedTextSurvivesRtfExactly)
+{
+    for (const QString text :
+         {"", "\n", "\n\na\n\n", "  a   b  ", "\t", "\t\ta\t\tb\t \t\n\t", "a\t\u2028\u2028b\u2028",
+          "{\\b x} \\u65? 12", "é Привет 日本語 😀👍🏽 a\u00A0b\u00ADc"}) {
+        SCOPED_TRACE(text.toStdString());
+        document.Range(0, document.Length()).insertText(text);
+        ExpectExactRoundTrip();
+    }
+}
+
+TEST_F(RichDocumentTest, ReadsTheFormatsOfOtherProgramsAndKeepsThem)
+{
+    document.SetRtf(test::RichSample());
+
+    EXPECT_THAT(document.PlainText().toStdString(),
+                testing::AllOf(testing::HasSubstr("\n\nthree   spaces\ttab\t\ttabs\nbroken\nGrüße Привет 日本語 😀"),
+                               testing::EndsWith("picture\na later section\n")));
+    EXPECT_TRUE(FormatOf("both").font().bold() && FormatOf("both").fontItalic());
+    EXPECT_TRUE(FormatOf("lined").fontUnderline() && FormatOf("struck").fontStrikeOut());
+    EXPECT_EQ(FormatOf("serif").font().families(), QStringList{"Noto Serif"});
+    EXPECT_EQ(FormatOf("serif").fontPointSize(), 20.5);
+    EXPECT_EQ(FormatOf("serif").foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(FormatOf("a link").anchorHref(), "https://example.org/a?b=1&c");
+    const QTextTable* table = document.find("short").currentTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(CellsOf(*table, 0).size(), 3U);
+    EXPECT_EQ(CellsOf(*table, 1).size(), 2U);
+
+    QStringList numbers;
+    ListCounter counter;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const ListFormat list = RichFormat::ListOf(block.blockFormat());
+        if (const int number = counter.Next(list); list.type != ListType::None)
+            numbers << (list.type == ListType::Bullet ? "*" : RichFormat::NumberText(list.type, number));
+    }
+    EXPECT_EQ(numbers.join(' '), "3. a. b. 4. 5. * *");
+    ExpectExactRoundTrip();
+}
+
+TEST_F(RichDocumentTest, TablesSurviveWhereverTheyStand)
+{
+    const QString row = R"(\trowd\cellx3000\cellx6000\pard\intbl a\cell\cell\row\pard)";
+    const QString nested = R"(\trowd\cellx6000\pard\intbl\itap2 x\nestcell y\nestcell)"
+                           R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}\pard\intbl\itap1 z\cell\row)";
+    for (const QString& body : {row, row + R"(\par)" + row, R"(\par\par)" + row + R"(\par\par)", nested}) {
+        SCOPED_TRACE(body.toStdString());
+        document.SetRtf(R"({\rtf1)" + body + '}');
+        ExpectExactRoundTrip();
+    }
+    EXPECT_EQ(document.PlainText().simplified(), "x y z");
+}
+
+TEST_F(RichDocumentTest, UnreadableRtfIsAnErrorAndChangesNothing)
+{
+    QTextCursor(&document).insertText("kept");
+    for (const char* rtf : {"plain", R"({\rtf1 a\'zz})", R"({\rtf1 a} behind)"})
+        EXPECT_THROW(document.SetRtf(rtf), Error) << rtf;
+    EXPECT_EQ(document.PlainText(), "kept");
+}
+
+TEST_F(RichDocumentTest, LinesAre55ApartInEveryScriptAndGrowWithTheirSize)
+{
+    QTextCursor(&document).insertText("ab\n日本 😀\u2028" + QString("word ").repeated(20) + "\n\nz");
+    const std::vector<LineRange> lines = document.Layout().RangeRects(0, document.Length());
+    ASSERT_EQ(lines.size(), 5U);
+    for (int index = 0; const int row : {0, 1, 2, 3, 5})
+        EXPECT_NEAR(lines[index++].baseline, 44 + 55 * row, 0.1);
+    EXPECT_EQ(document.size().height(), 6 * 55);
+
+    document.Range(1, 2).mergeCharFormat(RichFormat::Sized(62));
+    EXPECT_EQ(document.size().height(), 7 * 55);
+}
+
+} // namespace
+} // namespace pavilune
