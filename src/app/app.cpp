@@ -1,0 +1,157 @@
+#include "app/app.h"
+
+#include "app/main_page.h"
+#include "platform/desktop/stop_signals.h"
+#include "platform/desktop/suspension.h"
+#include "platform/error.h"
+#include "services/dictionary.h"
+#include "services/logging.h"
+#include "services/message_service.h"
+#include "services/progress.h"
+#include "setting/setting.h"
+#include "storage/temp_files.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QSessionManager>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <cstdlib>
+#include <utility>
+
+namespace pavilune {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long a save may hold up an end that nobody is there to watch.
+constexpr auto StopLimit = 2min;
+constexpr auto PollInterval = 100ms;
+
+Task<> ShowFailureAndExitAsync(QString message)
+{
+    qWarning().noquote() << message;
+    co_await MessageService::ShowErrorAsync(message);
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+Task<> QuitAfterAsync(Task<> task, QPointer<QEventLoop> loop)
+{
+    co_await task;
+    if (loop)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+} // namespace
+
+App::App()
+{
+    // Queued, so that a failure never opens a dialog in the middle of an event or before there is a window.
+    SetFailureHandler([this](const QString& message) {
+        QMetaObject::invokeMethod(this, [message] { MessageService::ShowNoWait(message); }, Qt::QueuedConnection);
+    });
+}
+
+App::~App()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    SetFailureHandler(nullptr);
+    _window.reset();
+    Guarded(SettingsBase::Flush);
+}
+
+int App::Run(const StorageFile& file)
+{
+    std::optional<SingleInstance::Outcome> outcome;
+    Guarded([&] { outcome = _instance.Claim(file.Path()); });
+    if (outcome == SingleInstance::Outcome::HandedOver)
+        return EXIT_SUCCESS;
+    if (outcome == SingleInstance::Outcome::NoAnswer) {
+        Spawn(ShowFailureAndExitAsync(Dictionary::GetString("AlreadyRunning")));
+        return QCoreApplication::exec();
+    }
+    if (outcome == SingleInstance::Outcome::Claimed)
+        Guarded(TempFiles::Initialize);
+
+    const StopSignals stopSignals;
+    connect(&stopSignals, &StopSignals::Received, this, [this] { Spawn(StopAsync()); });
+    OnLaunched(file);
+    return QCoreApplication::exec();
+}
+
+void App::OnLaunched(const StorageFile& file)
+{
+    _window = std::make_unique<MainPage>();
+    connect(_window.get(), &MainPage::CloseRequested, this, [this] { Spawn(CloseAsync()); });
+    connect(_window.get(), &MainPage::Minimized, this, [this] { Spawn(SuspendAsync()); });
+    connect(_window.get(), &MainPage::Restored, &Suspension::Instance(), &Suspension::Resume);
+    connect(&_instance, &SingleInstance::Activated, this, &App::OnFileActivated);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &App::OnSessionEnding);
+    Spawn(_window->StartAsync(file));
+}
+
+void App::OnFileActivated(const QString& path)
+{
+    _window->setWindowState(_window->windowState() & ~Qt::WindowMinimized);
+    _window->raise();
+    _window->activateWindow();
+    if (!path.isEmpty())
+        _window->OpenWith(StorageFile(path));
+}
+
+void App::OnSessionEnding()
+{
+    // The session manager takes the return from here to mean that everything is saved.
+    QEventLoop loop;
+    QTimer::singleShot(StopLimit, &loop, &QEventLoop::quit);
+    Spawn(QuitAfterAsync(SuspendAsync(), &loop));
+    loop.exec();
+    // The end of the session can still be called off.
+    if (!_window->isMinimized())
+        Suspension::Instance().Resume();
+}
+
+Task<> App::SuspendAsync()
+{
+    try {
+        co_await Suspension::Instance().SuspendAsync(std::bind_front(&MainPage::SuspendingSaveAsync, _window.get()));
+        Logging::Message("Suspended");
+    } catch (const std::exception& failure) {
+        ReportFailure(MessageOf(failure));
+    }
+}
+
+Task<> App::CloseAsync()
+{
+    if (_stopping || std::exchange(_closing, true))
+        co_return;
+    const QScopeGuard decided([this] { _closing = false; });
+    // An import, an export or a move of the library is not left half done.
+    while (Progress::IsOpen())
+        co_await DelayAsync(PollInterval);
+
+    _instance.SetListening(false);
+    {
+        const Progress::Scope busy;
+        co_await SuspendAsync();
+    }
+    _instance.SetListening(!_stopping);
+    if (co_await _window->ConfirmCloseAsync())
+        QCoreApplication::exit(EXIT_SUCCESS);
+    else
+        Suspension::Instance().Resume();
+}
+
+Task<> App::StopAsync()
+{
+    if (std::exchange(_stopping, true))
+        co_return;
+    _instance.SetListening(false);
+    QTimer::singleShot(StopLimit, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    co_await SuspendAsync();
+    QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+} // namespace pavilune

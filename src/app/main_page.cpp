@@ -1,0 +1,156 @@
+#include "app/main_page.h"
+
+#include "data/app_storage_folder.h"
+#include "data/note_data.h"
+#include "platform/desktop/product.h"
+#include "platform/error.h"
+#include "platform/files/file_error.h"
+#include "platform/imaging/imaging.h"
+#include "platform/ui/page.h"
+#include "services/logging.h"
+#include "services/message_service.h"
+#include "setting/rating_settings.h"
+#include "setting/settings.h"
+#include "storage/file_helper.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStackedLayout>
+
+#include <utility>
+
+namespace pavilune {
+namespace {
+
+constexpr QSize LeastSize(640, 480);
+constexpr QSize PreferredSize(1280, 860);
+/// The time that the first page gets to settle before it is handed a file.
+constexpr std::chrono::milliseconds HandOverDelay{1000};
+
+/// Opening a file puts the open note away, so what is plainly unusable is turned down before that, with a message.
+bool CanOpen(const StorageFile& file)
+{
+    try {
+        if (!FileHelper::IsPDF(file))
+            Imaging::SizeOfFile(file.Path());
+        else if (!file.Exists() || !QFileInfo(file.Path()).isReadable())
+            throw FileError("read", file.Path(), "It is missing, or you may not read it");
+        return true;
+    } catch (const Error& failure) {
+        MessageService::ShowNoWait(MessageOf(failure));
+        return false;
+    }
+}
+
+} // namespace
+
+MainPage::MainPage() : _pages(new QStackedLayout(this))
+{
+    setWindowTitle(Product::Name());
+    setMinimumSize(LeastSize);
+    resize(PreferredSize.boundedTo(screen()->availableSize() * 0.9));
+
+    Settings::Initialize();
+    RatingSettings::IncrementLaunch();
+}
+
+Task<> MainPage::StartAsync(StorageFile file)
+{
+    const QPointer self(this);
+    Logging::StartSession();
+    ShowInPreferredMode();
+    Guarded(SettingsBase::Flush);
+
+    NoteData::SetRootFolder(co_await AppStorageFolder::GetStorageFolderAsync(Settings::AppFolderOption()));
+    co_await AppStorageFolder::PromptIfAccessErrorAsync();
+    if (!self)
+        co_return;
+    Spawn(NoteData::ReloadAllAsync());
+
+    const bool startsWithFile = file && CanOpen(file);
+    if (startsWithFile) {
+        co_await DelayAsync(HandOverDelay);
+        if (!self)
+            co_return;
+    }
+    _started = true;
+    if (const StorageFile latest = std::exchange(_pendingFile, {}); latest || startsWithFile)
+        OpenWith(latest ? latest : file);
+}
+
+void MainPage::Navigate(Page* page)
+{
+    _pages->addWidget(page);
+    BringToFront(page);
+}
+
+void MainPage::GoBack()
+{
+    if (_pages->count() < 2)
+        return;
+    Page* left = CurrentPage();
+    _pages->removeWidget(left);
+    left->deleteLater();
+    BringToFront(static_cast<Page*>(_pages->widget(_pages->count() - 1)));
+}
+
+Page* MainPage::CurrentPage() const
+{
+    return static_cast<Page*>(_pages->currentWidget());
+}
+
+void MainPage::OpenWith(const StorageFile& file)
+{
+    if (!_started)
+        _pendingFile = file;
+    else if (CanOpen(file) && CurrentPage())
+        Guarded([&] { CurrentPage()->OpenWith(file); });
+}
+
+Task<> MainPage::SuspendingSaveAsync()
+{
+    if (Page* page = CurrentPage())
+        co_await page->SuspendingSaveAsync();
+}
+
+Task<bool> MainPage::ConfirmCloseAsync()
+{
+    Page* page = CurrentPage();
+    co_return page ? co_await page->ConfirmCloseAsync() : true;
+}
+
+void MainPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates changed = static_cast<QWindowStateChangeEvent*>(event)->oldState() ^ windowState();
+    if (changed & Qt::WindowMinimized)
+        emit isMinimized() ? Minimized() : Restored();
+    else if (changed & Qt::WindowFullScreen)
+        Settings::FullScreen.Set(isFullScreen());
+}
+
+void MainPage::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit CloseRequested();
+}
+
+void MainPage::ShowInPreferredMode()
+{
+    if (Settings::FullScreen())
+        showFullScreen();
+    else
+        show();
+}
+
+void MainPage::BringToFront(Page* page)
+{
+    _pages->setCurrentWidget(page);
+    page->setFocus();
+    Guarded([page] { page->OnNavigatedTo(); });
+}
+
+} // namespace pavilune
