@@ -13,12 +13,15 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace pavilune {

@@ -20,6 +20,8 @@ QFileDialog* NewPicker(const QString& titleKey, QStandardPaths::StandardLocation
     auto* picker = new QFileDialog(HostWindow(), Dictionary::GetString(titleKey),
                                    QDir(folder).exists() ? folder : QDir::homePath());
     picker->setFileMode(mode);
+    picker->setViewMode(QFileDialog::List);
+    picker->setSizeGripEnabled(false);
     picker->resize(PickerSize);
     return picker;
 }

@@ -30,7 +30,7 @@ QLabel* NewParagraph()
 /// A label breaks lines only between words, and a file name may be one word that is wider than the window.
 void SetParagraph(QLabel* label, QString text)
 {
-    static const QRegularExpression longWord(R"(((?:(?!\s)\X){32})(?=\S))");
+    static const QRegularExpression longWord(R"(((?:(?![\s/])\X){36})(?=\S))");
     label->setVisible(!text.isEmpty());
     label->setText(text.replace(longWord, QString("\\1") + BreakChance));
 }

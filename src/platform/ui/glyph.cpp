@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <map>
@@ -28,19 +29,19 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::Up, "go-up"},
     {Glyph::Down, "go-down"},
     {Glyph::Close, Outline{"M5.5 5.5l11 11M16.5 5.5l-11 11"}},
-    {Glyph::Check, "checkmark"},
-    {Glyph::Add, "list-add"},
-    {Glyph::Remove, "list-remove"},
+    {Glyph::Check, Outline{"M4.5 11.5l4.5 4.5 8.5-10"}},
+    {Glyph::Add, Outline{"M11 4v14M4 11h14"}},
+    {Glyph::Remove, Outline{"M4 11h14"}},
     {Glyph::Search, "edit-find"},
     {Glyph::Refresh, "view-refresh"},
     {Glyph::Settings, "configure"},
-    {Glyph::Help, "help-contextual"},
-    {Glyph::Info, "help-about"},
+    {Glyph::Help, Outline{"M3 11a8 8 0 1 0 16 0a8 8 0 1 0-16 0M8.5 9a2.5 2.5 0 1 1 3.7 2.2c-.8.4-1.2.9-1.2 1.6M11 15v.4"}},
+    {Glyph::Info, "help-contextual"},
     {Glyph::Warning, Outline{"M11 3.5l8 14h-16zM11 8.5v4.5M11 15v.5"}},
-    {Glyph::FullScreen, "view-fullscreen"},
-    {Glyph::ExitFullScreen, "view-restore"},
-    {Glyph::ZoomIn, "zoom-in"},
-    {Glyph::ZoomOut, "zoom-out"},
+    {Glyph::FullScreen, Outline{"M3.5 8v-4.5h4.5M14 3.5h4.5v4.5M18.5 14v4.5h-4.5M8 18.5h-4.5v-4.5"}},
+    {Glyph::ExitFullScreen, Outline{"M3.5 8.5h5v-5M13.5 3.5v5h5M18.5 13.5h-5v5M8.5 18.5v-5h-5"}},
+    {Glyph::ZoomIn, Outline{"M3.5 9.5a6 6 0 1 0 12 0a6 6 0 1 0-12 0M14 14l4.5 4.5M7 9.5h5M9.5 7v5"}},
+    {Glyph::ZoomOut, Outline{"M3.5 9.5a6 6 0 1 0 12 0a6 6 0 1 0-12 0M14 14l4.5 4.5M7 9.5h5"}},
     {Glyph::ZoomFit, "zoom-fit-width"},
     {Glyph::Link, "link"},
     {Glyph::Rate, Outline{"M11 3.5l2.3 5 5.4.6-4 3.7 1.1 5.4-4.8-2.7-4.8 2.7 1.1-5.4-4-3.7 5.4-.6z"}},
@@ -55,44 +56,44 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::Rename, "edit-rename"},
     {Glyph::Reset, "edit-reset"},
     {Glyph::SelectAll, "edit-select-all"},
-    {Glyph::Crop, "transform-crop"},
+    {Glyph::Crop, Outline{"M6.5 2.5v13h13M2.5 6.5h13v13"}},
     {Glyph::Rotate, "object-rotate-right"},
-    {Glyph::Gallery, "view-grid"},
-    {Glyph::NewNote, "document-new"},
+    {Glyph::Gallery, Outline{"M3.5 3.5h6v6h-6zM12.5 3.5h6v6h-6zM3.5 12.5h6v6h-6zM12.5 12.5h6v6h-6z"}},
+    {Glyph::NewNote, Outline{"M4.5 3.5h9l4 4v11h-13zM13.5 3.5v4h4M11 10v5M8.5 12.5h5"}},
     {Glyph::Note, Outline{"M4.5 3.5h9l4 4v11h-13zM13.5 3.5v4h4M7.5 11.5h7M7.5 14.5h5"}},
     {Glyph::Folder, Outline{"M3.5 4.5h5l2 2h8v11h-15zM3.5 9.5h15"}},
-    {Glyph::NewFolder, "folder-new"},
-    {Glyph::OpenFolder, "document-open-folder"},
-    {Glyph::NewProject, "project-development-new-template"},
-    {Glyph::Project, "project-development"},
+    {Glyph::NewFolder, Outline{"M3.5 4.5h5l2 2h8v11h-15zM11 9.5v5M8.5 12h5"}},
+    {Glyph::OpenFolder, Outline{"M3.5 17.5v-13h5l2 2h6v3M3.5 17.5l3-8h13l-3 8z"}},
+    {Glyph::NewProject, Outline{"M5.5 3.5h12v15h-12zM3.5 7.5h3M3.5 14.5h3M12 8v6M9 11h6"}},
+    {Glyph::Project, Outline{"M5.5 3.5h12v15h-12zM3.5 7.5h4M3.5 11h4M3.5 14.5h4M10.5 7.5h4"}},
     {Glyph::Save, "document-save"},
     {Glyph::Import, "document-import"},
-    {Glyph::Insert, "insert-page-break"},
+    {Glyph::Insert, Outline{"M4.5 2.5v4h13v-4M4.5 19.5v-4h13v4M11 8.5v5M8.5 11h5"}},
     {Glyph::Export, "document-export"},
-    {Glyph::Pdf, "viewpdf"},
-    {Glyph::Mail, "mail-message"},
+    {Glyph::Pdf, Outline{"M4.5 3.5h9l4 4v11h-13zM13.5 3.5v4h4M9 16v-6.5h2.5a2 2 0 0 1 0 4h-2.5"}},
+    {Glyph::Mail, Outline{"M3.5 5.5h15v11h-15zM3.5 5.5l7.5 6.5 7.5-6.5"}},
     {Glyph::Share, "document-share"},
     {Glyph::Print, "document-print"},
-    {Glyph::Move, "edit-move"},
+    {Glyph::Move, Outline{"M3.5 4.5h5l2 2h8v11h-15zM7.5 12h7M12 9.5l2.5 2.5-2.5 2.5"}},
     {Glyph::Merge, "merge"},
-    {Glyph::Picture, "insert-image"},
+    {Glyph::Picture, Outline{"M3.5 4.5h15v13h-15zM3.5 15l4.5-5 4.5 5 2.5-2.5 3.5 3.5M13 8.5a1.2 1.2 0 1 0 2.4 0a1.2 1.2 0 1 0-2.4 0"}},
     {Glyph::Camera, Outline{"M3.5 6.5h3.5l1.5-2h5l1.5 2h3.5v11h-15zM8 11.5a3 3 0 1 0 6 0a3 3 0 1 0-6 0"}},
     {Glyph::SwitchCamera, "exchange-positions"},
     {Glyph::Log, "view-list-text"},
     {Glyph::SmallThumbnails, "view-list-details"},
     {Glyph::MediumThumbnails, "view-list-icons"},
     {Glyph::LargeThumbnails, "view-preview"},
-    {Glyph::Pages, "sidebar-expand-left"},
+    {Glyph::Pages, Outline{"M3.5 3.5h15v15h-15zM9.5 3.5v15M5.5 7.5h2M5.5 11h2M5.5 14.5h2"}},
     {Glyph::AddPage, Outline{"M4.5 3.5h13v15h-13zM11 8v6M8 11h6"}},
     {Glyph::Paper, Outline{"M4.5 3.5h13v15h-13zM7.5 3.5v15M4.5 7.5h13M4.5 11.5h13M4.5 15.5h13"}},
     {Glyph::Portrait, Outline{"M5.5 3.5h8l3 3v12h-11zM13.5 3.5v3h3"}},
     {Glyph::Landscape, Outline{"M3.5 5.5h12l3 3v8h-15zM15.5 5.5v3h3"}},
-    {Glyph::Color, "color-management"},
+    {Glyph::Color, Outline{"M11 3a8 8 0 0 0 0 16c2.5 0 .5-3 2-4s6 1 6-4a8 8 0 0 0-8-8zM6.5 11v.5M8 7v.5M12 6v.5M15 8.5v.5"}},
     {Glyph::WritingPane, Outline{"M3.5 3.5h15v15h-15zM3.5 10.5h15M6 16c2-4 3-4 3-2s1 2 2.5 0 1.5 2 4.5 1"}},
     {Glyph::NewLine, Outline{"M17.5 5v7.5h-13M8.5 8.5l-4 4 4 4"}},
     {Glyph::Marker, Outline{"M15.5 3.5l3 3-9.5 9.5-3-3zM6 13l-2.5 5.5 5.5-2.5M13.5 5.5l3 3M17 10.5l-3.5 3.5"}},
     {Glyph::Pencil, "document-edit"},
-    {Glyph::Calligraphy, "draw-calligraphic"},
+    {Glyph::Calligraphy, Outline{"M3.5 18.5l2-9 6-3 4 4-3 6zM3.5 18.5l6-6M11.5 6.5l3-3 4 4-3 3"}},
     {Glyph::Highlighter,
      Outline{
          "M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-2.5 2.5a1.8 1.8 0 0 0 2.5 2.5l2.5-2.5"}},
@@ -100,7 +101,7 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
      Outline{"M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-4 4.5h4.5l2-2M11 18.5h8"}},
     {Glyph::Eraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M9.5 18.5h9"}},
     {Glyph::PointEraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M15 17a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
-    {Glyph::Lasso, "edit-select-lasso"},
+    {Glyph::Lasso, Outline{"M6.5 13c-2-1-3.5-2.5-3.5-4.5 0-3 3.5-5 8-5s8 2 8 5-3.5 5.2-8 5.2h-2.5M5.5 14a1.5 1.5 0 1 0 3 0a1.5 1.5 0 1 0-3 0M7 15.5q0 2.5-2 3.5"}},
     {Glyph::SelectRectangle, "select-rectangular"},
     {Glyph::OnePageSpacing,
      Outline{"M3.5 3.5h15M3.5 18.5h15M11 6v10M8.5 8.5l2.5-2.5 2.5 2.5M8.5 13.5l2.5 2.5 2.5-2.5"}},
@@ -114,8 +115,8 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::Freehand, Outline{"M3 16c3-9 7-13 7-9s-3 11 0 10 4-8 6-7-1 6 3 5"}},
     {Glyph::Shapes, "shapes"},
     {Glyph::InkToShape, Outline{"M8.5 12.5h-5v-9h9v5M8.5 13.5a5 5 0 1 0 10 0a5 5 0 1 0-10 0"}},
-    {Glyph::InkToShapeAndLine, Outline{"M3.5 3.5h7v7h-7zM11.5 15a3.5 3.5 0 1 0 7 0a3.5 3.5 0 1 0-7 0M3.5 18.5l15-15"}},
-    {Glyph::Text, "draw-text"},
+    {Glyph::InkToShapeAndLine, Outline{"M8.5 9.5h-5v-6h8v3M8.5 10.5a4 4 0 1 0 8 0a4 4 0 1 0-8 0M3.5 18.5h15"}},
+    {Glyph::Text, Outline{"M4.5 7v-2.5h13v2.5M11 4.5v13M8.5 17.5h5"}},
     {Glyph::Recognize,
      Outline{"M3.5 7v-3.5h3.5M15 3.5h3.5v3.5M18.5 15v3.5h-3.5M7 18.5h-3.5v-3.5M7.5 15l3.5-8.5 3.5 8.5M8.5 12.5h5"}},
     {Glyph::Bold, "format-text-bold"},
@@ -142,8 +143,8 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::AlignBottom, "align-vertical-bottom"},
     {Glyph::DistributeHorizontally, "distribute-horizontal-x"},
     {Glyph::DistributeVertically, "distribute-vertical-y"},
-    {Glyph::BringToFront, "object-order-front"},
-    {Glyph::SendToBack, "object-order-back"},
+    {Glyph::BringToFront, Outline{"M7.5 7.5h11v11h-11zM5.5 14.5h-2v-11h11v2M13 16v-6M10.5 12.5l2.5-2.5 2.5 2.5"}},
+    {Glyph::SendToBack, Outline{"M7.5 7.5h11v11h-11zM5.5 14.5h-2v-11h11v2M13 10v6M10.5 13.5l2.5 2.5 2.5-2.5"}},
 };
 
 using Draw = std::function<void(QPainter&, int side)>;
@@ -209,12 +210,14 @@ void DrawGlyph(Glyph glyph, QPainter& painter, int side)
     const QRect square(0, 0, side, side);
     const auto& source = Sources.at(glyph);
     if (const auto* outline = std::get_if<Outline>(&source)) {
-        const QString svg = "<svg viewBox='0 0 22 22'><path d='%1' fill='none' stroke='#000' stroke-linecap='round' "
-                            "stroke-linejoin='round'/></svg>";
+        const QString svg = "<svg viewBox='0 0 22 22'><path d='%1' fill='none' stroke='#000' stroke-width='1.15' "
+                            "stroke-linecap='round' stroke-linejoin='round'/></svg>";
         QSvgRenderer(svg.arg(outline->path).toUtf8()).render(&painter, square);
-    } else {
-        QIcon::fromTheme(std::get<const char*>(source)).paint(&painter, square);
+        return;
     }
+    // One drawing serves every size. QIcon::fromTheme would take another, often a coloured one, on a dense screen.
+    const QString file = QString("icons/breeze/actions/22/%1.svg").arg(std::get<const char*>(source));
+    QSvgRenderer(QStandardPaths::locate(QStandardPaths::GenericDataLocation, file)).render(&painter, square);
 }
 
 } // namespace

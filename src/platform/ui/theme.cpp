@@ -1,6 +1,7 @@
 #include "platform/ui/theme.h"
 
 #include "platform/ui/glyph.h"
+#include "platform/ui/metrics.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,12 +41,12 @@ const Palette Dark{.canvas = 0x141519,
                    .text = 0xECEDF2,
                    .mutedText = 0xA3A7B5,
                    .disabledText = 0x666A78,
-                   .accent = 0x7C87F8,
+                   .accent = 0x737EF6,
                    .onAccent = 0xFFFFFF,
                    .accentSoft = 0x33375A,
                    .hover = {255, 255, 255, 18},
                    .pressed = {255, 255, 255, 32},
-                   .danger = 0xF0646E};
+                   .danger = 0xEA5A65};
 
 /// In the order of Role.
 constexpr std::array RoleNames{"Title", "Heading", "Caption", "Error", "Primary", "Danger",
@@ -69,6 +70,13 @@ public:
                                                             {SP_LineEditClearButton, Glyph::Close}};
         const auto glyph = glyphs.find(icon);
         return glyph == glyphs.end() ? QProxyStyle::standardIcon(icon, option, widget) : GlyphIcon(glyph->second);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_ItemViewItem ? size.expandedTo({0, Metrics::Target}) : size;
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

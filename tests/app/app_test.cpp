@@ -1,0 +1,127 @@
+#include "app/app.h"
+#include "app/main_page.h"
+#include "data/note_data.h"
+#include "platform/desktop/suspension.h"
+#include "platform/files/app_folders.h"
+#include "platform/imaging/imaging.h"
+#include "platform/ui/page.h"
+#include "services/support/dialogs.h"
+#include "setting/settings.h"
+#include "support/test_support.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+
+namespace pavilune {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Calls = std::vector<std::string>;
+
+/// Notes what the window asks of it, and never agrees to closing.
+class StubbornPage : public Page {
+public:
+    explicit StubbornPage(Calls& calls) : _calls(calls) {}
+
+    void OnNavigatedTo() override { _calls.push_back("shown"); }
+    void OpenWith(const StorageFile& file) override { _calls.push_back(file.Name().toStdString()); }
+
+    Task<> SuspendingSaveAsync() override
+    {
+        co_await DelayAsync({});
+        _calls.push_back(Suspension::IsSuspending() ? "saved" : "saved without the flag");
+    }
+
+    Task<bool> ConfirmCloseAsync() override
+    {
+        _calls.push_back("asked");
+        std::raise(SIGTERM);
+        co_return false;
+    }
+
+private:
+    Calls& _calls;
+};
+
+class AppTest : public testing::Test {
+protected:
+    void TearDown() override { NoteData::Reset(); }
+
+    Calls calls;
+};
+
+TEST_F(AppTest, APageMayRefuseTheCloseButtonButNotASignal)
+{
+    const QObject listener;
+    QObject::connect(&Suspension::Instance(), &Suspension::Resumed, &listener, [&] { calls.push_back("resumed"); });
+    QTimer::singleShot(0, &listener, [&] {
+        auto* window = static_cast<MainPage*>(HostWindow());
+        window->Navigate(new StubbornPage(calls));
+        window->close();
+    });
+    EXPECT_EQ(App().Run({}), 0);
+    EXPECT_THAT(calls, ElementsAre("shown", "saved", "asked", "resumed", "saved"));
+    EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, OnlyAUsableFileReachesThePageInFront)
+{
+    const StorageFile picture = test::Scratch().File("picture.png");
+    picture.Write(Imaging::EncodePng(QImage(1, 1, QImage::Format_Mono)));
+    const StorageFile text = test::Scratch().File("text.png");
+    text.Write("no picture");
+
+    test::ErrorCollector errors;
+    MainPage window;
+    test::Await(window.StartAsync(test::Scratch().File("missing.pdf")));
+    EXPECT_TRUE(NoteData::RootFolder().Exists());
+    window.Navigate(new StubbornPage(calls));
+    window.OpenWith(text);
+    window.OpenWith(picture);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("missing.pdf"), HasSubstr("text.png")));
+
+    const QPointer above = new Page;
+    window.Navigate(above);
+    window.OpenWith(picture);
+    window.GoBack();
+    EXPECT_TRUE(test::WaitUntil([&] { return !above; }));
+    EXPECT_THAT(calls, ElementsAre("shown", "picture.png", "shown"));
+}
+
+TEST_F(AppTest, StartsInFullScreenWhenItWasLeftSo)
+{
+    Settings::FullScreen.Set(true);
+    MainPage window;
+    test::Await(window.StartAsync({}));
+    EXPECT_TRUE(window.isFullScreen());
+    window.Navigate(new Page);
+    window.CurrentPage()->ToggleFullScreen();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(Settings::FullScreen());
+}
+
+TEST_F(AppTest, SaysWhichOfItsFoldersCannotBeWritten)
+{
+    for (const QString& path : {AppFolders::ConfigPath(), AppFolders::LocalPath()})
+        StorageFile(path).Write("in the way");
+
+    test::ErrorCollector errors;
+    QTimer user;
+    user.callOnTimeout([&] {
+        errors.Messages();
+        if (const Dialog* question = test::OpenDialog())
+            question->Button(Dialog::Result::Secondary)->click();
+    });
+    user.start();
+    EXPECT_EQ(App().Run({}), 0);
+    EXPECT_THAT(errors.Messages(), Contains(HasSubstr(AppFolders::ConfigPath().toStdString())));
+    EXPECT_THAT(errors.Messages(), Contains(HasSubstr(AppFolders::LocalPath().toStdString())));
+}
+
+} // namespace
+} // namespace pavilune

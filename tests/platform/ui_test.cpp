@@ -1,0 +1,142 @@
+#include "platform/ui/dialog.h"
+#include "platform/ui/flyout.h"
+#include "platform/ui/icon_button.h"
+#include "platform/ui/theme.h"
+#include "support/test_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pavilune {
+namespace {
+
+/// The share of an icon that is covered.
+double Coverage(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += image.pixelColor(x, y).alphaF();
+    }
+    return sum / (image.width() * image.height());
+}
+
+TEST(Glyphs, EachIsADrawingThatFollowsTheTheme)
+{
+    for (int glyph = 0; glyph < int(Glyph::Count); ++glyph) {
+        EXPECT_THAT(Coverage(GlyphIcon(Glyph(glyph)).pixmap(44).toImage()),
+                    testing::AllOf(testing::Gt(0.01), testing::Lt(0.4)))
+            << glyph;
+    }
+    const QIcon icon = GlyphIcon(Glyph::Add);
+    const QScopeGuard restore([] { Theme::SetDark(false); });
+    for (const bool dark : {false, true}) {
+        Theme::SetDark(dark);
+        EXPECT_EQ(icon.pixmap(88).toImage().pixelColor(44, 44).lightness() > 128, dark);
+    }
+}
+
+class OverlayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window->resize(800, 600);
+        button->move(750, 550);
+        window->show();
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Click(QPoint point) const { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point); }
+    void Press(Qt::Key key) const { QTest::keyClick(window->windowHandle(), key); }
+
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit* field = new QLineEdit(window.get());
+    IconButton* button = new IconButton(Glyph::Menu, "Menu", Qt::Key_M, window.get());
+};
+
+TEST_F(OverlayTest, AFlyoutStaysInsideTheWindowAndAPressOutsideOnlyClosesIt)
+{
+    auto* content = new QWidget;
+    content->setFixedSize(200, 100);
+    const QPointer flyout = Flyout::Open(content, button);
+    EXPECT_TRUE(window->rect().contains(flyout->Card()->geometry()));
+    EXPECT_LT(flyout->Card()->geometry().bottom(), button->y());
+
+    content->setFixedSize(300, 2000);
+    ASSERT_TRUE(test::WaitUntil([&] { return flyout->Card()->width() > 300; }));
+    window->resize(790, 595);
+    EXPECT_TRUE(window->rect().contains(flyout->Card()->geometry()));
+
+    const QSignalSpy clicks(button, &IconButton::clicked);
+    Click(flyout->Card()->geometry().center());
+    EXPECT_TRUE(flyout->IsOpen());
+    Click(button->geometry().center());
+    EXPECT_TRUE(test::WaitUntil([&] { return !flyout; }));
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(OverlayTest, ADialogKeepsPointerAndKeysToItself)
+{
+    const QSignalSpy shortcuts(new QShortcut(Qt::Key_F5, window.get()), &QShortcut::activated);
+    const QSignalSpy clicks(button, &IconButton::clicked);
+    Dialog dialog("Rename");
+    auto* name = new QLineEdit;
+    dialog.AddContent(name);
+    QPushButton* ok = dialog.AddButton(Dialog::Result::Primary, "OK");
+    dialog.AddButton(Dialog::Result::Secondary, "Cancel");
+    ok->setEnabled(false);
+    auto answer = dialog.ShowAsync();
+
+    field->setFocus();
+    for (const auto key : {Qt::Key_A, Qt::Key_F5, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_B})
+        Press(key);
+    Click(button->geometry().center());
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_EQ(name->text(), "b") << "Tab comes round to the field again, and selects its text.";
+    EXPECT_EQ(shortcuts.count() + clicks.count(), 0);
+
+    ok->setEnabled(true);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(test::Await(std::move(answer)), Dialog::Result::Primary);
+    EXPECT_TRUE(field->hasFocus());
+    Press(Qt::Key_F5);
+    EXPECT_EQ(shortcuts.count(), 1);
+
+    auto second = dialog.ShowAsync();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(test::Await(std::move(second)), Dialog::Result::Secondary);
+}
+
+TEST_F(OverlayTest, ADialogEndsWhenItsWindowIsDestroyed)
+{
+    Dialog dialog("Question");
+    auto answer = dialog.ShowAsync();
+    window.reset();
+    EXPECT_EQ(test::Await(std::move(answer)), Dialog::Result::None);
+}
+
+TEST_F(OverlayTest, AButtonTakesAFingerAndALongPressIsNoClick)
+{
+    const QSignalSpy clicks(button, &IconButton::clicked);
+    const QSignalSpy rightTaps(button, &IconButton::RightTapped);
+    const QPoint middle = button->geometry().center();
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(window->windowHandle(), screen.get()).press(0, middle);
+    QTest::touchEvent(window->windowHandle(), screen.get()).release(0, middle);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, middle);
+    ASSERT_TRUE(test::WaitUntil([&] { return rightTaps.count() == 1; }));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(button->toolTip(), "Menu (M)");
+}
+
+} // namespace
+} // namespace pavilune

@@ -1,0 +1,102 @@
+#include "platform/error.h"
+#include "platform/imaging/imaging.h"
+#include "services/support/dialogs.h"
+#include "setting/settings_current.h"
+#include "storage/file_picker.h"
+#include "storage/image_file_helper.h"
+#include "storage/paper_files.h"
+#include "storage/support/pickers.h"
+#include "storage/temp_files.h"
+#include "support/test_support.h"
+
+#include <QPainter>
+
+namespace pavilune {
+namespace {
+
+/// Green, with a red square at either end of a wide picture.
+StorageFile Picture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    if (size.width() >= 3 * size.height()) {
+        for (const int x : {0, size.width() - size.height()})
+            QPainter(&image).fillRect(x, 0, size.height(), size.height(), Qt::red);
+    }
+    return ImageFileHelper::GetFileFromBytes(Imaging::EncodePng(image));
+}
+
+TEST(TempFiles, CopiesOfFilesWithOneNameStayApart)
+{
+    std::vector<StorageFile> pages;
+    for (const char* project : {"a", "b"}) {
+        pages.push_back(test::Scratch().CreateFolder(project).File("Note#1.png"));
+        pages.back().Write(project);
+    }
+    const auto copies = TempFiles::CopyToTempFolder(pages);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].ReadAll() + copies[1].ReadAll(), "ab");
+    EXPECT_EQ(copies[1].Name(), "Note#1.png");
+    EXPECT_NE(TempFiles::CreateTempFile().Path(), TempFiles::CreateTempFile().Path());
+}
+
+TEST(ImageFileHelper, CentresAPictureAtItsOwnSize)
+{
+    SettingsCurrent::SetDefaultSettings();
+    EXPECT_EQ(ImageFileHelper::FitFileToPage(Picture({500, 300})), QRectF(1000, 120, 500, 300));
+    EXPECT_EQ(ImageFileHelper::GetImageSize({}), QSize(100, 100));
+}
+
+TEST(ImageFileHelper, CoversThePageWithThePicturesMiddle)
+{
+    for (const QSize size : {QSize(300, 100), QSize(49, 49), QSize(250, 323), QSize(30000, 1), QSize(7, 900)}) {
+        const StorageFile file = Picture(size);
+        test::Await(ImageFileHelper::ResizeImageFileAsync(file, {250, 323.5}));
+        QImage green(250, 323, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        EXPECT_EQ(test::Await(ImageFileHelper::FileToBitmapAsync(file)), green) << size.width();
+    }
+}
+
+TEST(FilePicker, OffersItsTypesAndGivesNothingWhenCancelled)
+{
+    auto picture = FilePicker::SelectImageOrPDFAsync();
+    EXPECT_TRUE(test::WaitForPicker().selectedNameFilter().endsWith("(*.png *.jpg *.jpeg *.gif *.bmp *.pdf)"));
+    test::CancelPicker();
+    EXPECT_FALSE(test::Await(std::move(picture)));
+
+    auto folder = FilePicker::SelectFolderAsync();
+    test::Pick(test::Scratch().Path());
+    EXPECT_EQ(test::Await(std::move(folder)), test::Scratch());
+}
+
+TEST(FilePicker, APdfGetsItsExtensionAndReplacesNothingUnasked)
+{
+    const StorageFile existing = test::Scratch().CreateFile("Week 2.1.pdf");
+    for (const QString answer : {"Cancel", "Replace"}) {
+        auto saving = FilePicker::SaveAsPDFAsync();
+        test::Pick(test::Scratch().Path() + "/Week 2.1");
+        EXPECT_THAT(test::AnswerDialog(answer), testing::HasSubstr("Week 2.1.pdf"));
+        EXPECT_EQ(test::Await(std::move(saving)), answer == "Replace" ? existing : StorageFile());
+    }
+}
+
+TEST(PaperFiles, KeepsTheOldPaperUntilTheNewOneIsWritten)
+{
+    SettingsCurrent::SetDefaultSettings();
+    EXPECT_FALSE(PaperFiles::GetCustomPaper());
+    EXPECT_THROW(PaperFiles::CustomPaper2Bytes(), Error);
+    PaperFiles::LoadCustomPaper("old");
+
+    auto failing = PaperFiles::SelectCustomPaperAsync();
+    test::Pick(ImageFileHelper::GetFileFromBytes("no picture").Path());
+    EXPECT_THROW(test::Await(std::move(failing)), Error);
+    EXPECT_EQ(PaperFiles::CustomPaper2Bytes(), "old");
+
+    auto selecting = PaperFiles::SelectCustomPaperAsync();
+    test::Pick(Picture({10, 10}).Path());
+    EXPECT_EQ(ImageFileHelper::GetImageSize(test::Await(std::move(selecting))), QSize(2500, 3235));
+}
+
+} // namespace
+} // namespace pavilune
