@@ -40,7 +40,7 @@ Task<> ShowFailureAndExitAsync(QString message)
     QCoreApplication::exit(EXIT_FAILURE);
 }
 
-Task<> QuitAfterAsync(Task<> task, QPointer<QEventLoop> loop)
+Task<> QuitAfterAsync(Task<bool> task, QPointer<QEventLoop> loop)
 {
     co_await task;
     if (loop)
@@ -116,13 +116,17 @@ void App::OnSessionEnding()
         Suspension::Instance().Resume();
 }
 
-Task<> App::SuspendAsync()
+Task<bool> App::SuspendAsync()
 {
     try {
         co_await Suspension::Instance().SuspendAsync(std::bind_front(&MainPage::SuspendingSaveAsync, _window.get()));
         Logging::Message("Suspended");
+        co_return true;
     } catch (const std::exception& failure) {
+        // The program may end before the dialog opens.
+        qWarning().noquote() << MessageOf(failure);
         ReportFailure(MessageOf(failure));
+        co_return false;
     }
 }
 
@@ -153,8 +157,7 @@ Task<> App::StopAsync()
         co_return;
     _instance.SetListening(false);
     QTimer::singleShot(StopLimit, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
-    co_await SuspendAsync();
-    QCoreApplication::exit(EXIT_SUCCESS);
+    QCoreApplication::exit(co_await SuspendAsync() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace pavilune

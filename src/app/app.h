@@ -27,8 +27,8 @@ private:
     void OnFileActivated(const QString& path);
     void OnSessionEnding();
 
-    /// Saves the open note. A failure is shown, not thrown.
-    Task<> SuspendAsync();
+    /// Saves the open note. A failure is shown, and gives false.
+    Task<bool> SuspendAsync();
     /// At the user's wish, which the page in front may refuse.
     Task<> CloseAsync();
     /// At a signal, which nothing refuses.

@@ -2,6 +2,7 @@
 #include "app/main_page.h"
 #include "data/note_data.h"
 #include "platform/desktop/suspension.h"
+#include "platform/error.h"
 #include "platform/files/app_folders.h"
 #include "platform/imaging/imaging.h"
 #include "platform/ui/page.h"
@@ -66,6 +67,20 @@ TEST_F(AppTest, APageMayRefuseTheCloseButtonButNotASignal)
     });
     EXPECT_EQ(App().Run({}), 0);
     EXPECT_THAT(calls, ElementsAre("shown", "saved", "asked", "resumed", "saved"));
+    EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)
+{
+    struct FailingPage : Page {
+        Task<> SuspendingSaveAsync() override { throw Error("The disk is full."); }
+    };
+    const test::ErrorCollector errors;
+    QTimer::singleShot(0, [] {
+        static_cast<MainPage*>(HostWindow())->Navigate(new FailingPage);
+        std::raise(SIGTERM);
+    });
+    EXPECT_EQ(App().Run({}), 1);
     EXPECT_FALSE(Suspension::IsSuspending());
 }
 

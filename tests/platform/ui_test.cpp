@@ -124,13 +124,13 @@ TEST_F(OverlayTest, ADialogEndsWhenItsWindowIsDestroyed)
 TEST_F(OverlayTest, AButtonTakesAFingerAndALongPressIsNoClick)
 {
     const QSignalSpy clicks(button, &IconButton::clicked);
-    const QSignalSpy rightTaps(button, &IconButton::RightTapped);
     const QPoint middle = button->geometry().center();
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     QTest::touchEvent(window->windowHandle(), screen.get()).press(0, middle);
     QTest::touchEvent(window->windowHandle(), screen.get()).release(0, middle);
     EXPECT_EQ(clicks.count(), 1);
 
+    const QSignalSpy rightTaps(button, &IconButton::RightTapped);
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, middle);
     ASSERT_TRUE(test::WaitUntil([&] { return rightTaps.count() == 1; }));
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, middle);

@@ -88,7 +88,8 @@ QString ProgramPath()
     return PAVILUNE_PROGRAM;
 }
 
-Desktop::Desktop() : _server("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"})
+Desktop::Desktop()
+    : _server("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"})
 {
     Expect("the X server", [this] { return _server.Output().endsWith('\n'); });
     _display = ':' + _server.Output().trimmed();
