@@ -13,7 +13,7 @@ constexpr double PenResponse = 1.2;
 constexpr double PencilResponse = 0.6;
 constexpr double HighlighterResponse = 0.25;
 /// A pencil's edge fades out, so it needs more room to look as wide as a pen.
-constexpr double PencilSpread = 1.35;
+constexpr double PencilSpread = 1.2;
 /// The rectangular tip of a pen is a chisel, whose edge is thinner than its width says.
 constexpr double ChiselEdge = 0.4;
 

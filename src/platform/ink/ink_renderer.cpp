@@ -23,7 +23,7 @@ constexpr double MinHalfWidth = 0.55;
 constexpr double MinHairlineDensity = 0.45;
 constexpr double MaxPiecesPerSpan = 48;
 
-constexpr double LightPencilDensity = 0.38;
+constexpr double LightPencilDensity = 0.45;
 /// The share of a pencil's half width over which its edge fades.
 constexpr double PencilSoftness = 0.6;
 
@@ -48,10 +48,10 @@ public:
     }
 
 private:
-    static constexpr double FineSize = 0.9;
-    static constexpr double FineDepth = 1.0;
-    static constexpr double CoarseSize = 2.3;
-    static constexpr double CoarseDepth = 0.45;
+    static constexpr double FineSize = 0.6;
+    static constexpr double FineDepth = 0.85;
+    static constexpr double CoarseSize = 1.7;
+    static constexpr double CoarseDepth = 0.3;
     static constexpr double Darkest = 0.94;
 
     static double Height(qint64 column, qint64 row)

@@ -23,8 +23,8 @@ constexpr double MaxRadius = 900;
 constexpr double GuideStep = 6;
 
 // Frosted, so that the marks can be read on any paper.
-constexpr QColor BodyColor(226, 233, 242, 178);
-constexpr QColor ClearColor(226, 233, 242, 70);
+constexpr QColor BodyColor(220, 229, 241, 155);
+constexpr QColor ClearColor(220, 229, 241, 55);
 constexpr QColor MarkColor(38, 50, 68);
 constexpr QColor EdgeColor(96, 112, 136);
 constexpr QColor BadgeColor(255, 255, 255, 235);

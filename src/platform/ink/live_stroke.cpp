@@ -12,7 +12,7 @@ namespace pavilune {
 namespace {
 
 // In pixels of the view. Mice and fingers report whole pixels, so their samples are taken further apart.
-constexpr double MinPenStep = 1.25;
+constexpr double MinPenStep = 1.9;
 constexpr double MinCoarseStep = 3;
 /// Steadying moves a point by no more than this, and only between neighbours this close.
 constexpr double MaxSteadying = 0.8;
