@@ -1,5 +1,4 @@
 #include "base/drawing_attributes.h"
-
 #include "support/test_support.h"
 
 namespace pavilune {

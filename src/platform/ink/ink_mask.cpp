@@ -6,6 +6,9 @@
 namespace pavilune {
 namespace {
 
+/// Up to this many pixels in a row, measuring each one is faster than finding out which can be skipped.
+constexpr int MaxPlainWidth = 16;
+
 // Both shapes are convex. They tell how far a point, given from the start of the sweep, lies outside them (negative:
 // inside), and never overstate it.
 
@@ -17,10 +20,11 @@ struct SweptCircle {
     double operator()(double x, double y) const
     {
         const double along = (x * dx + y * dy) * perSquaredLength;
-        const double t = along < 0 ? 0 : along > 1 ? 1 : along;
+        const double t = std::min(std::max(along, 0.0), 1.0);
         x -= t * dx;
         y -= t * dy;
-        return std::sqrt(x * x + y * y) - radius;
+        // Unlike std::sqrt it sets no errno, so the compiler can work on several pixels at once.
+        return __builtin_elementwise_sqrt(x * x + y * y) - radius;
     }
 
     double radius, dx, dy, perSquaredLength;
@@ -65,44 +69,52 @@ void InkMask::Reset(const QRect& area)
 
 void InkMask::Sweep(const Nib& nib, const QLineF& way)
 {
-    const double radius = nib.round ? nib.halfSize.width() : std::hypot(nib.halfSize.width(), nib.halfSize.height());
-    const double margin = radius + 1;
-    const QRectF reach = QRectF(way.p1(), way.p2()).normalized().adjusted(-margin, -margin, margin, margin);
-    const auto fill = [&](const auto& shape) {
-        Fill(reach, nib, [&, x0 = way.x1(), y0 = way.y1()](double x, double y) { return shape(x - x0, y - y0); });
+    const double width = nib.halfSize.width();
+    const double radius = nib.round ? width : std::hypot(width, nib.halfSize.height());
+    // The pixels whose centres lie within half a pixel of the nib.
+    const auto pixels = [radius](double a, double b, int first, int last) {
+        return std::pair(int(std::clamp<double>(std::min(a, b) - radius, first, last + 1) - first) + first,
+                         int(std::clamp<double>(std::max(a, b) + radius + 1, first, last + 1) - first) + first);
     };
+    const auto [left, right] = pixels(way.x1(), way.x2(), _area.left(), _area.right());
+    const auto [top, bottom] = pixels(way.y1(), way.y2(), _area.top(), _area.bottom());
+    const QRect box(left, top, right - left, bottom - top);
     if (nib.round)
-        fill(SweptCircle(radius, way));
+        Fill(box, nib, way.p1(), SweptCircle(radius, way));
     else
-        fill(SweptRectangle(nib, way));
+        Fill(box, nib, way.p1(), SweptRectangle(nib, way));
 }
 
-template <typename Distance>
-void InkMask::Fill(const QRectF& reach, const Nib& nib, const Distance& distanceFromEdge)
+template <typename Shape>
+void InkMask::Fill(const QRect& box, const Nib& nib, QPointF start, const Shape& shape)
 {
-    const QRect box = (reach & QRectF(_area)).toAlignedRect() & _area;
-    const int left = _area.left();
-    const int end = box.right() + 1;
-    const double full = 255 * nib.density;
-    const auto solid = uchar(full + 0.5);
+    const int width = box.width();
+    const double firstX = box.left() + 0.5 - start.x();
+    const double softness = nib.softness;
+    const double perDepth = 255 * nib.density / softness;
+    const auto amountAt = [=](double depth) {
+        return uchar(std::min(std::max(depth, 0.0), softness) * perDepth + 0.5);
+    };
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        uchar* const row = _amounts.data() + qsizetype(y - _area.top()) * _area.width();
-        bool entered = false;
+        uchar* const row = _amounts.data() + qsizetype(y - _area.top()) * _area.width() + box.left() - _area.left();
+        const double rowY = y + 0.5 - start.y();
+        if (width <= MaxPlainWidth) {
+            for (int x = 0; x < width; ++x)
+                row[x] = std::max(row[x], amountAt(0.5 - shape(firstX + x, rowY)));
+            continue;
+        }
         // The distance from the edge tells how many pixels to come are alike, so wide nibs cost little.
-        for (int x = box.left(); x < end;) {
-            const double depth = 0.5 - distanceFromEdge(x + 0.5, y + 0.5);
-            if (depth <= 0) {
-                if (entered || -depth >= end - x)
-                    break;
-                x += 1 + int(-depth);
-                continue;
-            }
-            entered = true;
-            const bool isSolid = depth >= nib.softness;
-            const uchar amount = isSolid ? solid : uchar(full * depth / nib.softness + 0.5);
-            const int runEnd = isSolid ? int(std::min<double>(x + 1 + std::floor(depth - nib.softness), end)) : x + 1;
-            for (; x < runEnd; ++x)
-                row[x - left] = row[x - left] > amount ? row[x - left] : amount;
+        bool entered = false;
+        for (int x = 0; x < width;) {
+            const double depth = 0.5 - shape(firstX + x, rowY);
+            if (depth <= 0 && entered)
+                break;
+            entered = depth > 0;
+            const double alike = entered ? depth - softness : -depth;
+            const int end = x + 1 + int(std::clamp<double>(alike, 0, width - x - 1));
+            if (const uchar amount = amountAt(depth))
+                std::transform(row + x, row + end, row + x, [amount](uchar old) { return std::max(old, amount); });
+            x = end;
         }
     }
 }

@@ -33,8 +33,8 @@ public:
     const uchar* Row(int y) const { return _amounts.data() + qsizetype(y - _area.top()) * _area.width(); }
 
 private:
-    template <typename Distance>
-    void Fill(const QRectF& reach, const Nib& nib, const Distance& distanceFromEdge);
+    template <typename Shape>
+    void Fill(const QRect& box, const Nib& nib, QPointF start, const Shape& shape);
 
     QRect _area;
     std::vector<uchar> _amounts;

@@ -52,7 +52,6 @@ public:
     explicit InkRuler(InkCanvas& canvas) : InkStencil(canvas) {}
 
     void SetLength(double length);
-    double Length() const { return _length; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

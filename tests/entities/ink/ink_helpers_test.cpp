@@ -1,6 +1,5 @@
-#include "entities/ink/ink_helpers.h"
-
 #include "base/modes.h"
+#include "entities/ink/ink_helpers.h"
 #include "entities/ink/look_up.h"
 #include "entities/ink/point_eraser.h"
 #include "platform/ink/ink_stroke_container.h"

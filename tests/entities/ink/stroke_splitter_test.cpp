@@ -1,6 +1,5 @@
-#include "entities/ink/stroke_splitter.h"
-
 #include "entities/ink/linear_offsetter.h"
+#include "entities/ink/stroke_splitter.h"
 #include "platform/support/handwriting.h"
 #include "support/test_support.h"
 

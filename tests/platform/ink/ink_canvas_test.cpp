@@ -1,6 +1,5 @@
-#include "platform/ink/ink_canvas.h"
-
 #include "platform/ink/canvas_in_view.h"
+#include "platform/ink/ink_canvas.h"
 #include "platform/ink/ink_renderer.h"
 #include "platform/ink/ink_tiles.h"
 #include "platform/support/handwriting.h"
@@ -150,7 +149,8 @@ TEST_F(InkCanvasTest, ASecondFingerDropsAFingersStrokeButNothingDropsThePens)
 TEST_F(InkCanvasTest, AStrokeLooksTheSameBeforeAndAfterThePenIsLifted)
 {
     ink.AddStrokes(Handwriting(20, {20, 100, 600, 300}));
-    for (const InkDrawingAttributes& pen : {Highlighter, InkDrawingAttributes{.kind = InkKind::Pencil, .size = {8, 8}}}) {
+    for (const InkDrawingAttributes& pen :
+         {Highlighter, InkDrawingAttributes{.kind = InkKind::Pencil, .size = {8, 8}}}) {
         canvas.SetDefaultDrawingAttributes(pen);
         const InkPoints points = Scribble({40, 40, 500, 400}, 1, 60);
         input.Press(points.first().Position());

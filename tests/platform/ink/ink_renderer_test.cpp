@@ -1,5 +1,4 @@
 #include "platform/ink/ink_renderer.h"
-
 #include "platform/support/handwriting.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,5 @@
-#include "platform/ink/ink_stencil.h"
-
 #include "platform/ink/canvas_in_view.h"
+#include "platform/ink/ink_stencil.h"
 
 #include <QLineF>
 

@@ -1,6 +1,5 @@
-#include "platform/ink/ink_stroke_container.h"
-
 #include "platform/error.h"
+#include "platform/ink/ink_stroke_container.h"
 #include "platform/support/handwriting.h"
 #include "support/test_support.h"
 
