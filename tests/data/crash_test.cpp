@@ -50,6 +50,12 @@ State LoadedState(const StorageFolder& root)
     return state;
 }
 
+/// Plays a library whose project "Home" is on a disk of its own.
+int CrossingError(DiskSteps::Call call, const QByteArray& from, const QByteArray& to)
+{
+    return call == DiskSteps::Call::Rename && from.contains("/Home/") != to.contains("/Home/") ? EXDEV : 0;
+}
+
 /// A copy of the library from just before each step of `action`: what a kill at that moment would have left.
 std::vector<StorageFolder> CutsOf(const StorageFolder& root, bool severalDisks, const std::function<void()>& action)
 {
@@ -60,8 +66,7 @@ std::vector<StorageFolder> CutsOf(const StorageFolder& root, bool severalDisks, 
         cuts.push_back(scratch.Folder(QString::number(++count)));
         std::filesystem::copy(root.Path().toStdString(), cuts.back().Path().toStdString(),
                               std::filesystem::copy_options::recursive);
-        const bool crosses = QByteArray(from).contains("/Home/") != QByteArray(to).contains("/Home/");
-        return severalDisks && call == DiskSteps::Call::Rename && crosses ? EXDEV : 0;
+        return severalDisks ? CrossingError(call, from, to) : 0;
     });
     action();
     return cuts;
@@ -152,7 +157,10 @@ TEST_P(Crash, AFailingStepLeavesTheLibraryAsItWas)
         left = failing;
         bool failed = false;
         try {
-            const DiskSteps steps([&left](auto...) { return left-- == 0 ? ENOSPC : 0; });
+            const DiskSteps steps([&](auto... call) {
+                const int crossing = change.severalDisks ? CrossingError(call...) : 0;
+                return left-- == 0 ? ENOSPC : crossing;
+            });
             change.run(library, trip);
         } catch (const Error& failure) {
             failed = true;
@@ -217,9 +225,8 @@ TEST(Recovery, AReloadDuringAChangeSeesOnlyItsResult)
     const TestLibrary library;
     Fill(library);
     const NotePtr trip = library.Get("Work/Trip");
-    auto reloading = NoteData::ReloadAllAsync();
     auto moving = trip->files.MoveFilesAsync("Tour", trip->projectFolder);
-    Await(std::move(reloading));
+    library.Load();
     EXPECT_FALSE(NoteData::FindById(trip->Id()));
     EXPECT_TRUE(NoteData::FindById(trip->projectFolder.Path() + "/Tour"));
     Await(std::move(moving));
