@@ -10,8 +10,13 @@
 #include "services/support/dialogs.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <unistd.h>
 
 namespace pavilune {
 namespace {
@@ -189,6 +194,37 @@ TEST_F(Library, ANoteThatCannotBeDeletedStaysListed)
     EXPECT_EQ(library.Get("Work/Blank"), blank);
     library.Load();
     EXPECT_EQ(library.Get("Work/Blank")->files.GetFileCount(), 2);
+}
+
+TEST_F(Library, AReadOnlyProjectRefusesEveryChangeAndLosesNothing)
+{
+    const QStringList before = Ids();
+    const StorageFolder work = Work().folder;
+    QFile::setPermissions(work.Path(), QFile::ReadOwner | QFile::ExeOwner);
+    // Root may write anywhere, so it hands the scratch home to another user and becomes that user for a while.
+    const uid_t user = getuid();
+    if (constexpr uid_t Nobody = 65534; user == 0) {
+        ASSERT_EQ(QProcess::execute("chown", {"-R", QString::number(Nobody), QDir::homePath()}), 0);
+        if (setresuid(Nobody, Nobody, user) != 0)
+            GTEST_SKIP() << "There is no other user to become.";
+    }
+    const auto restore = qScopeGuard([&] {
+        EXPECT_EQ(setresuid(user, user, user), 0);
+        QFile::setPermissions(work.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    const NotePtr trip = library.Get("Work/Trip");
+    const NotePtr plan = library.Get("archive/Plan");
+    const auto denied = ThrowsMessage<Error>(HasSubstr("Permission denied"));
+    EXPECT_THAT([&] { Await(NoteData::RenameNoteAsync(trip, "Tour")); }, denied);
+    EXPECT_THAT([&] { Await(plan->MoveNoteAsync("Plan", work)); }, denied);
+    EXPECT_THAT([&] { Await(NoteData::MergeAsync("All", {plan, trip})); }, denied);
+    EXPECT_THAT([&] { Await(NoteData::DeleteAndRemoveNoteAsync(trip)); }, denied);
+    EXPECT_THAT([&] { Await(NoteData::DeleteAndRemoveNoteAsync(library.Get("Work/Ideas"))); }, denied);
+    EXPECT_EQ(Ids(), before);
+    library.Load();
+    EXPECT_EQ(Ids(), before);
+    EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("A", "B"));
 }
 
 TEST_F(Library, AMergeSparesFolderNotesAndNotesThatAreNoSource)

@@ -46,8 +46,11 @@ void MoveToFreePlace(const QString& from, const QString& to)
         throw FileError("move a page to", to, qt_error_string(EEXIST));
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return;
-    if (errno != EXDEV)
-        throw FileError("move", IsStagedName(StorageFile(from).Parent().Name()) ? to : from);
+    if (const int code = errno; code != EXDEV) {
+        // The name of a slot would mean nothing to the user.
+        const bool leavesJournal = IsStagedName(StorageFile(from).Parent().Name());
+        throw FileError(leavesJournal ? "write" : "move", leavesJournal ? to : from, qt_error_string(code));
+    }
     const StorageFile target(to);
     StorageFile(from).Move(target.Parent(), target.Name(), Collision::Fail);
 }

@@ -18,6 +18,8 @@
 namespace pavilune {
 namespace {
 
+constexpr auto Everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
 bool IsTaken(const QString& path)
 {
     const QFileInfo info(path);
@@ -64,11 +66,24 @@ void Remove(const QString& path)
         throw FileError("delete", path, qt_error_string(failure.value()));
 }
 
+/// Removing a tree stops at its first read-only folder, and by then a part of it would be gone for good.
+void RequireRemovable(const QFileInfo& item)
+{
+    if (!QFileInfo(item.absolutePath()).isWritable())
+        throw FileError("delete", item.filePath(), qt_error_string(EACCES));
+    if (item.isDir() && !item.isSymLink()) {
+        for (const QFileInfo& entry : QDir(item.filePath()).entryInfoList(Everything))
+            RequireRemovable(entry);
+    }
+}
+
 void Discard(const QString& path)
 {
     const bool temporary = path.startsWith(AppFolders::CachePath() + '/');
-    if (temporary || !QFile::moveToTrash(path))
+    if (IsTaken(path) && (temporary || !QFile::moveToTrash(path))) {
+        RequireRemovable(QFileInfo(path));
         Remove(path);
+    }
 }
 
 template <typename Item>
@@ -94,8 +109,7 @@ void CopyTree(const QFileInfo& source, const QString& to)
     } else if (source.isDir()) {
         if (!source.isReadable() || !QDir().mkdir(to))
             throw FileError("copy", source.filePath());
-        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        for (const QFileInfo& entry : QDir(source.filePath()).entryInfoList(everything))
+        for (const QFileInfo& entry : QDir(source.filePath()).entryInfoList(Everything))
             CopyTree(entry, to + '/' + entry.fileName());
     } else {
         SafeCopy(source.filePath(), to);
