@@ -16,6 +16,8 @@ protected:
 
     CanvasInView()
     {
+        // As in the editor, the viewport does not begin at the window's corner.
+        view.setStyleSheet("QGraphicsView { border: 8px solid gray }");
         view.setBackgroundBrush(Qt::white);
         view.SetContentSize(PageSize);
         view.scene()->addItem(&canvas);
