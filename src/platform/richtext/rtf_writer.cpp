@@ -184,8 +184,11 @@ private:
 
     QString CharacterWords(const QTextCharFormat& format)
     {
-        QString words = Word("f", Register(_fonts, format.fontFamilies().toStringList().value(0))) +
-                        Word("fs", qRound(2 * format.fontPointSize())) + ColorWord("cf", format.foreground().color());
+        // Word processors keep a separate size for right-to-left text.
+        const int halfPoints = qRound(2 * format.fontPointSize());
+        QString words = R"(\rtlch)" + Word("afs", halfPoints) + R"(\ltrch)" +
+                        Word("f", Register(_fonts, format.fontFamilies().toStringList().value(0))) +
+                        Word("fs", halfPoints) + ColorWord("cf", format.foreground().color());
         if (format.background() != Qt::NoBrush)
             words += ColorWord("chcbpat", format.background().color());
         const std::pair<bool, const char*> switches[] = {

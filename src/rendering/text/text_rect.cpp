@@ -3,12 +3,20 @@
 #include "platform/error.h"
 #include "platform/richtext/rich_document.h"
 
+#include <algorithm>
+
 namespace pavilune {
 namespace {
 
+/// What the HTML carries as elements and not as text: paragraph ends, line breaks, tabs, cells and pictures.
 bool IsStructure(QChar character)
 {
     return character == '\n' || character == '\t' || character == QChar::ObjectReplacementCharacter;
+}
+
+bool IsBlank(QChar character)
+{
+    return character.isSpace() || IsStructure(character);
 }
 
 } // namespace
@@ -18,42 +26,47 @@ TextRect::TextRect(const RichDocument& document) : _layout(document.Layout()), _
 PlacedRun TextRect::GetRect(const QString& text)
 {
     PlacedRun run;
-    SkipEmpty();
-    const int runStart = _position;
-    int wordStart = _position;
-    for (const QChar character : text) {
-        if (IsStructure(character))
+    SkipWhile(IsStructure);
+    const int start = _position;
+    // Word by word, since justified lines widen their spaces and mixed directions reorder their words.
+    for (auto at = text.begin(); at != text.end();) {
+        const auto wordEnd = std::find_if(at, text.end(), IsBlank);
+        if (wordEnd != at) {
+            PlaceWord({at, wordEnd}, run);
+            at = wordEnd;
             continue;
-        if (_position < _characters.size() && IsStructure(_characters[_position])) {
-            AddWord(run, wordStart);
-            SkipEmpty();
-            wordStart = _position;
         }
-        const QChar expected = _position < _characters.size() ? _characters[_position] : QChar();
-        if (character != expected && !(character.isSpace() && expected.isSpace()))
-            throw Error("The text of a box differs from its HTML.");
-        // Word by word, since justified lines widen their spaces and mixed directions reorder their words.
-        if (character.isSpace()) {
-            AddWord(run, wordStart);
-            wordStart = _position + 1;
-        }
-        ++_position;
+        // Not every blank is the document's: the converter adds one to a paragraph that ends in a line break.
+        if (_position < _characters.size() && IsBlank(_characters[_position]) && _characters[_position] != '\n')
+            ++_position;
+        ++at;
     }
-    AddWord(run, wordStart);
-    run.lines = _layout.RangeRects(runStart, _position);
+    run.lines = _layout.RangeRects(start, _position);
     return run;
 }
 
-void TextRect::SkipEmpty()
+void TextRect::SkipWhile(bool (*isSkipped)(QChar))
 {
-    while (_position < _characters.size() && IsStructure(_characters[_position]))
+    while (_position < _characters.size() && isSkipped(_characters[_position]))
         ++_position;
 }
 
-void TextRect::AddWord(PlacedRun& run, int start) const
+/// The document may have a break or a picture within what the HTML gives as one word.
+void TextRect::PlaceWord(QStringView word, PlacedRun& run)
 {
-    for (const LineRange& part : _layout.RangeRects(start, _position))
-        run.words.push_back({_characters.sliced(part.start, part.end - part.start), {part.rect.left(), part.baseline}});
+    while (!word.isEmpty()) {
+        SkipWhile(IsBlank);
+        const int start = _position;
+        const QStringView rest = QStringView(_characters).sliced(start);
+        const auto length = int(std::ranges::mismatch(word, rest).in1 - word.begin());
+        if (length == 0)
+            throw Error("The text of a box differs from its HTML.");
+        _position += length;
+        word = word.sliced(length);
+        for (const LineRange& part : _layout.RangeRects(start, _position))
+            run.words.push_back(
+                {_characters.sliced(part.start, part.end - part.start), {part.rect.left(), part.baseline}});
+    }
 }
 
 } // namespace pavilune

@@ -30,9 +30,8 @@ public:
     PlacedRun GetRect(const QString& text);
 
 private:
-    /// Steps over what HTML carries as elements and not as text: paragraph ends, line breaks, tabs, cells, pictures.
-    void SkipEmpty();
-    void AddWord(PlacedRun& run, int start) const;
+    void SkipWhile(bool (*isSkipped)(QChar));
+    void PlaceWord(QStringView word, PlacedRun& run);
 
     const RichTextLayout& _layout;
     QString _characters;
