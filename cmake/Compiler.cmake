@@ -17,7 +17,7 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-fPIC -ffunction-sections -fdata-sections -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                     -Wimplicit-fallthrough -Wno-missing-designated-field-initializers -Werror)
-add_link_options(-fuse-ld=lld -Wl,--gc-sections)
+add_link_options(-fuse-ld=lld -Wl,--gc-sections,--as-needed)
 
 if(PAVILUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
