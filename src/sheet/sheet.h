@@ -45,7 +45,7 @@ public:
     void SetPaperImage(const QImage& customPaper);
     const QImage& GetPaperImage() const { return _paper.CustomPaper(); }
     /// Lays the title box over the content. The page owns it from then on; it is in no saved picture.
-    void AddTitle(QGraphicsItem* title) { title->setParentItem(this); }
+    void AddTitle(QGraphicsItem* title);
 
     // Tools
 
@@ -61,8 +61,6 @@ public:
 
     // Selection
 
-    /// True in the selecting and spacing modes, on a page that is not cached.
-    bool CanSelect() const { return _canSelect; }
     /// Whether anything is selected.
     bool IsSelectedSheet() const;
     /// Emits SelectionClear first.
@@ -135,7 +133,6 @@ private:
 
     void ConnectLayers();
     void ApplyCurrentMode();
-    void SetCanSelect(bool canSelect);
     void AddAndSelect(const EntityPtr& entity);
 
     // These run in a turn of _contentTurns.
@@ -143,11 +140,11 @@ private:
     /// Brings all of the page's content into memory.
     Task<> ReadContentAsync();
     void TakeLoaded(const LoadedPage& page);
+    void CatchUpWithPaper();
 
     QSizeF _pageSize;
     Paper _paper;
     SheetMode _mode;
-    bool _canSelect = false;
 
     StorageFile _file;
     int _saveIndex = 0;

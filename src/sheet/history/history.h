@@ -4,7 +4,7 @@
 
 #include "entities/entity.h"
 #include "entities/entity_transform.h"
-#include "platform/ink/ink_stroke.h"
+#include "platform/ink/ink_stroke_container.h"
 #include "sheet/history/keys.h"
 
 #include <QObject>
@@ -79,9 +79,11 @@ private:
 
     History();
     void Record(std::unique_ptr<Step> step, bool joinsPrevious = false);
-    /// False when that itself took the edit back.
+    /// Ends the editing on the pages of the last edit. False when there is none, or that has itself disposed of it.
     static bool FinishEditing(const std::vector<Edit>& edits);
 
+    /// The strokes that edits and undo took off their pages.
+    InkStrokeContainer _strokeBuffer;
     std::vector<Edit> _undoSteps;
     std::vector<Edit> _redoSteps;
     int _groups = 0;

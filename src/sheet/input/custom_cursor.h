@@ -13,7 +13,6 @@ class PageView;
 namespace CustomCursor {
 
 void Initialize(PageView* view);
-/// Also takes the eraser's present size.
 void SetCursor(Modes mode);
 /// Shows the eraser at a point of the viewport, whatever the mode, until Hide.
 void EraserMove(QPointF viewPosition);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/view/pointer_event.h"
+#include "sheet/history/keys.h"
 #include "sheet/saving/save_timer.h"
 
 namespace pavilune {
@@ -16,6 +17,8 @@ public:
     virtual void Move(const PointerEvent& event) = 0;
     /// A gesture that is destroyed without a release was cancelled.
     virtual void Release(const PointerEvent& event) = 0;
+    /// After the release: what is to be taken back if the drag turns out to have been a finger's tap.
+    virtual Keys Added() const { return {}; }
 
 private:
     SaveTimer::Hold _hold;

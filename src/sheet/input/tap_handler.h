@@ -19,7 +19,7 @@ public:
 
     TapHandler();
 
-    /// A finger's Enter and its Exit.
+    /// Where a finger came down, and where it left.
     void Start(const PointerEvent& event);
     void End(const PointerEvent& event);
 

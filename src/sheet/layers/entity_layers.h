@@ -8,14 +8,18 @@
 #include "sheet/layers/stroke_layer.h"
 #include "sheet/layers/text_layer.h"
 
-#include <QGraphicsItemGroup>
+#include <QGraphicsRectItem>
 
 #include <array>
+#include <functional>
 
 namespace pavilune {
 
 class EntityLayers {
 public:
+    /// The z-values of a page's children.
+    enum Depth { PaperDepth = -1, ContentDepth, SelectedDepth, FocusDepth, TitleDepth, OverlayDepth };
+
     PictureLayer& GetPictureLayer() { return _pictures; }
     ShapeLayer& GetShapeLayer() { return _shapes; }
     TextLayer& GetTextLayer() { return _texts; }
@@ -36,8 +40,11 @@ public:
     Keys MoveKeysTo(EntityLayers& destination, const Keys& keys, double dy);
     /// The upright box around all that is in memory, selected or not.
     QRectF GetEntitiesBoundingRectangle() const;
-    /// The page holds nothing but its background picture.
+    /// The page holds nothing but its background picture, as it came.
     bool IsFlatPNG() const;
+
+    /// True in the selecting and spacing modes, on a page that is not cached.
+    bool CanSelect() const { return _canSelect; }
 
     // Selecting adds to what is selected, and yields the box around what it found. It does nothing unless the page
     // CanSelect.
@@ -72,19 +79,21 @@ protected:
 
     bool HasContent() const;
     /// Switching it off unselects everything.
-    void SetSelectable(bool selectable);
+    void SetCanSelect(bool canSelect);
     // Keep content visible on paper of a new colour.
     void InvertInkColor(const QColor& paper);
     void InvertEntityColors(const QColor& paper);
 
-private:
     /// Shapes, pictures, text boxes.
     std::array<EntityManager*, 3> Managers();
     std::array<const EntityManager*, 3> Managers() const;
+
+private:
     EntityManager& ManagerOf(const Entity& entity);
+    QRectF Select(const InkStrokeList& strokes, const std::function<QRectF(EntityManager&)>& selectEntities);
 
     // The panels come first, as the layers use them to the end.
-    QGraphicsItemGroup _selected;
+    QGraphicsRectItem _selected;
     EntityPanel _selectedPictures{&_selected};
     EntityPanel _selectedShapes{&_selected};
     EntityPanel _selectedTexts{&_selected};
@@ -94,6 +103,7 @@ private:
     ShapeLayer _shapes;
     TextLayer _texts;
     StrokeLayer _strokes;
+    bool _canSelect = false;
 };
 
 } // namespace pavilune

@@ -6,19 +6,24 @@
 
 namespace pavilune {
 
+class Picture;
+
 class PictureLayer : public EntityLayer {
 public:
     explicit PictureLayer(QGraphicsItem* page) : EntityLayer(page) {}
 
-    void AddBackground(PictureSourcePtr source, QSizeF pageSize);
+    void AddBackground(PictureSourcePtr source);
     /// Adds the pictures of a page file. One that covers the page is its background.
-    void AddLoaded(const EntityList& pictures, QSizeF pageSize);
-    void SetBackgroundSize(QSizeF pageSize);
+    void AddLoaded(const EntityList& pictures);
+    /// The background follows it.
+    void SetPageSize(QSizeF pageSize);
 
     /// The picture that alone makes up this layer and covers the page, whole and upright. Null when there is none.
     PictureSourcePtr GetBackgroundOnly() const;
 
 private:
+    Picture* GetBackground() const;
+
     QSizeF _pageSize;
 };
 

@@ -31,7 +31,7 @@ public:
     InkStrokeList GetStrokes() const;
     /// Those among them that have these ids, or descend from strokes that had.
     InkStrokeList ItemsFromIds(const std::vector<InkStrokeId>& ids) const;
-    void DeleteStrokes(const InkStrokeList& strokes);
+    void DeleteStrokes(InkStrokeList strokes);
     /// Returns the ids that the strokes have on the other page.
     std::vector<InkStrokeId> MoveToDestinationSheet(StrokeLayer& destination, const InkStrokeList& strokes, double dy);
     void InvertColor(const QColor& paper, const QColor& replacement);
@@ -59,8 +59,9 @@ public:
     Task<> ReadCacheAsync();
     /// Does nothing when the file still holds the very ink.
     Task<> WriteCacheAsync();
-    /// Gives up strokes and canvas, unless the ink has changed since it was written.
+    /// Gives up strokes and canvas, unless the ink has changed since it was written. Nothing may be selected.
     void Unload();
+    /// Takes a canvas. For a layer that has none, and whose strokes are in memory.
     void Restore();
 
 signals:
@@ -73,14 +74,14 @@ signals:
 
 private:
     void OnChanged();
-    bool IsCacheCurrent() const;
 
     QGraphicsItem* _selectedItems;
     InkDrawingLayer _drawing;
     InkSelectionLayer _selection;
     InkCacheLayer _cache;
     quint64 _revision = 0;
-    quint64 _cachedRevision = 0;
+    /// The cache holds the whole ink as it is now.
+    bool _isCacheCurrent = true;
     /// Set while strokes only change places.
     bool _shifting = false;
 

@@ -22,10 +22,10 @@ public:
     TextPtr GetFocused() const;
     /// Any other box leaves editing first.
     void Focus(Text& text);
-    /// Ends the editing of `text` without announcing it, as when the caret moves on to the next page.
-    void Unfocus(Text& text);
     /// Ends the editing. An empty box is removed.
     void CloseEditing();
+    /// The same without TextFocusLost, as when the caret moves on to the next page.
+    void Unfocus();
     /// Edits the selected box under `point`. Without one it acts as UnfocusByPoint, and yields null.
     TextPtr FocusByPoint(QPointF point);
     /// Ends the editing, unless the box lies under `point`.
@@ -52,7 +52,6 @@ signals:
 
 private:
     void AddCallbacks(Text& text);
-    void Leave(const TextPtr& text);
 };
 
 } // namespace pavilune

@@ -1,0 +1,81 @@
+#include "sheet/erasers/sheet_eraser.h"
+
+#include "entities/ink/point_eraser.h"
+#include "entities/ink/stroke_splitter.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "sheet/input/custom_cursor.h"
+#include "sheet/sheet.h"
+
+namespace pavilune {
+namespace {
+
+void EraseWithStroke(Sheet& sheet, QPointF a, QPointF b)
+{
+    History::ExecuteDelete(sheet, sheet.GetStrokeLayer().Drawing().SelectDrawingLayerWithLine(a, b),
+                           sheet.GetShapeLayer().HitTest(a, b));
+}
+
+void EraseStrokesWithPoint(Sheet& sheet, QPointF a, QPointF b)
+{
+    InkStrokeList cut;
+    InkStrokeList pieces;
+    for (const InkStrokePtr& stroke : sheet.GetStrokeLayer().Drawing().SelectWithLine(a, b)) {
+        const InkStrokeList rest = StrokeSplitter::Split(*stroke, a, b, PointEraser::GetTolerance());
+        const bool onlyGrazed = rest.size() == 1 && rest.front()->Points() == stroke->Points();
+        if (onlyGrazed)
+            continue;
+        cut.push_back(stroke);
+        pieces.insert(pieces.end(), rest.begin(), rest.end());
+    }
+    History::ExecuteReplace(sheet, cut, {}, pieces);
+}
+
+void EraseShapesWithPoint(Sheet& sheet, QPointF a, QPointF b)
+{
+    const EntityList shapes = sheet.GetShapeLayer().HitTest(a, b);
+    History::ExecuteReplace(sheet, {}, shapes, ShapeLayer::SplitWithLine(shapes, a, b));
+}
+
+} // namespace
+
+void EraseSegment(Sheet& sheet, QPointF a, QPointF b)
+{
+    if (sheet.IsCached())
+        return;
+    if (Settings::EraserMode() == EraserModes::Stroke)
+        return EraseWithStroke(sheet, a, b);
+    EraseStrokesWithPoint(sheet, a, b);
+    EraseShapesWithPoint(sheet, a, b);
+}
+
+SheetEraser::SheetEraser(Sheet& sheet, const PointerEvent& press)
+    : _sheet(&sheet), _startPoint(sheet.mapFromScene(press.scenePosition))
+{}
+
+SheetEraser::~SheetEraser()
+{
+    CustomCursor::Hide();
+}
+
+void SheetEraser::Move(const PointerEvent& event)
+{
+    if (!_sheet)
+        return;
+    const QPointF point = _sheet->mapFromScene(event.scenePosition);
+    CustomCursor::EraserMove(event.viewPosition);
+    EraseSegment(*_sheet, _startPoint, point);
+    _startPoint = point;
+    _moved = true;
+}
+
+void SheetEraser::Release(const PointerEvent& event)
+{
+    // A click erases where it is. A finger's tap does not, as it may be half of a double tap.
+    if (!_moved && event.device != PointerDevice::Touch)
+        Move(event);
+    if (_sheet && Settings::BackToPen())
+        emit _sheet->ModeChangeRequested(Modes::Inking);
+}
+
+} // namespace pavilune

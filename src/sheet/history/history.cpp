@@ -1,0 +1,207 @@
+#include "sheet/history/history.h"
+
+#include "entities/ink/look_up.h"
+#include "sheet/history/steps.h"
+#include "sheet/sheet.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace pavilune {
+namespace {
+
+/// Null unless `edit` is one step of that kind.
+ReplaceStep* AsReplaceStep(const std::vector<std::unique_ptr<Step>>& edit)
+{
+    return edit.size() == 1 ? dynamic_cast<ReplaceStep*>(edit.front().get()) : nullptr;
+}
+
+} // namespace
+
+History::Group::Group()
+{
+    ++Instance()->_groups;
+}
+
+History::Group::~Group()
+{
+    if (--Instance()->_groups == 0)
+        Instance()->_groupHasSteps = false;
+}
+
+History::History() : QObject(QCoreApplication::instance()) {}
+
+History::~History() = default;
+
+History* History::Instance()
+{
+    static auto* const instance = new History;
+    return instance;
+}
+
+void History::Init()
+{
+    History& self = *Instance();
+    self._undoSteps.clear();
+    self._redoSteps.clear();
+    self._strokeBuffer.Clear();
+    LookUp::Clear();
+    emit self.Updated();
+}
+
+bool History::CanUndo()
+{
+    return !Instance()->_undoSteps.empty();
+}
+
+bool History::CanRedo()
+{
+    return !Instance()->_redoSteps.empty();
+}
+
+void History::Undo()
+{
+    History& self = *Instance();
+    if (!FinishEditing(self._undoSteps))
+        return;
+    Edit edit = std::move(self._undoSteps.back());
+    self._undoSteps.pop_back();
+    for (auto step = edit.rbegin(); step != edit.rend(); ++step)
+        (*step)->Run(Step::Direction::Undo);
+    self._redoSteps.push_back(std::move(edit));
+    emit self.Updated();
+}
+
+void History::Redo()
+{
+    History& self = *Instance();
+    if (!FinishEditing(self._redoSteps))
+        return;
+    Edit edit = std::move(self._redoSteps.back());
+    self._redoSteps.pop_back();
+    for (const auto& step : edit)
+        step->Run(Step::Direction::Redo);
+    self._undoSteps.push_back(std::move(edit));
+    emit self.Updated();
+}
+
+bool History::FinishEditing(const std::vector<Edit>& edits)
+{
+    if (edits.empty())
+        return false;
+    const std::size_t count = edits.size();
+    std::vector<QPointer<Sheet>> pages;
+    for (const auto& step : edits.back())
+        pages.insert(pages.end(), step->Pages().begin(), step->Pages().end());
+    for (const QPointer<Sheet>& page : pages) {
+        if (page)
+            page->FinishEditing();
+    }
+    return edits.size() >= count;
+}
+
+void History::Record(std::unique_ptr<Step> step, bool joinsPrevious)
+{
+    for (const QPointer<Sheet>& page : step->Pages())
+        page->DisableCache();
+    if (_undoSteps.empty() || !(joinsPrevious || _groupHasSteps))
+        _undoSteps.emplace_back();
+    _undoSteps.back().push_back(std::move(step));
+    _groupHasSteps = _groups > 0;
+    _redoSteps.clear();
+    emit Updated();
+}
+
+void History::ExecuteAdd(Sheet& sheet, const InkStrokeList& strokes, const EntityList& entities)
+{
+    History& self = *Instance();
+    if (const Keys keys = Keys::Of(strokes, entities); !keys.IsEmpty())
+        self.Record(std::make_unique<ReplaceStep>(sheet, self._strokeBuffer, Keys(), keys));
+}
+
+void History::ExecuteAdd(Sheet& sheet, const EntityList& entities)
+{
+    ExecuteAdd(sheet, {}, entities);
+}
+
+void History::Retract(Sheet& sheet, const Keys& added)
+{
+    StrokeLayer& ink = sheet.GetStrokeLayer();
+    ink.DeleteStrokes(ink.ItemsFromIds(added.strokes));
+    for (const EntityPtr& entity : sheet.EntitiesFromKeys(added))
+        sheet.RemoveItem(*entity);
+
+    const auto dropped = std::erase_if(Instance()->_undoSteps, [&](const Edit& edit) {
+        const ReplaceStep* step = AsReplaceStep(edit);
+        return step && step->IsAdditionOf(sheet, added);
+    });
+    if (dropped > 0)
+        emit Instance()->Updated();
+}
+
+void History::ExecuteDelete(Sheet& sheet, const InkStrokeList& strokes, const EntityList& entities)
+{
+    History& self = *Instance();
+    const Keys keys = Keys::Of(strokes, entities);
+    if (keys.IsEmpty())
+        return;
+    auto step = std::make_unique<ReplaceStep>(sheet, self._strokeBuffer, keys, Keys());
+    step->Run(Step::Direction::Redo);
+    self.Record(std::move(step));
+}
+
+void History::ExecuteDelete(Sheet& sheet)
+{
+    ExecuteDelete(sheet, sheet.GetSelectedStrokes(), sheet.GetSelectedEntities());
+}
+
+void History::ExecuteReplace(Sheet& sheet, const InkStrokeList& strokes, const EntityList& shapes,
+                             const InkStrokeList& pieces)
+{
+    History& self = *Instance();
+    const Keys before = Keys::Of(strokes, shapes);
+    if (before.IsEmpty())
+        return;
+    auto step = std::make_unique<ReplaceStep>(sheet, self._strokeBuffer, before, Keys::Of(pieces),
+                                              ReplaceStep::Cause::PointEraser);
+    self._strokeBuffer.AddStrokes(pieces);
+    step->Run(Step::Direction::Redo);
+
+    ReplaceStep* previous = CanUndo() ? AsReplaceStep(self._undoSteps.back()) : nullptr;
+    if (!previous || !previous->CanMerge(sheet))
+        return self.Record(std::move(step));
+    previous->Merge(*step);
+    self._redoSteps.clear();
+    emit self.Updated();
+}
+
+void History::ExecuteTransform(Sheet& sheet, const EntityTransform& transform)
+{
+    if (!sheet.IsSelectedSheet())
+        return;
+    const auto* scale = std::get_if<ScaleTransform>(&transform);
+    auto step = std::make_unique<PlaceStep>(sheet, scale ? std::optional(*scale) : std::nullopt);
+    sheet.TransformSelected(transform);
+    Instance()->Record(std::move(step));
+}
+
+void History::ExecuteMove(Sheet& sheet)
+{
+    if (sheet.IsSelectedSheet())
+        Instance()->Record(std::make_unique<PlaceStep>(sheet));
+}
+
+void History::ExecuteReshape(Sheet& sheet, const EntityPtr& entity, const EntityGeometry& before)
+{
+    if (entity->Geometry() != before)
+        Instance()->Record(std::make_unique<PlaceStep>(sheet, entity, before));
+}
+
+void History::ExecuteMovePage(Sheet& source, Sheet& destination, const Keys& keys, double offset)
+{
+    if (!keys.IsEmpty())
+        Instance()->Record(std::make_unique<MovePageStep>(source, destination, keys, offset), true);
+}
+
+} // namespace pavilune

@@ -1,0 +1,204 @@
+#include "sheet/layers/stroke_layer.h"
+
+#include "base/drawing_attributes.h"
+#include "entities/ink/cloner.h"
+#include "entities/ink/ink_helpers.h"
+#include "entities/ink/look_up.h"
+#include "platform/ink/ink_canvas.h"
+#include "platform/ink/ink_stream.h"
+#include "setting/settings.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
+
+namespace pavilune {
+namespace {
+
+InkStrokeList Joined(InkStrokeList first, const InkStrokeList& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+} // namespace
+
+StrokeLayer::StrokeLayer(QGraphicsItem* page, QGraphicsItem* selectedItems)
+    : QGraphicsObject(page), _selectedItems(selectedItems)
+{
+    setFlag(ItemHasNoContents);
+    connect(&_drawing, &InkLayer::Changed, this, &StrokeLayer::OnChanged);
+    connect(&_selection, &InkLayer::Changed, this, &StrokeLayer::OnChanged);
+}
+
+void StrokeLayer::OnChanged()
+{
+    if (_shifting)
+        return;
+    _isCacheCurrent = false;
+    ++_revision;
+    emit Changed();
+}
+
+int StrokeLayer::GetNumStrokes() const
+{
+    return _cache.GetNumStrokes() + static_cast<int>(_drawing.GetStrokes().size() + _selection.GetStrokes().size());
+}
+
+InkStrokeList StrokeLayer::GetStrokes() const
+{
+    return Joined(_drawing.GetStrokes(), _selection.GetStrokes());
+}
+
+InkStrokeList StrokeLayer::ItemsFromIds(const std::vector<InkStrokeId>& ids) const
+{
+    return Joined(LookUp::ItemsFromIds(_drawing.Container(), ids), LookUp::ItemsFromIds(_selection.Container(), ids));
+}
+
+void StrokeLayer::DeleteStrokes(InkStrokeList strokes)
+{
+    _drawing.Container().RemoveStrokes(strokes);
+    _selection.Container().RemoveStrokes(std::move(strokes));
+    if (_selection.GetStrokes().empty())
+        _selection.ReleaseCanvas();
+}
+
+std::vector<InkStrokeId> StrokeLayer::MoveToDestinationSheet(StrokeLayer& destination, const InkStrokeList& strokes,
+                                                             double dy)
+{
+    const Cloner cloner(strokes);
+    DeleteStrokes(strokes);
+    LookUp::AddMap(cloner.GetLookup());
+    for (const InkStrokePtr& clone : cloner.GetCloned())
+        clone->SetPointTransform(clone->PointTransform() * QTransform::fromTranslate(0, dy));
+    destination._drawing.AddToLayer(cloner.GetCloned());
+    return cloner.GetKeys();
+}
+
+void StrokeLayer::InvertColor(const QColor& paper, const QColor& replacement)
+{
+    for (const InkStrokePtr& stroke : GetStrokes()) {
+        InkDrawingAttributes attributes = stroke->Attributes();
+        if (attributes.color.rgba() != paper.rgba())
+            continue;
+        attributes.color = replacement;
+        stroke->SetAttributes(attributes);
+    }
+}
+
+QRectF StrokeLayer::Select(const InkStrokeList& strokes)
+{
+    if (strokes.empty())
+        return {};
+    const QScopedValueRollback shifting(_shifting, true);
+    const QRectF bounds = BoundingRectOf(strokes);
+    _selection.TakeCanvas(_selectedItems).SetInputEnabled(false);
+    _selection.AddToLayer(strokes);
+    return bounds;
+}
+
+void StrokeLayer::UnselectAll()
+{
+    const QScopedValueRollback shifting(_shifting, true);
+    _drawing.AddToLayer(_selection.GetStrokes());
+    _selection.ReleaseCanvas();
+}
+
+void StrokeLayer::SetSize(QSizeF size)
+{
+    _size = size;
+    if (InkCanvas* canvas = _drawing.GetCanvas())
+        canvas->SetSize(size);
+}
+
+void StrokeLayer::SetCurrentPen(const PenAttributes& pen)
+{
+    _currentPen = pen;
+    ConfigureCanvas();
+}
+
+void StrokeLayer::SetInking(bool inking)
+{
+    _inking = inking;
+    ConfigureCanvas();
+}
+
+void StrokeLayer::ConfigureCanvas()
+{
+    InkCanvas* canvas = _drawing.GetCanvas();
+    if (!canvas)
+        return;
+    canvas->SetInputEnabled(true);
+    canvas->SetInking(_inking);
+    canvas->SetDefaultDrawingAttributes(DrawingAttributes::Pen2Attributes(_currentPen));
+    InkCanvasHelper::SetMode(*canvas, Settings::InkInputMode());
+}
+
+void StrokeLayer::AddCacheData(const StorageFile& file, int numStrokes)
+{
+    _isCacheCurrent = GetNumStrokes() == 0;
+    _cache.Set(file, numStrokes);
+}
+
+Task<> StrokeLayer::ReadCacheAsync()
+{
+    if (IsInMemory())
+        co_return;
+    const QPointer self(this);
+    InkSnapshot ink;
+    try {
+        ink = co_await RunOnWorker(
+            [path = _cache.File().Path()] { return InkStream::ReadExpected(StorageFile(path).ReadAll()); });
+    } catch (...) {
+        if (self) {
+            _cache.Clear();
+            _isCacheCurrent = false;
+        }
+        throw;
+    }
+    if (!self)
+        co_return;
+
+    const QScopedValueRollback shifting(_shifting, true);
+    const InkStrokeList later = _drawing.GetStrokes();
+    _drawing.Container().Load(ink);
+    _drawing.AddToLayer(later);
+    _cache.SetNumStrokes(0);
+}
+
+Task<> StrokeLayer::WriteCacheAsync()
+{
+    if (_isCacheCurrent || !IsInMemory())
+        co_return;
+    const QPointer self(this);
+    const quint64 revision = _revision;
+    StorageFile file;
+    if (GetNumStrokes() > 0)
+        file = co_await StrokeContainerHelper::SaveAsTempFileAsync(SnapshotOf(GetStrokes()));
+    if (!self)
+        co_return;
+    _cache.Set(file, 0);
+    _isCacheCurrent = revision == _revision;
+}
+
+void StrokeLayer::Unload()
+{
+    if (!_isCacheCurrent)
+        return;
+    const QScopedValueRollback shifting(_shifting, true);
+    _cache.SetNumStrokes(GetNumStrokes());
+    _drawing.Container().Clear();
+    _drawing.ReleaseCanvas();
+}
+
+void StrokeLayer::Restore()
+{
+    InkCanvas& canvas = _drawing.TakeCanvas(this);
+    canvas.SetSize(_size);
+    ConfigureCanvas();
+    connect(&canvas, &InkCanvas::UnprocessedInput, this, &StrokeLayer::UnprocessedInput);
+    connect(&canvas, &InkCanvas::StrokeStarted, this, &StrokeLayer::StrokeStarted);
+    connect(&canvas, &InkCanvas::StrokeEnded, this, &StrokeLayer::StrokeEnded);
+    connect(&canvas, &InkCanvas::StrokesCollected, this, &StrokeLayer::StrokesCollected);
+}
+
+} // namespace pavilune

@@ -1,0 +1,105 @@
+#include "sheet/saving/save_timer.h"
+
+#include "services/message_service.h"
+
+#include <QCoreApplication>
+
+namespace pavilune {
+namespace {
+
+constexpr std::chrono::milliseconds PollInterval{100};
+
+} // namespace
+
+SaveTimer::Hold::Hold()
+{
+    ++Instance()->_holds;
+    Instance()->Update();
+}
+
+SaveTimer::Hold::~Hold()
+{
+    --Instance()->_holds;
+    Instance()->Update();
+}
+
+SaveTimer::SaveTimer() : QObject(QCoreApplication::instance())
+{
+    _timer.setInterval(Countdown);
+    connect(&_timer, &QTimer::timeout, this, [this] {
+        Stop();
+        if (!_suspended)
+            emit TimerTick();
+    });
+}
+
+SaveTimer* SaveTimer::Instance()
+{
+    static auto* const instance = new SaveTimer;
+    return instance;
+}
+
+void SaveTimer::Initialize(std::chrono::milliseconds countdown)
+{
+    Stop();
+    Instance()->_timer.setInterval(countdown);
+    Instance()->_suspended = false;
+}
+
+void SaveTimer::Start()
+{
+    if (Instance()->_suspended)
+        return;
+    Instance()->_running = true;
+    Instance()->Update();
+}
+
+void SaveTimer::Stop()
+{
+    Instance()->_running = false;
+    Instance()->Update();
+}
+
+bool SaveTimer::IsRunning()
+{
+    return Instance()->_timer.isActive();
+}
+
+void SaveTimer::Update()
+{
+    if (_running && _holds == 0)
+        _timer.start();
+    else
+        _timer.stop();
+}
+
+void SaveTimer::Suspend()
+{
+    Instance()->_suspended = true;
+}
+
+Task<> SaveTimer::SuspendAsync()
+{
+    while (InProgress)
+        co_await DelayAsync(PollInterval);
+    Suspend();
+}
+
+void SaveTimer::Resume()
+{
+    Instance()->_suspended = false;
+    Start();
+}
+
+Task<QString> SaveTimer::PromptIfSavingIsInProgressAsync()
+{
+    if (!InProgress)
+        co_return QString();
+    const QString answer =
+        co_await MessageService::ShowConfirmationAsync("SavingInProgress", "SavingInProgress", "Continue", "Cancel");
+    if (answer == "Continue")
+        InProgress = false;
+    co_return answer;
+}
+
+} // namespace pavilune

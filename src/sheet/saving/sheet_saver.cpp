@@ -1,0 +1,190 @@
+#include "sheet/saving/sheet_saver.h"
+
+#include "data/notes/note.h"
+#include "platform/desktop/suspension.h"
+#include "platform/files/file_error.h"
+#include "platform/files/safe_write.h"
+#include "platform/imaging/imaging.h"
+#include "rendering/drawing_device.h"
+#include "rendering/page_snapshot.h"
+#include "services/dictionary.h"
+#include "services/logging.h"
+#include "services/message_service.h"
+#include "setting/settings.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_cacher.h"
+#include "storage/chunks/paper_chunks.h"
+#include "storage/chunks/writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace pavilune {
+namespace {
+
+enum class SaveMode { Background, Empty, AllEntities, Skip };
+
+/// What the worker needs to make a page file.
+struct PageContent {
+    QByteArray ToBuffer() const
+    {
+        const DrawingDevice device(page);
+        const QImage picture = highQuality ? device.SoftwareBitmapFromEntities() : device.SoftwareBitmapFromGrid();
+        QByteArray chunks = page.ToBuffer();
+        if (isFirstPage)
+            chunks += PaperChunks::ToBuffer(page.paper);
+        return AssemblePageFile(Imaging::EncodePng(picture), chunks);
+    }
+
+    void Write(const QString& path) const
+    {
+        if (mode == SaveMode::Background)
+            SafeWrite(path, background->Bytes());
+        else if (mode == SaveMode::Empty)
+            SafeWrite(path, QByteArrayView());
+        else if (mode == SaveMode::AllEntities)
+            SafeWrite(path, ToBuffer());
+    }
+
+    SaveMode mode = SaveMode::AllEntities;
+    PageSnapshot page;
+    PictureSourcePtr background;
+    bool isFirstPage = false;
+    bool highQuality = false;
+};
+
+SaveMode GetSaveMode(const Sheet& sheet, bool hasContent, const StorageFile& target)
+{
+    // The first page carries the note's paper, so it is never a mere copy of its background.
+    if (sheet.IsFlatPNG() && sheet.SaveIndex() > 0) {
+        const bool isOnDisk = sheet.GetStatus().EntityIsUpToDate() && sheet.File() == target && target.Exists();
+        return isOnDisk ? SaveMode::Skip : SaveMode::Background;
+    }
+    return hasContent || SettingsCurrent::Paper().saveFullPage ? SaveMode::AllEntities : SaveMode::Empty;
+}
+
+QRectF GetSaveBoundingRectangle(const Sheet& sheet)
+{
+    const QRectF content = sheet.GetEntitiesBoundingRectangle() & sheet.boundingRect();
+    return SettingsCurrent::Paper().saveFullPage || content.isEmpty() ? sheet.boundingRect() : content;
+}
+
+/// The library finds a note by its first page's file. One that is there already stays.
+void CreateIfMissing(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !file.exists())
+        throw FileError("create", path, file.errorString());
+}
+
+/// Returns the copy's path. A copy that an earlier save made is not replaced.
+QString CopyAsDamaged(const QString& path)
+{
+    QString copy = path + ".damaged";
+    for (int number = 2; QFile::exists(copy); ++number)
+        copy = path + QString(".%1.damaged").arg(number);
+    SafeCopy(path, copy);
+    return copy;
+}
+
+void Register(Note& note, int index, const StorageFile& file)
+{
+    note.files.SetFileInPosition(file, index + 1);
+    if (index == 0)
+        note.UpdateCover();
+}
+
+} // namespace
+
+struct SheetSaver::Job {
+    PageContent content;
+    Status::State state;
+    StorageFile target;
+    /// Set when the note has no file for its first page yet.
+    StorageFile missingFirstPage;
+    /// Set when the page's file holds more than the page.
+    StorageFile damaged;
+};
+
+Task<> SheetSaver::SaveAsync(QPointer<Sheet> sheet, NotePtr note)
+{
+    std::optional<Job> job;
+    try {
+        co_await sheet->_contentTurns.TakeAsync([&] { return PrepareAsync(sheet, note, &job); });
+        if (!job)
+            co_return;
+        if (job->damaged)
+            co_await KeepDamagedFileAsync(sheet, job->damaged.Path());
+        co_await RunOnWorker(
+            [content = std::move(job->content), path = job->target.Path(), firstPage = job->missingFirstPage.Path()] {
+                if (!firstPage.isEmpty())
+                    CreateIfMissing(firstPage);
+                content.Write(path);
+            });
+    } catch (const std::exception& failure) {
+        Logging::Message("Error trapped during saving  - " + MessageOf(failure));
+        throw;
+    }
+
+    if (job->missingFirstPage && !note->files.GetFirstFile())
+        Register(*note, 0, job->missingFirstPage);
+    Register(*note, job->state.saveIndex, job->target);
+    if (sheet) {
+        sheet->SetFile(job->target);
+        sheet->GetStatus().SetSaved(job->state);
+    }
+}
+
+Task<> SheetSaver::PrepareAsync(QPointer<Sheet> sheet, NotePtr note, std::optional<Job>* job)
+{
+    co_await sheet->ReadFileAsync();
+    if (!sheet)
+        co_return;
+    const bool recache = !sheet->GetStrokeLayer().IsInMemory();
+    co_await sheet->ReadContentAsync();
+    if (!sheet)
+        co_return;
+    *job = TakeSnapshot(*sheet, *note);
+    if (recache)
+        co_await SheetCacher::CacheInkAsync(sheet);
+}
+
+SheetSaver::Job SheetSaver::TakeSnapshot(const Sheet& sheet, const Note& note)
+{
+    const bool isFirstPage = sheet.SaveIndex() == 0;
+    const StorageFile target = note.projectFolder.File(note.GetFileName(sheet.SaveIndex()));
+
+    Job job;
+    job.state = sheet.GetStatus().Current();
+    // Whoever shares the page's handle goes on seeing its renames.
+    job.target = sheet.File() == target ? sheet.File() : target;
+    if (!isFirstPage && !note.files.GetFirstFile())
+        job.missingFirstPage = note.projectFolder.File(note.GetFileName(0));
+    if (!sheet._damage.isEmpty() && sheet.File() && sheet.File().Exists())
+        job.damaged = sheet.File();
+    job.content = {
+        .mode = GetSaveMode(sheet, sheet.HasContent(), target),
+        .page = {.pageSize = sheet.GetPageSize(),
+                 .crop = GetSaveBoundingRectangle(sheet),
+                 .paper = job.state.paper,
+                 .customPaper = sheet.GetPaperImage(),
+                 .pictures = sheet.GetPictureLayer().Manager().Snapshot(),
+                 .shapes = sheet.GetShapeLayer().Manager().Snapshot(),
+                 .texts = sheet.GetTextLayer().Manager().Snapshot(),
+                 .ink = SnapshotOf(sheet.GetStrokeLayer().GetStrokes())},
+        .background = sheet.GetPictureLayer().GetBackgroundOnly(),
+        .isFirstPage = isFirstPage,
+        .highQuality = Settings::SaveQuality() || Suspension::IsSuspending(),
+    };
+    return job;
+}
+
+Task<> SheetSaver::KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path)
+{
+    const QString copy = co_await RunOnWorker([path] { return CopyAsDamaged(path); });
+    if (sheet)
+        sheet->_damage.clear();
+    MessageService::ShowNoWait(Dictionary::GetString("DamagedPageKept", QFileInfo(path).fileName(), copy));
+}
+
+} // namespace pavilune

@@ -1,0 +1,274 @@
+#include "sheet/sheet.h"
+
+#include "entities/loader/png_loader.h"
+#include "entities/pictures/picture.h"
+#include "entities/text/text.h"
+#include "platform/error.h"
+#include "platform/ink/ink_canvas.h"
+#include "services/logging.h"
+#include "sheet/history/history.h"
+#include "sheet/input/sheet_input.h"
+#include "sheet/saving/sheet_saver.h"
+#include "storage/image_file_helper.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace pavilune {
+
+Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), EntityLayers(this), _paper(this), _status(*this),
+      _input(std::make_unique<SheetInput>(*this))
+{
+    setFlag(ItemHasNoContents);
+    _paper.setZValue(PaperDepth);
+    SetPageSize(size);
+    ConnectLayers();
+}
+
+Sheet::~Sheet()
+{
+    // The layers outlive this part of the page, and a box that is being edited reports its end.
+    GetTextLayer().disconnect(this);
+}
+
+void Sheet::ConnectLayers()
+{
+    TextLayer* texts = &GetTextLayer();
+
+    connect(&GetStrokeLayer(), &StrokeLayer::Changed, &_status, &Status::Invalidate);
+    connect(texts, &TextLayer::TextChanged, &_status, &Status::Invalidate);
+    for (const EntityManager* manager : Managers())
+        connect(manager, &EntityManager::Changed, &_status, &Status::Invalidate);
+
+    connect(texts, &TextLayer::TextFocused, this, &Sheet::TextFocused);
+    connect(texts, &TextLayer::TextOverflow, this, &Sheet::TextOverflow);
+    connect(texts, &TextLayer::TextFocusLost, this, [this](Text* text) {
+        emit TextFocusLost(text);
+        SelectEntity(*text);
+    });
+    connect(texts, &TextLayer::TextAbandoned, this,
+            [this](const EntityPtr& text) { History::Retract(*this, Keys::Of({text})); });
+}
+
+void Sheet::SetPageSize(QSizeF size)
+{
+    if (size == _pageSize)
+        return;
+    prepareGeometryChange();
+    _pageSize = size;
+    _paper.SetSize(size);
+    GetStrokeLayer().SetSize(size);
+    GetPictureLayer().SetPageSize(size);
+}
+
+void Sheet::SetPaperImage(const QImage& customPaper)
+{
+    const QColor before = _paper.Color();
+    _paper.Set(SettingsCurrent::Paper(), customPaper);
+    if (_paper.Color().rgba() == before.rgba())
+        return;
+    _papersMissedByEntities.push_back(_paper.Color());
+    _papersMissedByInk.push_back(_paper.Color());
+    CatchUpWithPaper();
+}
+
+void Sheet::CatchUpWithPaper()
+{
+    if (!_isLoaded && _file)
+        return;
+    for (const QColor& paper : std::exchange(_papersMissedByEntities, {}))
+        InvertEntityColors(paper);
+    if (!GetStrokeLayer().IsInMemory())
+        return;
+    for (const QColor& paper : std::exchange(_papersMissedByInk, {}))
+        InvertInkColor(paper);
+}
+
+void Sheet::AddTitle(QGraphicsItem* title)
+{
+    title->setParentItem(this);
+    title->setZValue(TitleDepth);
+}
+
+void Sheet::SetMode(Modes mode)
+{
+    _mode.SetMode(mode);
+    ApplyCurrentMode();
+}
+
+void Sheet::OverrideCurrentMode(Modes mode)
+{
+    _mode.OverrideCurrentMode(mode);
+    ApplyCurrentMode();
+}
+
+void Sheet::RestoreOverriddenMode()
+{
+    _mode.RestoreOverriddenMode();
+    ApplyCurrentMode();
+}
+
+void Sheet::ApplyCurrentMode()
+{
+    GetStrokeLayer().SetInking(_mode.Is(Modes::Inking));
+    if (!_mode.Is(Modes::Typing))
+        GetTextLayer().Unfocus();
+
+    const bool hadSelection = IsSelectedSheet();
+    SetCanSelect((_mode.Is(Modes::Selecting) || _mode.IsSpacingMode()) && !IsCached());
+    if (hadSelection && !CanSelect())
+        emit SelectionChanged();
+}
+
+void Sheet::SetCurrentPen(const PenAttributes& pen)
+{
+    GetStrokeLayer().SetCurrentPen(pen);
+}
+
+void Sheet::TouchEnableInit()
+{
+    GetStrokeLayer().ConfigureCanvas();
+}
+
+void Sheet::FinishEditing()
+{
+    if (InkCanvas* canvas = GetStrokeLayer().Drawing().GetCanvas())
+        canvas->FinishStroke();
+    GetTextLayer().CloseEditing();
+    if (!IsSelectedSheet())
+        return;
+    UnselectAll();
+    emit SelectionChanged();
+}
+
+bool Sheet::IsSelectedSheet() const
+{
+    return !GetSelectedStrokes().empty() || CountSelected() > 0;
+}
+
+void Sheet::SelectEntity(const Entity& entity)
+{
+    emit SelectionClear();
+    AddToSelectionLayer(entity);
+    emit SelectionChanged();
+}
+
+void Sheet::SelectEntities(const EntityList& entities)
+{
+    for (const EntityPtr& entity : entities)
+        AddToSelectionLayer(*entity);
+    emit SelectionChanged();
+}
+
+void Sheet::AddTextAndSelect(const QString& text, bool rich)
+{
+    if (!text.isEmpty())
+        AddAndSelect(TextLayer::MakeText(text, rich));
+}
+
+Task<> Sheet::InsertFileAsync(StorageFile file)
+{
+    const QPointer self(this);
+    const PictureSourcePtr source = co_await PictureSource::FromFileAsync(file);
+    if (!self)
+        co_return;
+    const auto picture = std::make_shared<Picture>(source);
+    picture->Geometry().SetBoundingRectangle(ImageFileHelper::FitFileToPage(file));
+    AddAndSelect(picture);
+}
+
+void Sheet::AddPictureAndSelect(PictureSourcePtr source)
+{
+    const auto picture = std::make_shared<Picture>(std::move(source));
+    picture->Geometry().SetBoundingRectangle({QPointF(), picture->Source()->PixelSize()});
+    AddAndSelect(picture);
+}
+
+void Sheet::AddAndSelect(const EntityPtr& entity)
+{
+    entity->SetBoundingRectangleOnScreen(this);
+    AddEntity(entity);
+    History::ExecuteAdd(*this, {entity});
+    SelectEntity(*entity);
+}
+
+bool Sheet::IsEmpty() const
+{
+    const bool hasUnreadContent = _isLoaded ? !_damage.isEmpty() : bool(_file);
+    return !hasUnreadContent && !HasContent();
+}
+
+bool Sheet::IsCached() const
+{
+    return !GetStrokeLayer().Drawing().GetCanvas();
+}
+
+Task<> Sheet::LoadAsync()
+{
+    return _contentTurns.TakeAsync([this] { return ReadFileAsync(); });
+}
+
+Task<InkSnapshot> Sheet::ReadInkAsync()
+{
+    const QPointer self(this);
+    co_await _contentTurns.TakeAsync([this] { return ReadContentAsync(); });
+    co_return self ? SnapshotOf(GetStrokeLayer().GetStrokes()) : InkSnapshot();
+}
+
+Task<> Sheet::SaveSheetAsync(std::shared_ptr<Note> note)
+{
+    return _saveTurns.TakeAsync([this, note] { return SheetSaver::SaveAsync(this, note); });
+}
+
+Task<> Sheet::ReadFileAsync()
+{
+    const QPointer self(this);
+    while (!_isLoaded && _file) {
+        const QString path = _file.Path();
+        const LoadedPage page = co_await PngLoader::LoadAsync(_file);
+        if (!self)
+            co_return;
+        // If the note's pages were renumbered meanwhile, that may have been another page's file.
+        if (_file.Path() == path)
+            TakeLoaded(page);
+    }
+    _isLoaded = true;
+    CatchUpWithPaper();
+}
+
+void Sheet::TakeLoaded(const LoadedPage& page)
+{
+    {
+        const auto reading = _status.IgnoreChanges();
+        if (page.flatPicture)
+            GetPictureLayer().AddBackground(page.flatPicture);
+        GetPictureLayer().AddLoaded(page.pictures);
+        AddEntities(page.shapes);
+        AddEntities(page.texts);
+        GetStrokeLayer().AddCacheData(page.inkFile, page.numStrokes);
+    }
+    _damage = page.failure;
+    _isLoaded = true;
+    if (page.converted)
+        _status.Invalidate();
+}
+
+Task<> Sheet::ReadContentAsync()
+{
+    const QPointer self(this);
+    co_await ReadFileAsync();
+    try {
+        if (self)
+            co_await GetStrokeLayer().ReadCacheAsync();
+    } catch (const std::exception& failure) {
+        Logging::Message(MessageOf(failure));
+        if (self)
+            _damage = MessageOf(failure);
+    }
+    if (self)
+        CatchUpWithPaper();
+}
+
+} // namespace pavilune
