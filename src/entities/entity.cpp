@@ -12,6 +12,8 @@ void Entity::UpdatePoints()
     QGraphicsItem& element = Element();
     element.setPos(_geometry.GetSourceRectangle().topLeft());
     element.setTransform(_geometry.IsRotated() ? _geometry.GetRelativeRotateTransform().Matrix() : QTransform());
+    if (_changed)
+        _changed();
 }
 
 void Entity::Rotate(const RotateTransform& rotation)

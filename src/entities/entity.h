@@ -7,6 +7,7 @@
 
 #include <QPolygonF>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     /// Its whole chunk of the page file. A save takes a Snapshot instead, and leaves this work to a worker.
     QByteArray ToBuffer() const { return Snapshot()->ToBuffer(); }
 
-    /// Brings the element in line with the geometry. This one places and turns it; each kind adds its size.
+    /// Brings the element in line with the geometry, and so reports a change to the entity's manager. This one places
+    /// and turns the element; each kind adds its size.
     virtual void UpdatePoints();
     /// Both also update the element.
     virtual void Rotate(const RotateTransform& rotation);
@@ -65,9 +67,13 @@ protected:
     explicit Entity(int id) : _id(id) {}
 
 private:
+    friend class EntityManager;
+
     int _id;
     EntityGeometry _geometry;
     bool _isBackground = false;
+    /// Set while a manager has the entity on its page.
+    std::function<void()> _changed;
 };
 
 } // namespace pavilune

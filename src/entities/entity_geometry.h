@@ -19,6 +19,8 @@ struct EntityGeometry {
     /// A picture's crop window, relative to the source rectangle's top-left corner. Absent when not cropped.
     QRectF clipRectangle{};
 
+    bool operator==(const EntityGeometry&) const = default;
+
     bool IsEmpty() const { return GetSourceRectangle().isNull(); }
     bool IsCropped() const { return !clipRectangle.isNull(); }
     bool IsRotated() const { return rotateAngle != 0; }

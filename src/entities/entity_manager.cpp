@@ -36,6 +36,12 @@ QRectF AlignedBoundsOf(const EntityList& entities)
 
 EntityManager::EntityManager(EntityPanel* drawingLayer, EntityPanel* focusLayer) : _layers(drawingLayer, focusLayer) {}
 
+EntityManager::~EntityManager()
+{
+    for (const EntityPtr& entity : _items)
+        entity->_changed = nullptr;
+}
+
 void EntityManager::Add(const EntityPtr& entity)
 {
     // The z value holds the element to its place in the list in every panel. Otherwise a selection would leave it
@@ -47,7 +53,9 @@ void EntityManager::Add(const EntityPtr& entity)
     entity->UpdatePoints();
     _layers.AddToDrawingLayer(*entity);
     _items.insert(below ? _items.begin() : _items.end(), entity);
+    entity->_changed = [this] { emit Changed(); };
     emit Added(entity.get());
+    emit Changed();
 }
 
 void EntityManager::Add(const EntityList& entities)
@@ -64,7 +72,9 @@ void EntityManager::Remove(const Entity& entity)
     const EntityPtr removed = *place;
     _items.erase(place);
     _layers.RemoveFromDom(entity);
+    removed->_changed = nullptr;
     emit Removed(removed.get());
+    emit Changed();
 }
 
 std::vector<int> EntityManager::MoveTo(EntityManager& target, EntityList entities, double dy)

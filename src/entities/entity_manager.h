@@ -16,6 +16,7 @@ class EntityManager : public QObject {
 
 public:
     explicit EntityManager(EntityPanel* drawingLayer, EntityPanel* focusLayer = nullptr);
+    ~EntityManager() override;
 
     /// Bottom to top.
     const EntityList& Items() const { return _items; }
@@ -64,6 +65,8 @@ signals:
     /// An entity came onto the page or left it, by whatever road.
     void Added(pavilune::Entity* entity);
     void Removed(pavilune::Entity* entity);
+    /// After those two, and when an entity on the page was moved, reshaped or restyled. Selecting is no change.
+    void Changed();
 
 private:
     QRectF Select(const EntityList& entities);

@@ -27,11 +27,7 @@ Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
     ConnectLayers();
 }
 
-Sheet::~Sheet()
-{
-    // The layers outlive this part of the page, and a box that is being edited reports its end.
-    GetTextLayer().disconnect(this);
-}
+Sheet::~Sheet() = default;
 
 void Sheet::ConnectLayers()
 {

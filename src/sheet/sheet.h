@@ -69,7 +69,7 @@ public:
 
     // Adding content. Each of these selects what it added, and is one undo step.
 
-    /// Does nothing for an empty text. `rich` marks RTF.
+    /// Does nothing for an empty text. `rich` marks RTF; when that cannot be read it throws Error.
     void AddTextAndSelect(const QString& text, bool rich);
     /// Centred below the top margin, or in the part of the page that is on screen. Throws Error for a file that is
     /// no picture.

@@ -148,6 +148,11 @@ void Text::SetColor(const QColor& color)
     TextFormat(*_element).SetColor(color);
 }
 
+void Text::ReplaceColor(const QColor& from, const QColor& to)
+{
+    TextFormat(*_element).ReplaceColor(from, to);
+}
+
 void Text::FormatSelection(const QString& command, const QColor& value)
 {
     TextFormat(*_element).Format(command, value);

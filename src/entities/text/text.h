@@ -54,6 +54,8 @@ public:
     bool IsText(const QRectF& rect) const;
 
     void SetColor(const QColor& color);
+    /// Text of exactly the colour `from` takes the colour `to`.
+    void ReplaceColor(const QColor& from, const QColor& to);
     /// Runs a command of TextFormat, and gives the box the focus again.
     void FormatSelection(const QString& command, const QColor& value = {});
 

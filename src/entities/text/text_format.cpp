@@ -86,6 +86,19 @@ void TextFormat::SetColor(const QColor& color)
     document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), color);
 }
 
+void TextFormat::ReplaceColor(const QColor& from, const QColor& to)
+{
+    RichDocument& document = _element.Document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& run : block.textFormats()) {
+            if (run.format.foreground().color().rgba() != from.rgba())
+                continue;
+            QTextCursor range = document.Range(block.position() + run.start, block.position() + run.start + run.length);
+            RichDocument::MergeFormat(range, Colored(to));
+        }
+    }
+}
+
 void TextFormat::Indent(int direction)
 {
     ChangeParagraphs([direction](QTextBlockFormat& format) {

@@ -28,6 +28,7 @@ public:
     /// Both change the whole text. Mixed sizes are not scaled.
     void ScaleFont(double scale);
     void SetColor(const QColor& color);
+    void ReplaceColor(const QColor& from, const QColor& to);
 
     /// `direction` is 1 or -1.
     void Indent(int direction);

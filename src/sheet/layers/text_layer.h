@@ -3,8 +3,9 @@
 
 #include "sheet/layers/entity_layer.h"
 
-#include <QVariant>
+#include <QColor>
 
+#include <functional>
 #include <memory>
 
 namespace pavilune {
@@ -30,12 +31,14 @@ public:
     TextPtr FocusByPoint(QPointF point);
     /// Ends the editing, unless the box lies under `point`.
     void UnfocusByPoint(QPointF point);
-    /// "Close" ends the editing; any other command formats the selected text of the box.
-    void Command(const QString& command, const QVariant& value = {});
+    /// "Close" ends the editing; any other command is one of TextFormat, for the box's selected text.
+    void Command(const QString& command, const QColor& value = {});
 
     /// The first box under `point`, or null.
     TextPtr FindByPoint(QPointF point) const;
-    /// Adds a box with plain text at the height of `rect`.
+    /// A box as wide as the writing area, on no page yet. Throws Error for RTF that cannot be read.
+    static TextPtr MakeText(const QString& text, bool rich);
+    /// Adds a box with plain text over `rect`.
     TextPtr AddText(const QRectF& rect, const QString& text);
     /// The box at the top of this page that carries on `source`, a box of the page before.
     TextPtr FindOrCreateText(const Entity& source);
@@ -51,7 +54,9 @@ signals:
     void TextAbandoned(const pavilune::EntityPtr& text);
 
 private:
-    void AddCallbacks(Text& text);
+    void AddCallbacks(Text* text);
+    void RemoveCallbacks(Text* text);
+    TextPtr FindText(const std::function<bool(const Text&)>& matches) const;
 };
 
 } // namespace pavilune
