@@ -18,7 +18,10 @@
 namespace pavilune {
 
 Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
-    : QGraphicsObject(parent), EntityLayers(this), _paper(this), _status(*this),
+    : QGraphicsObject(parent),
+      EntityLayers(this),
+      _paper(this),
+      _status(*this),
       _input(std::make_unique<SheetInput>(*this))
 {
     setFlag(ItemHasNoContents);

@@ -30,7 +30,11 @@ QColor ReplacementOn(const QColor& paper)
 } // namespace
 
 EntityLayers::EntityLayers(QGraphicsItem* page)
-    : _selected(page), _focusLayer(page), _pictures(page), _shapes(page), _texts(page, &_focusLayer),
+    : _selected(page),
+      _focusLayer(page),
+      _pictures(page),
+      _shapes(page),
+      _texts(page, &_focusLayer),
       _strokes(page, &_selected)
 {
     _selected.setFlag(QGraphicsItem::ItemHasNoContents);

@@ -19,7 +19,7 @@ Task<> ShutDownAsync()
 {
     co_await MessageService::ShowErrorAsync(
         "Your are about to run out of memory.\nThe app will now save your work, then shut down.");
-    emit InkCanvasRecycler::Instance()->ShutDownRequested();
+    emit InkCanvasRecycler::Instance() -> ShutDownRequested();
 }
 
 } // namespace
@@ -44,7 +44,8 @@ InkCanvasRecycler::Loan InkCanvasRecycler::GetCanvas()
     }
 
     if (pool._counter > WarnAbove)
-        MessageService::ShowNoWait("Your are about to run out of memory.\nPlease, save your work then restart the app.");
+        MessageService::ShowNoWait(
+            "Your are about to run out of memory.\nPlease, save your work then restart the app.");
     else if (pool._counter == ShutDownAt)
         Spawn(ShutDownAsync());
     ++pool._counter;

@@ -115,12 +115,12 @@ void TextLayer::UnfocusByPoint(QPointF point)
         CloseEditing();
 }
 
-void TextLayer::Command(const QString& command, const QColor& value)
+void TextLayer::Command(const QString& command, const QVariant& value)
 {
     if (command == "Close")
         CloseEditing();
     else if (const TextPtr text = GetFocused())
-        text->FormatSelection(command, value);
+        text->FormatSelection(command, value.value<QColor>());
 }
 
 TextPtr TextLayer::MakeText(const QString& text, bool rich)

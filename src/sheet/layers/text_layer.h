@@ -4,6 +4,7 @@
 #include "sheet/layers/entity_layer.h"
 
 #include <QColor>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,7 @@ public:
     /// Ends the editing, unless the box lies under `point`.
     void UnfocusByPoint(QPointF point);
     /// "Close" ends the editing; any other command is one of TextFormat, for the box's selected text.
-    void Command(const QString& command, const QColor& value = {});
+    void Command(const QString& command, const QVariant& value = {});
 
     /// The first box under `point`, or null.
     TextPtr FindByPoint(QPointF point) const;
