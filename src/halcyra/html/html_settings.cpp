@@ -12,7 +12,9 @@ void RtfHtmlSettings::RenderAttachment(int index, HtmlTextWriter& writer)
 
 QString RtfHtmlSettings::DataUri(const Picture& picture)
 {
-    return "data:" + picture.MimeType() + ";base64," + QString::fromLatin1(picture.bytes.toBase64());
+    QString uri = "data:" + picture.MimeType() + ";base64,";
+    uri += QLatin1String(picture.bytes.toBase64());
+    return uri;
 }
 
 } // namespace halcyra

@@ -160,16 +160,20 @@ void HtmlTextWriter::Flush()
 
 void HtmlTextWriter::WriteEscaped(QStringView text, std::optional<QChar> quote)
 {
-    for (const QChar character : text) {
-        const char16_t code = character.unicode();
-        if (code == u'&' || code == u'<' || code == u'>' || code == QChar::Nbsp || character == quote)
-            _output += Reference(code);
-        else if (code == FigureSpace)
+    const auto isSpecial = [quote](QChar c) {
+        return c == u'&' || c == u'<' || c == u'>' || c == u'\n' || c == QChar::Nbsp || c == FigureSpace || c == quote;
+    };
+    // Plain stretches go out in one piece: a picture's address has millions of characters.
+    for (const auto* next = text.begin();;) {
+        const auto* special = std::find_if(next, text.end(), isSpecial);
+        _output += QStringView(next, special);
+        if (special == text.end())
+            return;
+        if (*special == FigureSpace)
             _output += QStringView(u"&#8199;");
-        else if (code == u'\n')
-            _output += _settings.newLineChars;
         else
-            _output += character;
+            _output += *special == u'\n' ? _settings.newLineChars : Reference(special->unicode());
+        next = special + 1;
     }
 }
 

@@ -115,7 +115,7 @@ Token GetControlWord(std::string_view name, std::optional<int> number, const Doc
 {
     const ControlWord* word = ControlWord::Named(name);
     if (!word)
-        return {TokenKind::Generic, GenericWord{QString::fromLatin1(name.data(), std::ssize(name)), number}};
+        return {TokenKind::Generic, GenericWord{QString::fromLatin1(QByteArrayView(name)), number}};
     if (word->kind == TokenKind::FontRef) {
         if (const auto font = document.fontTable.find(number.value_or(0)); font != document.fontTable.end())
             return {TokenKind::Font, font->second};
