@@ -50,6 +50,7 @@ TEST(Logging, WritesLinesOnlyWhileItIsOn)
 
     Logging::SetOn(true);
     test::Await(RunOnWorker([] { Logging::Message("één"); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return log.Exists(); }));
     MessageService::ShowNoWait("<b>two");
     MessageService::ShowNoWait("<b>two");
     EXPECT_EQ(test::AnswerDialog(), "<b>two");
