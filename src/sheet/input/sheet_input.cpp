@@ -1,12 +1,15 @@
 #include "sheet/input/sheet_input.h"
 
+#include "entities/shapes/shape.h"
 #include "entities/text/text.h"
 #include "platform/ink/ink_canvas.h"
+#include "setting/settings.h"
 #include "sheet/erasers/sheet_eraser.h"
 #include "sheet/history/history.h"
 #include "sheet/input/custom_pointer_event.h"
 #include "sheet/input/shape_gesture.h"
 #include "sheet/input/text_gesture.h"
+#include "sheet/recognizer/shape_recognizer.h"
 #include "sheet/sheet.h"
 
 #include <utility>
@@ -130,8 +133,19 @@ void SheetInput::OnStrokeEnded(const PointerEvent& event)
 
 void SheetInput::OnStrokesCollected(const InkStrokeList& strokes)
 {
-    _drawnByContact = Keys::Of(strokes);
-    History::ExecuteAdd(_sheet, strokes);
+    InkStrokeList ink = strokes;
+    EntityList shapes;
+    const bool snaps = Settings::InkingMode() != InkingModes::InkFreehand;
+    if (const auto shape = snaps ? ShapeRecognizer::Recognize(*ink.back()) : nullptr) {
+        shape->SetAttributes(_sheet.GetStrokeLayer().GetCurrentPen());
+        shape->UpdatePoints();
+        _sheet.AddEntity(shape);
+        _sheet.GetStrokeLayer().DeleteStrokes({ink.back()});
+        ink.pop_back();
+        shapes.push_back(shape);
+    }
+    _drawnByContact = Keys::Of(ink, shapes);
+    History::ExecuteAdd(_sheet, ink, shapes);
 }
 
 void SheetInput::OnSingleTapped()
