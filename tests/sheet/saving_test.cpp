@@ -1,0 +1,337 @@
+#include "entities/shapes/shape.h"
+#include "entities/text/text.h"
+#include "platform/files/file_error.h"
+#include "platform/imaging/imaging.h"
+#include "platform/richtext/rich_edit_box.h"
+#include "platform/support/handwriting.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "sheet/saving/save_timer.h"
+#include "sheet/support/sheet_fixture.h"
+#include "storage/chunks/chunk_scan.h"
+#include "support/file_size_limit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pavilune {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class PageSaving : public SheetFixture {
+protected:
+    // Small pictures keep the saves quick.
+    PageSaving() { SettingsCurrent::Paper().saveFullPage = false; }
+
+    StorageFile FileOf(int index) { return note->projectFolder.File(note->GetFileName(index)); }
+    bool IsSaved(int index = 0) { return Page(index).GetStatus().IsUpToDate(); }
+
+    std::string PrivateChunksOf(int index)
+    {
+        const QByteArray bytes = FileOf(index).ReadAll();
+        QByteArrayList types;
+        for (const Chunk& chunk : ScanChunks(bytes).chunks) {
+            if (QChar(chunk.type.front()).isLower() && chunk.type != "pHYs")
+                types << chunk.type.toByteArray();
+        }
+        return types.join(' ').toStdString();
+    }
+};
+
+TEST_F(PageSaving, WritesAllContentSelectedOrNotAndReadsItBack)
+{
+    Page().SetCurrentPen({.color = Qt::blue, .size = 10});
+    DrawStroke({100, 100}, {400, 100});
+    DrawShape(EntityType::star, {100, 200}, {300, 400});
+    TypeText({300, 500}, "Hello");
+    SetMode(Modes::Selecting);
+    Await(Page().InsertFileAsync(PictureFile("red.png", {200, 100}, Qt::red)));
+    Page().SelectAllLayers();
+    SettingsCurrent::Paper().saveFullPage = true;
+    Save();
+
+    EXPECT_TRUE(IsSaved());
+    EXPECT_EQ(Page().File(), FileOf(0));
+    EXPECT_EQ(note->files.GetFirstFile(), FileOf(0));
+    EXPECT_EQ(PrivateChunksOf(0), "sVER sIMG sSHP sRTF sINK sLYT sBKG sCRP sSTD sPNA sBKC sBRL");
+    const QImage picture = Imaging::DecodeFile(FileOf(0).Path());
+    EXPECT_EQ(picture.size(), QSize(2500, 3235));
+    EXPECT_EQ(picture.pixelColor(250, 100), Qt::blue);
+
+    const auto reopened = Reopen();
+    EXPECT_THAT(ContentOf(*reopened), SizeIs(4));
+    EXPECT_EQ(ContentOf(*reopened), ContentOf(Page()));
+    EXPECT_TRUE(reopened->GetStatus().IsUpToDate());
+}
+
+TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)
+{
+    const InkStrokePtr stroke = DrawStroke({100, 100}, {400, 100});
+    const auto shape = DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    const TextPtr text = TypeText({300, 400}, "Hello");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a key that is still held", [&] { QTest::keyPress(&view, 'a'); }},
+        {"formatting", [&] { Page().GetTextLayer().Command("Bold"); }},
+        {"undo", [&] { History::Undo(); }},
+        {"redo", [&] { History::Redo(); }},
+        {"restyling a selected stroke",
+         [&] {
+             Page().SelectAllLayers();
+             stroke->SetAttributes({.color = Qt::red});
+         }},
+        {"restyling a shape", [&] { shape->SetAttributes({.color = Qt::red}); }},
+        {"moving an entity by itself",
+         [&] {
+             text->Geometry().TransformP1P2(QTransform::fromTranslate(0, 10));
+             text->UpdatePoints();
+         }},
+        {"deleting", [&] { History::ExecuteDelete(Page()); }},
+        {"a ruler stroke",
+         [&] {
+             Page().GetStrokeLayer().Drawing().TransformAndAddStrokesToDrawingLayer({StraightStroke({}, {90, 0})},
+                                                                                    QTransform::fromTranslate(5, 5));
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Save();
+        SaveTimer::Stop();
+        ASSERT_TRUE(IsSaved());
+        change();
+        EXPECT_FALSE(IsSaved());
+        EXPECT_TRUE(SaveTimer::IsRunning());
+    }
+}
+
+TEST_F(PageSaving, SelectingIsNoChangeButPositionAndPaperAre)
+{
+    DrawStroke({100, 100}, {400, 100});
+    DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    Save();
+    SetMode(Modes::Selecting);
+    Page().SelectAllLayers();
+    SetMode(Modes::Inking);
+    EXPECT_TRUE(IsSaved());
+
+    Sheet& far = AddCachedPage(Page().File());
+    far.SetSaveIndex(5);
+    Await(far.LoadAsync());
+    EXPECT_FALSE(IsSaved(1));
+    far.GetStatus().SetSavedIndex(5);
+    EXPECT_TRUE(IsSaved(1));
+    SettingsCurrent::Paper().landscape = true;
+    EXPECT_FALSE(IsSaved(1));
+}
+
+TEST_F(PageSaving, AnEditDuringASaveIsWrittenByTheNext)
+{
+    DrawStroke({100, 100}, {400, 100});
+    auto first = Page().SaveSheetAsync(note);
+    DrawStroke({100, 200}, {400, 200});
+    Await(std::move(first));
+    EXPECT_FALSE(IsSaved());
+    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(1));
+
+    auto second = Page().SaveSheetAsync(note);
+    DrawStroke({100, 300}, {400, 300});
+    Save();
+    Await(std::move(second));
+    EXPECT_TRUE(IsSaved());
+    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(3));
+}
+
+TEST_F(PageSaving, AFailedWriteKeepsTheOldFileAndTheChange)
+{
+    DrawStroke({100, 100}, {400, 100});
+    Save();
+    const QByteArray old = FileOf(0).ReadAll();
+    DrawStroke({100, 200}, {400, 200});
+    {
+        const FileSizeLimit fullDisk(100);
+        EXPECT_THROW(Save(), FileError);
+    }
+    EXPECT_EQ(FileOf(0).ReadAll(), old);
+    EXPECT_FALSE(IsSaved());
+
+    Save();
+    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(2));
+}
+
+TEST_F(PageSaving, APageMayBeDestroyedWhileItSavesOrLoads)
+{
+    DrawStroke({100, 100}, {400, 100});
+    auto saving = Page().SaveSheetAsync(note);
+    auto waiting = Page().SaveSheetAsync(note);
+    input.Press({100, 300});
+    pages.clear();
+    input.Move({200, 300});
+    input.Release();
+    Await(std::move(saving));
+    Await(std::move(waiting));
+
+    auto loading = AddCachedPage(FileOf(0)).SaveSheetAsync(note);
+    pages.clear();
+    Await(std::move(loading));
+    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(1));
+}
+
+TEST_F(PageSaving, ANoteWrittenOnlyOnItsSecondPageIsFoundByTheLibrary)
+{
+    AddPage();
+    DrawStroke(On(1, {100, 100}), On(1, {400, 100}));
+    Save(1);
+
+    EXPECT_EQ(PrivateChunksOf(1), "sVER sINK");
+    EXPECT_LT(Imaging::SizeOfFile(FileOf(1).Path()).width(), 350);
+    EXPECT_EQ(note->files.GetFirstFile(), FileOf(0));
+    library.Load();
+    EXPECT_EQ(library.Get("Work/Trip")->files.GetFileCount(), 2);
+}
+
+TEST_F(PageSaving, AnEmptyPageIsAnEmptyFileButContentOutsideThePaperIsSaved)
+{
+    Page().GetStrokeLayer().Drawing().AddToLayer({StraightStroke({100, -500}, {400, -500})});
+    Save();
+    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(1));
+
+    Page().GetStrokeLayer().DeleteStrokes(Page().GetStrokeLayer().GetStrokes());
+    Save();
+    EXPECT_EQ(FileOf(0).ReadAll(), QByteArray());
+    EXPECT_TRUE(Reopen()->IsEmpty());
+}
+
+TEST_F(PageSaving, APlainPictureStaysACopyUntilThePageHoldsMore)
+{
+    const StorageFile photo = PictureFile("photo.png", {85, 110}, Qt::green);
+    Sheet& page = AddPage(photo);
+    ASSERT_TRUE(page.IsFlatPNG());
+    Save(1);
+    EXPECT_EQ(FileOf(1).ReadAll(), photo.ReadAll());
+
+    SettingsCurrent::Paper().borderLine = !SettingsCurrent::Paper().borderLine;
+    {
+        const FileSizeLimit nothingIsWritten(0);
+        Save(1);
+    }
+    EXPECT_TRUE(IsSaved(1));
+
+    page.SetSaveIndex(0);
+    Save(1);
+    EXPECT_THAT(PrivateChunksOf(0), testing::StartsWith("sVER sIMG sLYT"));
+    EXPECT_TRUE(Reopen(0)->IsFlatPNG());
+
+    page.SetSaveIndex(1);
+    SetMode(Modes::Selecting);
+    page.SelectWithPolyline(page.boundingRect().adjusted(-9, -9, 9, 9));
+    page.MoveSelected({50, 50});
+    Save(1);
+    EXPECT_EQ(PrivateChunksOf(1), "sVER sIMG");
+}
+
+TEST_F(PageSaving, AFileThatCouldNotBeReadIsKeptBeforeItIsOverwritten)
+{
+    DrawStroke({100, 100}, {400, 100});
+    Save();
+    QByteArray damaged = FileOf(0).ReadAll();
+    damaged.truncate(damaged.indexOf("sINK") + 30);
+
+    for (const char* keptAs : {"Trip#01.png.damaged", "Trip#01.png.2.damaged"}) {
+        FileOf(0).Write(damaged);
+        pages.clear();
+        EXPECT_FALSE(AddPage(FileOf(0)).IsEmpty());
+        DrawStroke({100, 200}, {400, 200});
+        Save();
+        Save();
+        EXPECT_EQ(note->projectFolder.File(keptAs).ReadAll(), damaged);
+    }
+    EXPECT_THAT(note->projectFolder.GetFiles(), SizeIs(3));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("Trip#01.png.damaged"), HasSubstr("Trip#01.png.2.damaged")));
+}
+
+TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)
+{
+    const QColor cream(255, 250, 220);
+    Page().SetCurrentPen({.color = cream});
+    const InkStrokePtr pale = DrawStroke({100, 100}, {400, 100});
+    Page().SetCurrentPen({.color = Qt::black});
+    const InkStrokePtr black = DrawStroke({100, 150}, {400, 150});
+    const auto shape = DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    const TextPtr text = TypeText({300, 400}, "a");
+    Page().GetTextLayer().Command("FontColor", cream);
+    QTest::keyClicks(&view, "b");
+    const auto colorOfLetter = [&text](int index) {
+        QTextCursor cursor(text->Box().document());
+        cursor.setPosition(index + 1);
+        return cursor.charFormat().foreground().color();
+    };
+
+    SetPaperColor(cream);
+    EXPECT_EQ(pale->Attributes().color, Qt::white);
+    EXPECT_EQ(black->Attributes().color, Qt::black);
+    EXPECT_EQ(colorOfLetter(0), Qt::black);
+    EXPECT_EQ(colorOfLetter(1), Qt::white);
+
+    SetPaperColor(Qt::black);
+    EXPECT_EQ(black->Attributes().color, Qt::white);
+    EXPECT_EQ(shape->GetAttributes().color, Qt::white);
+    EXPECT_EQ(colorOfLetter(0), Qt::white);
+
+    SetPaperColor(Qt::white);
+    EXPECT_EQ(pale->Attributes().color, Qt::black);
+    EXPECT_EQ(shape->GetAttributes().color, Qt::black);
+    EXPECT_EQ(colorOfLetter(0), Qt::black);
+}
+
+TEST_F(PageSaving, TheCountdownWaitsForAGestureAndSurvivesAHoveringPen)
+{
+    SaveTimer::Initialize(20ms);
+    QSignalSpy ticks(SaveTimer::Instance(), &SaveTimer::TimerTick);
+    DrawStroke({100, 100}, {400, 100});
+    input.Press({100, 500}, WithEraser);
+    EXPECT_FALSE(SaveTimer::IsRunning());
+    input.Release();
+    input.PenAway();
+    input.Hover({100, 100});
+
+    ASSERT_TRUE(WaitUntil([&] { return ticks.count() == 1; }));
+    EXPECT_FALSE(SaveTimer::IsRunning());
+}
+
+TEST_F(PageSaving, ASuspendedCountdownIsSilentUntilResumed)
+{
+    SaveTimer::Initialize(1ms);
+    QSignalSpy ticks(SaveTimer::Instance(), &SaveTimer::TimerTick);
+    SaveTimer::Start();
+    SaveTimer::Suspend();
+    ASSERT_TRUE(WaitUntil([] { return !SaveTimer::IsRunning(); }));
+    SaveTimer::Start();
+    EXPECT_FALSE(SaveTimer::IsRunning());
+    EXPECT_EQ(ticks.count(), 0);
+
+    SaveTimer::Resume();
+    EXPECT_TRUE(WaitUntil([&] { return ticks.count() == 1; }));
+}
+
+TEST(SaveTimer, ARunningSaveIsWaitedForUnlessTheUserContinues)
+{
+    EXPECT_EQ(Await(SaveTimer::PromptIfSavingIsInProgressAsync()), "");
+    SaveTimer::InProgress = true;
+    auto suspending = SaveTimer::SuspendAsync();
+    for (const QString answer : {"Cancel", "Continue"}) {
+        EXPECT_FALSE(suspending.isReady());
+        auto prompt = SaveTimer::PromptIfSavingIsInProgressAsync();
+        AnswerDialog(answer);
+        EXPECT_EQ(Await(std::move(prompt)), answer);
+        EXPECT_EQ(SaveTimer::InProgress, answer == "Cancel");
+    }
+    Await(std::move(suspending));
+    SaveTimer::Initialize();
+}
+
+} // namespace
+} // namespace pavilune
