@@ -9,6 +9,7 @@
 #include "services/message_service.h"
 #include "services/progress.h"
 #include "setting/setting.h"
+#include "sheet/layers/ink_canvas_recycler.h"
 #include "storage/temp_files.h"
 
 #include <QEventLoop>
@@ -92,6 +93,8 @@ void App::OnLaunched(const StorageFile& file)
     connect(_window.get(), &MainPage::Restored, &Suspension::Instance(), &Suspension::Resume);
     connect(&_instance, &SingleInstance::Activated, this, &App::OnFileActivated);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &App::OnSessionEnding);
+    connect(InkCanvasRecycler::Instance(), &InkCanvasRecycler::ShutDownRequested, this,
+            [this] { Spawn(CloseAsync()); });
     Spawn(_window->StartAsync(file));
 }
 

@@ -156,6 +156,15 @@ TEST_F(PageInput, ASingleTapLeavesADotButNoShape)
     EXPECT_THAT(Strokes(), SizeIs(1));
 }
 
+TEST_F(PageInput, AFigureThatEndsWhereItBeganIsNoTap)
+{
+    QSignalSpy doubleTapped(&Page(), &Sheet::DoubleTapped);
+    input.Drag({{100, 100}, {300, 100}, {300, 300}, {100, 300}, {100, 100}}, WithFinger);
+    FingerTap({100, 100});
+    EXPECT_EQ(doubleTapped.count(), 0);
+    EXPECT_THAT(Strokes(), SizeIs(2));
+}
+
 TEST(TapHandler, TellsSingleTapsFromDoubleTaps)
 {
     TapHandler taps;

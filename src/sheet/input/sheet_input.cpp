@@ -1,5 +1,6 @@
 #include "sheet/input/sheet_input.h"
 
+#include "base/geometry/tap_helper.h"
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
 #include "platform/ink/ink_canvas.h"
@@ -69,6 +70,7 @@ void SheetInput::StartContact(const PointerEvent& press)
     if (press.device != PointerDevice::Touch)
         return;
     _tapFinger = press.id;
+    _contactZoom = press.zoom;
     _tap.Start(press);
 }
 
@@ -133,6 +135,10 @@ void SheetInput::OnStrokeEnded(const PointerEvent& event)
 
 void SheetInput::OnStrokesCollected(const InkStrokeList& strokes)
 {
+    // A loop also ends where it began.
+    if (_tapFinger && !TapHelper::IsTap(strokes.back()->Data()->Positions(), _contactZoom))
+        _tapFinger.reset();
+
     InkStrokeList ink = strokes;
     EntityList shapes;
     const bool snaps = Settings::InkingMode() != InkingModes::InkFreehand;

@@ -46,6 +46,7 @@ private:
     TapHandler _tap;
     /// The finger whose press this page took, while it may still turn out to be a tap.
     std::optional<int> _tapFinger;
+    double _contactZoom = 1;
     Keys _drawnByContact;
     Keys _drawnByLastTap;
     Keys _drawnByTapBefore;
