@@ -58,6 +58,8 @@ public:
     virtual QPolygonF GetKeyPoints() const;
     /// The outline as it lies on the page.
     QPolygonF GetAbsoluteKeyPoints() const;
+    /// The upright box around all that the entity shows.
+    virtual QRectF GetDrawnRectangle() const { return _geometry.GetAlignedBoundingRectangle(); }
 
     /// Moves and shrinks the entity into the part of `page` that is on screen, if it is shown at all.
     void SetBoundingRectangleOnScreen(const QGraphicsItem* page);

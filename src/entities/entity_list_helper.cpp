@@ -21,12 +21,4 @@ EntityList FilterIds(const EntityList& entities, const std::vector<int>& keys)
     return found;
 }
 
-std::vector<QRectF> GetBoundingRectangles(const EntityList& entities)
-{
-    std::vector<QRectF> rectangles;
-    for (const EntityPtr& entity : entities)
-        rectangles.push_back(entity->Geometry().GetBoundingRectangle());
-    return rectangles;
-}
-
 } // namespace pavilune::EntityListHelper

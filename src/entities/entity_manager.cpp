@@ -99,7 +99,10 @@ EntityList EntityManager::ItemsFromIds(const std::vector<int>& ids) const
 
 QRectF EntityManager::GetBoundingRectangle() const
 {
-    return RectHelper::Union(EntityListHelper::GetBoundingRectangles(_items));
+    QRectF bounds;
+    for (const EntityPtr& entity : _items)
+        bounds = RectHelper::Union(bounds, entity->GetDrawnRectangle());
+    return bounds;
 }
 
 EntityList EntityManager::GetSelected() const
@@ -165,11 +168,6 @@ QRectF EntityManager::MoveSelected(QPointF translation)
 void EntityManager::AddToBuffer(const EntityList& entities)
 {
     _itemsBuffer.insert(_itemsBuffer.end(), entities.begin(), entities.end());
-}
-
-void EntityManager::CopySelectedToBuffer()
-{
-    AddToBuffer(GetSelected());
 }
 
 void EntityManager::EntitiesSheet2Buffer(const std::vector<int>& ids)

@@ -35,7 +35,7 @@ public:
     bool IsEmpty() const { return _items.empty(); }
     bool HasBackgroundOnly() const;
     EntityList ItemsFromIds(const std::vector<int>& ids) const;
-    /// Around the visible rectangles of all items, not rotated.
+    /// Around all that the items show: rotated corners, arrowheads and the width of lines too.
     QRectF GetBoundingRectangle() const;
 
     EntityList GetSelected() const;
@@ -54,7 +54,6 @@ public:
 
     /// Keeps entities for undo. They stay on the page until they are removed.
     void AddToBuffer(const EntityList& entities);
-    void CopySelectedToBuffer();
     void EntitiesSheet2Buffer(const std::vector<int>& ids);
     void EntitiesBuffer2Sheet(const std::vector<int>& ids);
 

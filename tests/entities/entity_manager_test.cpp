@@ -1,4 +1,3 @@
-#include "entities/entity_list_helper.h"
 #include "entities/entity_manager.h"
 #include "entities/support/sample_entities.h"
 #include "support/test_support.h"
@@ -78,8 +77,8 @@ TEST_F(EntityManagerTest, OnlyTheSelectionIsMovedAndTransformed)
     manager.TransformSelected(ScaleTransform{2, 2, {0, 10}});
     manager.TransformSelected(RotateTransform{180, {0, 0}});
     EXPECT_EQ(lower->Element().mapToScene(QPointF(80, 80)), QPointF(-80, -90));
-    EXPECT_THAT(EntityListHelper::GetBoundingRectangles(manager.ItemsFromIds({upper->Id(), -1, lower->Id()})),
-                ElementsAre(QRectF(30, 30, 40, 40), QRectF(-80, -90, 80, 80)));
+    EXPECT_EQ(lower->Geometry().GetBoundingRectangle(), QRectF(-80, -90, 80, 80));
+    EXPECT_EQ(upper->Geometry().GetBoundingRectangle(), QRectF(30, 30, 40, 40));
 }
 
 TEST_F(EntityManagerTest, EntitiesMoveToAnotherPage)
@@ -88,9 +87,17 @@ TEST_F(EntityManagerTest, EntitiesMoveToAnotherPage)
     manager.SelectAll();
     EXPECT_THAT(manager.MoveTo(next, manager.GetSelected(), -5), ElementsAre(lower->Id(), upper->Id()));
     EXPECT_TRUE(manager.HasBackgroundOnly());
+    EXPECT_THAT(next.ItemsFromIds({upper->Id(), -1, lower->Id()}), ElementsAre(upper, lower));
     EXPECT_EQ(next.GetBoundingRectangle(), QRectF(10, 5, 60, 60));
     EXPECT_EQ(upper->Element().parentItem(), next.Layers().GetDrawingLayer());
     EXPECT_EQ(upper->Element().pos(), QPointF(30, 25));
+}
+
+TEST_F(EntityManagerTest, ItsBoundsTakeInAnArrowhead)
+{
+    EntityManager arrows(NewPanel());
+    arrows.Add(test::MakeShape(EntityType::arrow, {0, 50, 100, 0}, {Qt::black, 4}));
+    EXPECT_TRUE(arrows.GetBoundingRectangle().contains(QRectF(0, 35.5, 102, 29)));
 }
 
 TEST_F(EntityManagerTest, EntitiesOutliveTheirPanels)

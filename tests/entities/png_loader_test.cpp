@@ -110,7 +110,6 @@ TEST(PngLoader, InkOfOlderVersionsIsConverted)
             Load(PageWith(Writer().AppendIntChunk("sVER", version).AppendChunk("sINK", translucent).Buffer()));
         EXPECT_EQ(page.numStrokes, strokes);
         EXPECT_EQ(page.converted, version == 1);
-        EXPECT_EQ(page.lastStrokeBoundingRect, TwinStrokes(Qt::black).back()->bounds);
     }
 }
 

@@ -63,14 +63,15 @@ TEST(Writer, FieldsAreBigEndianAndCutTowardZero)
 TEST(Writer, AFailedWriteNamesItsCauseAndLeavesTheOldFile)
 {
     const StorageFile file = PageFile("old");
-    EXPECT_FALSE(test::Await(Writer().ToStorageFileAsync(file.Parent(), file.Name())));
+    Writer().ToStorageFile(file.Path());
     {
         const test::FileSizeLimit fullDisk(100);
-        EXPECT_THAT([&] { test::Await(Writer(QByteArray(200, 'x')).ToStorageFileAsync(file.Parent(), file.Name())); },
+        EXPECT_THAT([&] { Writer(QByteArray(200, 'x')).ToStorageFile(file.Path()); },
                     testing::ThrowsMessage<FileError>(testing::HasSubstr("too large")));
     }
     EXPECT_EQ(file.ReadAll(), "old");
-    EXPECT_EQ(test::Await(Writer("new").ToStorageFileAsync(file.Parent(), file.Name())).ReadAll(), "new");
+    Writer("new").ToStorageFile(file.Path());
+    EXPECT_EQ(file.ReadAll(), "new");
 }
 
 TEST(Reader, AnIntMayHaveAnyLength)

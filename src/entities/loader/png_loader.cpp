@@ -59,7 +59,6 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
     if (scanned.inkFile) {
         page.inkFile = scanned.inkFile;
         page.numStrokes = static_cast<int>(scanned.reader.ink.size());
-        page.lastStrokeBoundingRect = scanned.reader.ink.back()->bounds;
         page.converted = scanned.reader.converted;
     }
     co_return page;

@@ -6,7 +6,6 @@
 #include "entities/pictures/picture_source.h"
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
-#include "platform/ink/ink_stroke_data.h"
 
 #include <QString>
 
@@ -26,7 +25,6 @@ struct LoadedPage {
     /// The temporary file that holds the strokes; null when there are none.
     StorageFile inkFile;
     int numStrokes = 0;
-    QRectF lastStrokeBoundingRect;
     /// The ink came in an older form and was changed, so the page wants saving.
     bool converted = false;
 

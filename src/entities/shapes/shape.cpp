@@ -155,6 +155,14 @@ QPolygonF Shape::GetKeyPoints() const
     return _kind.outline(Geometry().p1, Geometry().p2);
 }
 
+QRectF Shape::GetDrawnRectangle() const
+{
+    // Only along these does the pen run on the outline itself, and not inside it.
+    if (_kind.IsLinear() || _kind.shapeClass == ShapeClass::Polygon)
+        return DrawingShapeSession::DrawnBounds(ShapeSnapshot(_kind, Geometry(), _pen));
+    return Entity::GetDrawnRectangle();
+}
+
 std::shared_ptr<Shape> ShapeFactory::Create(EntityType type)
 {
     const ShapeKind* kind = ShapeKind::Find(type);

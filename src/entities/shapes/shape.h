@@ -40,6 +40,7 @@ public:
     void UpdatePoints() override;
     void Scale(const ScaleTransform& scale) override;
     QPolygonF GetKeyPoints() const override;
+    QRectF GetDrawnRectangle() const override;
 
 protected:
     explicit Shape(const ShapeKind& kind);

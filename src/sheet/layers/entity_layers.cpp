@@ -97,7 +97,8 @@ Keys EntityLayers::MoveKeysTo(EntityLayers& destination, const Keys& keys, doubl
 QRectF EntityLayers::GetEntitiesBoundingRectangle() const
 {
     return RectHelper::Union(_strokes.Drawing().GetBoundingRectangle(), _strokes.Selection().GetBoundingRectangle(),
-                             BoxAround(_shapes.Items()), BoxAround(_texts.Items()), BoxAround(_pictures.Items()));
+                             _shapes.Manager().GetBoundingRectangle(), _texts.Manager().GetBoundingRectangle(),
+                             _pictures.Manager().GetBoundingRectangle());
 }
 
 bool EntityLayers::HasContent() const

@@ -43,7 +43,7 @@ struct PageContent {
         else if (mode == SaveMode::Empty)
             SafeWrite(path, QByteArrayView());
         else if (mode == SaveMode::AllEntities)
-            SafeWrite(path, ToBuffer());
+            Writer(ToBuffer()).ToStorageFile(path);
     }
 
     SaveMode mode = SaveMode::AllEntities;

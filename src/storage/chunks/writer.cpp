@@ -135,14 +135,12 @@ Writer& Writer::CloseChunk(QByteArrayView type)
     return AppendChunk(type, data);
 }
 
-Task<StorageFile> Writer::ToStorageFileAsync(StorageFolder folder, QString name) const
+void Writer::ToStorageFile(const QString& path) const
 {
     if (_buffer.isEmpty())
-        co_return StorageFile();
+        return;
     try {
-        StorageFile file = folder.File(name);
-        co_await RunOnWorker([path = file.Path(), bytes = _buffer] { SafeWrite(path, bytes); });
-        co_return file;
+        SafeWrite(path, _buffer);
     } catch (const std::exception& failure) {
         Logging::Message("Saving error - " + MessageOf(failure));
         throw;

@@ -2,13 +2,12 @@
 // big-endian, and coordinates lose their fractions. A writer serves one build, on any thread.
 #pragma once
 
-#include "platform/async/async.h"
-#include "platform/files/storage_item.h"
-
 #include <QByteArray>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+
+#include <utility>
 
 namespace pavilune {
 
@@ -44,9 +43,9 @@ public:
     /// Turns everything written so far into the data of one chunk.
     Writer& CloseChunk(QByteArrayView type);
 
-    /// Replaces the file `name` in `folder` by the buffer, on a worker. An empty buffer writes nothing and yields
-    /// a null file. A failure is logged and thrown, as FileError where the disk is the cause; the old file stays.
-    Task<StorageFile> ToStorageFileAsync(StorageFolder folder, QString name) const;
+    /// Replaces the file at `path` by the buffer, unless that is empty. It waits for the disk, so it is for workers.
+    /// A failure is logged and thrown, as FileError where the disk is the cause; the old file stays.
+    void ToStorageFile(const QString& path) const;
 
 private:
     QByteArray _buffer;
