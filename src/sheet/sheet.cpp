@@ -9,6 +9,7 @@
 #include "sheet/history/history.h"
 #include "sheet/input/sheet_input.h"
 #include "sheet/saving/sheet_saver.h"
+#include "sheet/selection/selection.h"
 #include "storage/image_file_helper.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
       EntityLayers(this),
       _paper(this),
       _status(*this),
+      _selection(std::make_unique<Selection>(*this)),
       _input(std::make_unique<SheetInput>(*this))
 {
     setFlag(ItemHasNoContents);

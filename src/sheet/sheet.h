@@ -20,6 +20,7 @@
 namespace pavilune {
 
 class Note;
+class Selection;
 class SheetInput;
 struct LoadedPage;
 
@@ -61,6 +62,7 @@ public:
 
     // Selection
 
+    Selection& GetSelection() const { return *_selection; }
     /// Whether anything is selected.
     bool IsSelectedSheet() const;
     /// Emits SelectionClear first.
@@ -126,6 +128,10 @@ signals:
     /// The receiver unselects everything on every page.
     void SelectionClear();
     void SelectionChanged();
+    /// The selection's frame is being dragged, and is now this far from where it was. The receiver moves every page's.
+    void SelectionMoving(QPointF translation);
+    /// The drag has ended; at (0, 0) when it came to nothing.
+    void SelectionMoved(QPointF translation);
 
 private:
     friend class SheetCacher;
@@ -160,6 +166,7 @@ private:
     /// Loading, caching and restoring take turns, and so do saves.
     Turns _contentTurns;
     Turns _saveTurns;
+    std::unique_ptr<Selection> _selection;
     std::unique_ptr<SheetInput> _input;
 };
 

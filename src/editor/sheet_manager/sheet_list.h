@@ -6,6 +6,7 @@
 #include "platform/files/storage_item.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 
@@ -57,6 +58,10 @@ public:
     void RestoreOverriddenMode();
     void TouchEnableInit();
     void UnselectAll();
+    /// Previews a move of the selections; see Selection::Moving.
+    void SelectionMoving(QPointF translation);
+    /// Ends the preview, and moves the selections as one undo step. Overflow::ProcessOverflowAsync is to follow.
+    void SelectionMove(QPointF translation);
     /// Has the next save write them again.
     void Invalidate();
     /// Emits PageUpdated.

@@ -104,6 +104,10 @@ public:
     /// Selects everything on the page on screen.
     void SelectAll();
     void ClearSelection();
+    /// For the selection of GetCurrentSelectionSheet; see SelectionActions::SelectionCommand.
+    void SelectionCommand(const QString& tag, const QVariant& argument = {});
+    /// Onto the page on screen.
+    Task<> SelectionPasteAsync();
     /// The current page if it holds a selection, or else the first page that does, or null.
     Sheet* GetCurrentSelectionSheet() const;
     PenAttributes GetSelectionPenAttributes() const;

@@ -1,0 +1,28 @@
+// Copies a page's selection, and pastes onto a page what was copied here or in another program. Ink travels through the
+// desktop's clipboard; shapes, pictures and text boxes never leave the program.
+#pragma once
+
+#include "platform/async/async.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace pavilune {
+
+class Sheet;
+
+namespace Clipboard {
+
+void Copy(Sheet& sheet);
+/// What is pasted arrives selected, on screen, and as one undo step. The user is told when there is nothing to paste.
+/// The page must not be cached.
+Task<> PasteAsync(QPointer<Sheet> sheet);
+/// The same for what Copy took, whatever other programs offer. False when there is nothing.
+bool PasteCopied(Sheet& sheet);
+void Clear();
+
+/// The user is told of a failure.
+void CopyToExternalClipboard(const QString& text);
+
+} // namespace Clipboard
+} // namespace pavilune

@@ -1,0 +1,7 @@
+#include "sheet/selection/selection.h"
+
+namespace pavilune {
+
+Selection::~Selection() = default;
+
+} // namespace pavilune
