@@ -1,0 +1,112 @@
+#include "editor/sheet_manager/note_loader.h"
+
+#include "data/import/file_importer.h"
+#include "editor/sheet_manager/cacher.h"
+#include "editor/sheet_manager/note_paper.h"
+#include "editor/sheet_manager/open_note.h"
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_tools.h"
+#include "services/progress.h"
+#include "setting/settings_current.h"
+#include "sheet/saving/save_timer.h"
+#include "storage/chunks/paper_chunks.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace pavilune::editor {
+
+Task<> NoteLoader::ClearAsync()
+{
+    Clear();
+    co_return;
+}
+
+Task<> NoteLoader::InitializeAsync()
+{
+    Clear();
+    SettingsCurrent::SetDefaultSettings();
+    co_return;
+}
+
+Task<> NoteLoader::NewAsync(NotePtr note)
+{
+    Clear();
+    SettingsCurrent::SetDefaultSettings();
+    return ShowAsync(std::move(note));
+}
+
+Task<> NoteLoader::LoadAsync(NotePtr note)
+{
+    const QPointer self(this);
+    // First, since the old pages must never meet the new paper.
+    Clear();
+    Progress::EnableInterrupt();
+    // A page whose file was not known would be saved over it.
+    co_await note->LoadAllFilesAsync();
+    co_await SettingsCurrent::FromFileAsync(note->files.GetFirstFile());
+    if (self && !StopsHere())
+        co_await ShowAsync(note);
+}
+
+Task<> NoteLoader::ImportFileAsync(NotePtr note, StorageFile file)
+{
+    const QPointer self(this);
+    Clear();
+    SettingsCurrent::SetDefaultSettings();
+    note->suggestedName = file.DisplayName().replace('#', ' ');
+
+    std::exception_ptr failure;
+    try {
+        co_await FileImporter::ImportFileAsync(note, file);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self && !StopsHere())
+        co_await ShowAsync(note);
+    // An imported page does not carry the note's paper yet.
+    if (self && note->files.GetFirstFile())
+        _list.InvalidateFirstSheet();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void NoteLoader::Clear()
+{
+    _tools.FinishEditing();
+    _note.Set(nullptr);
+    _list.Clear();
+    _paper.ForgetCustomPaper();
+}
+
+Task<> NoteLoader::ShowAsync(NotePtr note)
+{
+    const QPointer self(this);
+    co_await _paper.LoadCustomPaperAsync();
+    if (!self)
+        co_return;
+    _paper.Apply();
+
+    // Without a wait: a save of only some of the pages would delete the files of the others.
+    _note.Set(note);
+    for (const StorageFile& file : note->files.GetFiles()) {
+        emit _list.PageUpdated(_list.Insert(_list.GetCount(), file));
+        Progress::Step();
+    }
+    _list.AddMinNumPages();
+
+    co_await _cacher.RestoreCachesizeAsync();
+    if (self && !_list.IsUpToDate())
+        SaveTimer::Start();
+}
+
+bool NoteLoader::StopsHere()
+{
+    if (!Progress::IsOpen() || !Progress::Interrupted())
+        return false;
+    emit Interrupted();
+    return true;
+}
+
+} // namespace pavilune::editor

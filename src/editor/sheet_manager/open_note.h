@@ -1,0 +1,50 @@
+// The note that the pages belong to. It lets everything that writes, renames or deletes the note's files take turns,
+// and keeps their names in step with the pages' positions. SheetManager owns it.
+#pragma once
+
+#include "data/notes/note.h"
+#include "platform/async/async.h"
+#include "sheet/turns.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace pavilune::editor {
+
+class Cacher;
+class SheetList;
+
+class OpenNote : public QObject {
+public:
+    OpenNote(SheetList& list, Cacher& cacher) : _list(list), _cacher(cacher) {}
+
+    /// Starts `job` once no other is running. It is dropped when this object goes first.
+    Task<> TakeTurnAsync(std::function<Task<>()> job) { return _turns.TakeAsync(std::move(job)); }
+    /// The same, and no page is read meanwhile either.
+    Task<> WithFilesAtRestAsync(std::function<Task<>()> job);
+
+    /// Null while there is none. There are no pages then either.
+    const NotePtr& Get() const { return _note; }
+    /// False when the pages have changed places and their files have not. Saving a page then would overwrite another.
+    bool FilesAreInStep() const { return _filesAreInStep; }
+
+    // For a job that has the turn.
+
+    void Set(NotePtr note);
+    /// Runs `change` on the page list, then has the files follow. If they can't, the pages still stay as changed.
+    Task<> ChangePagesAsync(std::function<void()> change);
+    /// Gives every page's file the name of its position, and deletes the files of pages that are gone.
+    Task<> SynchronizeAsync();
+
+private:
+    Task<> RenumberAsync();
+
+    SheetList& _list;
+    Cacher& _cacher;
+    Turns _turns;
+    NotePtr _note;
+    bool _filesAreInStep = true;
+};
+
+} // namespace pavilune::editor

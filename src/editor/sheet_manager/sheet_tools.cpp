@@ -1,0 +1,187 @@
+#include "editor/sheet_manager/sheet_tools.h"
+
+#include "editor/sheet_manager/cacher.h"
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "entities/text/text.h"
+#include "platform/view/page_view.h"
+#include "setting/settings.h"
+#include "sheet/input/editor_scroll_viewer.h"
+#include "sheet/sheet.h"
+
+#include <algorithm>
+
+namespace pavilune::editor {
+
+namespace {
+
+// Values of the ink input mode setting.
+constexpr int TouchWithWritingPane = 0;
+constexpr int PenOnly = 2;
+constexpr int PenWithoutPressure = 3;
+// A value of the writing area position setting.
+constexpr int FullWritingArea = 0;
+
+} // namespace
+
+SheetTools::SheetTools(PageView& view, SheetList& list, Cacher& cacher) : _view(view), _list(list), _cacher(cacher)
+{
+    connect(&list, &SheetList::PageCreated, this, &SheetTools::Equip);
+    connect(&view, &PageView::Tapped, this, [this] {
+        if (_currentMode == Modes::Typing && _currentSheet)
+            _currentSheet->GetTextLayer().CloseEditing();
+    });
+}
+
+void SheetTools::SetCurrentMode(Modes mode)
+{
+    _currentMode = mode;
+    _list.SetCurrentMode(mode);
+    // Leaving a text box asks for a mode of its own on the way, which must not win over this one.
+    if (_currentMode != mode) {
+        _currentMode = mode;
+        _list.SetCurrentMode(mode);
+    }
+    if (IsSpacing())
+        EditorScrollViewer::DisableScroll();
+    else
+        EditorScrollViewer::EnableScroll();
+    emit ModeChanged(mode);
+}
+
+void SheetTools::SetCurrentPen(const PenAttributes& pen)
+{
+    _currentPen = pen;
+    _currentPen.ignorePressure = Settings::InkInputMode() == PenWithoutPressure;
+    for (Sheet* sheet : _list.Sheets())
+        sheet->SetCurrentPen(_currentPen);
+}
+
+void SheetTools::ApplyInkInputMode()
+{
+    _list.TouchEnableInit();
+    SetCurrentPen(_currentPen);
+}
+
+void SheetTools::Escape()
+{
+    if (IsSpacing())
+        SetCurrentMode(Modes::Selecting);
+}
+
+void SheetTools::TextCommand(const QString& tag, const QVariant& argument)
+{
+    if (!_currentSheet)
+        _currentSheet = _list.Get(0);
+    if (_currentSheet)
+        _currentSheet->GetTextLayer().Command(tag, argument);
+}
+
+void SheetTools::SetCurrentSheet(Sheet* sheet)
+{
+    _currentSheet = sheet;
+}
+
+Sheet* SheetTools::GetSheetOnScreen() const
+{
+    return _list.Get(SheetScrollViewer(_view).FindPageIndex(QRectF(_view.viewport()->rect()).center()));
+}
+
+Sheet* SheetTools::GetCurrentSelectionSheet() const
+{
+    return _currentSheet && _currentSheet->IsSelectedSheet() ? _currentSheet.get() : _list.GetFirstSelected();
+}
+
+void SheetTools::SelectAll()
+{
+    SetCurrentMode(Modes::Selecting);
+    if (Sheet* sheet = GetSheetOnScreen())
+        sheet->SelectAllLayers();
+    emit SelectionChanged();
+}
+
+void SheetTools::ClearSelection()
+{
+    _list.UnselectAll();
+    emit SelectionChanged();
+}
+
+bool SheetTools::IsEditing() const
+{
+    return _currentSheet && (_currentSheet->IsSelectedSheet() || _currentSheet->GetTextLayer().GetFocused());
+}
+
+void SheetTools::FinishEditing()
+{
+    std::ranges::for_each(_list.Sheets(), &Sheet::FinishEditing);
+    // An empty box goes without a word.
+    if (_currentMode == Modes::Typing)
+        SetCurrentMode(Modes::Texting);
+    ClearSelection();
+}
+
+void SheetTools::Equip(Sheet* sheet)
+{
+    sheet->SetCurrentPen(_currentPen);
+    sheet->SetMode(_currentMode);
+
+    connect(sheet, &Sheet::StrokeStarted, this, [this, sheet] { _currentSheet = sheet; });
+    connect(sheet, &Sheet::DisableInkTouch, this, &SheetTools::OnDisableInkTouch);
+    connect(sheet, &Sheet::ModeChangeRequested, this, &SheetTools::OnModeChangeRequested);
+    connect(sheet, &Sheet::ModeOverrideChangeRequested, &_list, &SheetList::OverrideCurrentMode);
+    connect(sheet, &Sheet::TextFocused, this, [this, sheet](Text* text) { OnTextFocused(sheet, text); });
+    connect(sheet, &Sheet::TextOverflow, this, [this, sheet](Text* text) { Spawn(CarryOverflowAsync(sheet, text)); });
+    connect(sheet, &Sheet::TextFocusLost, this, [this] { SetCurrentMode(Modes::Selecting); });
+    connect(sheet, &Sheet::SelectionChanged, this, &SheetTools::SelectionChanged);
+    connect(sheet, &Sheet::SelectionClear, &_list, &SheetList::UnselectAll);
+}
+
+void SheetTools::OnModeChangeRequested(Modes mode)
+{
+    if (mode != Modes::Inking || Settings::BackToPen())
+        SetCurrentMode(mode);
+}
+
+void SheetTools::OnDisableInkTouch()
+{
+    if (Settings::InkInputMode() == TouchWithWritingPane)
+        Settings::WritingAreaPosition.Set(FullWritingArea);
+    Settings::InkInputMode.Set(PenOnly);
+    ApplyInkInputMode();
+}
+
+void SheetTools::OnTextFocused(Sheet* sheet, Text* text)
+{
+    _currentSheet = sheet;
+    SetCurrentMode(Modes::Typing);
+    emit TextFocused(text);
+}
+
+Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, QPointer<Text> text)
+{
+    const TextOverflow overflow = text->GetTextOverflow();
+    const EntityPtr source = text->Clone();
+    const int index = sheet->SaveIndex() + 1;
+    const QPointer<Sheet> next = index < _list.GetCount() ? _list.Get(index) : _list.Insert(index);
+
+    // Until it is put down the line is on no page, so this waits only where it must.
+    if (next->File() && !next->IsLoaded())
+        co_await _cacher.RestoreAsync(next);
+    if (!next)
+        co_return;
+    Spawn(_cacher.RestoreAsync(next));
+
+    const TextPtr continuation = next->GetTextLayer().FindOrCreateText(*source);
+    continuation->InsertTextOverflow(overflow);
+    if (overflow.IsNewLine() && sheet && text) {
+        sheet->GetTextLayer().Unfocus(*text);
+        next->GetTextLayer().Focus(*continuation);
+    }
+}
+
+bool SheetTools::IsSpacing() const
+{
+    return _currentMode == Modes::OnePageSpacing || _currentMode == Modes::TwoPagesSpacing;
+}
+
+} // namespace pavilune::editor

@@ -1,0 +1,73 @@
+// The mode, the pen and the current page: it hands them to every page, answers what the pages ask about them, and
+// works on selection and text across pages. SheetManager owns it.
+#pragma once
+
+#include "base/modes.h"
+#include "base/pen_attributes.h"
+#include "platform/async/async.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+namespace pavilune {
+class PageView;
+class Sheet;
+class Text;
+} // namespace pavilune
+
+namespace pavilune::editor {
+
+class Cacher;
+class SheetList;
+
+class SheetTools : public QObject {
+    Q_OBJECT
+
+public:
+    SheetTools(PageView& view, SheetList& list, Cacher& cacher);
+
+    Modes GetCurrentMode() const { return _currentMode; }
+    void SetCurrentMode(Modes mode);
+    const PenAttributes& GetCurrentPen() const { return _currentPen; }
+    void SetCurrentPen(const PenAttributes& pen);
+    /// Applies the ink input mode setting to the pages and the pen.
+    void ApplyInkInputMode();
+    void Escape();
+    void TextCommand(const QString& tag, const QVariant& argument);
+
+    /// The current page is otherwise the one last written or typed on.
+    void SetCurrentSheet(Sheet* sheet);
+    /// The page that crosses the middle of the viewport, or the last. Null only when there is no page.
+    Sheet* GetSheetOnScreen() const;
+    Sheet* GetCurrentSelectionSheet() const;
+
+    void SelectAll();
+    void ClearSelection();
+    /// Whether the user is typing, or has a selection on the current page.
+    bool IsEditing() const;
+    /// Ends the stroke, the typing and the selection on every page.
+    void FinishEditing();
+
+signals:
+    void ModeChanged(pavilune::Modes mode);
+    void TextFocused(pavilune::Text* text);
+    void SelectionChanged();
+
+private:
+    void Equip(Sheet* sheet);
+    void OnModeChangeRequested(Modes mode);
+    void OnDisableInkTouch();
+    void OnTextFocused(Sheet* sheet, Text* text);
+    Task<> CarryOverflowAsync(QPointer<Sheet> sheet, QPointer<Text> text);
+    bool IsSpacing() const;
+
+    PageView& _view;
+    SheetList& _list;
+    Cacher& _cacher;
+    Modes _currentMode = Modes::Inking;
+    PenAttributes _currentPen;
+    QPointer<Sheet> _currentSheet;
+};
+
+} // namespace pavilune::editor
