@@ -203,7 +203,9 @@ void SheetList::Remove(const std::vector<Sheet*>& sheets)
 
 void SheetList::ReorderSheets(const std::vector<Sheet*>& order)
 {
-    std::ranges::stable_sort(_sheets, {}, [&order](const auto& sheet) { return std::ranges::find(order, sheet.get()); });
+    std::ranges::sort(_sheets, {}, [&order](const auto& sheet) {
+        return std::pair(std::ranges::find(order, sheet.get()) - order.begin(), sheet->SaveIndex());
+    });
     Arrange();
     emit Rearranged();
 }

@@ -10,6 +10,7 @@
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "editor/sheet_manager/sheet_tools.h"
 #include "editor/sheet_manager/view_handlers.h"
+#include "entities/text/text.h"
 #include "platform/view/page_view.h"
 #include "sheet/input/custom_cursor.h"
 #include "sheet/input/editor_scroll_viewer.h"

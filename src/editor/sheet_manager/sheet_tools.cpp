@@ -37,11 +37,6 @@ void SheetTools::SetCurrentMode(Modes mode)
 {
     _currentMode = mode;
     _list.SetCurrentMode(mode);
-    // Leaving a text box asks for a mode of its own on the way, which must not win over this one.
-    if (_currentMode != mode) {
-        _currentMode = mode;
-        _list.SetCurrentMode(mode);
-    }
     if (IsSpacing())
         EditorScrollViewer::DisableScroll();
     else

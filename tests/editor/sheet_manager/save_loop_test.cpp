@@ -1,0 +1,194 @@
+#include "editor/support/stack_fixture.h"
+#include "entities/loader/png_loader.h"
+#include "entities/text/text.h"
+#include "setting/settings.h"
+#include "sheet/saving/save_timer.h"
+#include "support/file_size_limit.h"
+
+#include <QSignalSpy>
+
+namespace pavilune::editor {
+namespace {
+
+using test::Await;
+using testing::ElementsAre;
+
+class SaveLoopTest : public test::StackFixture {
+protected:
+    /// Runs `action` once, in the middle of the next pass: when that has written its first page.
+    void AfterFirstPage(std::function<void()> action)
+    {
+        QObject::connect(stack.get(), &SheetManager::PageUpdated, stack.get(), std::move(action),
+                         Qt::SingleShotConnection);
+    }
+};
+
+TEST_F(SaveLoopTest, WritesOnlyTheChangedPages)
+{
+    Open({1, 2, 3});
+    const QSignalSpy written(stack.get(), &SheetManager::PageUpdated);
+    Await(stack->AutoSaveAsync());
+    EXPECT_TRUE(written.isEmpty());
+
+    Write(1);
+    EXPECT_FALSE(stack->IsUpToDate());
+    EXPECT_TRUE(SaveTimer::IsRunning());
+    Await(stack->AutoSaveAsync());
+    EXPECT_EQ(written.size(), 1);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 3, 3));
+    EXPECT_TRUE(stack->IsUpToDate());
+    EXPECT_FALSE(Page(2).IsLoaded());
+}
+
+TEST_F(SaveLoopTest, ANoteWrittenOnlyOnItsSecondPageHasAFirstFileThroughEveryOperation)
+{
+    Open({});
+    Write(1);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(0, 1));
+
+    Await(stack->ReorderPageAsync({1, 0}));
+    EXPECT_EQ(StrokesOnDisk().front(), 1);
+    Await(stack->InsertNewSheetAndNotifyAsync(0));
+    EXPECT_EQ(StrokesOnDisk().at(0), 0);
+    EXPECT_EQ(StrokesOnDisk().at(1), 1);
+}
+
+TEST_F(SaveLoopTest, AnEditDuringATimedSaveIsLeftToTheNextButAForcedSaveWritesIt)
+{
+    Open({1, 2});
+    Write(0);
+    AfterFirstPage([this] { Write(0); });
+    Await(stack->AutoSaveAsync());
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2));
+    EXPECT_FALSE(stack->IsUpToDate());
+
+    // This time the pen is still down when the pass ends.
+    AfterFirstPage([this] {
+        input.Press({300, 500});
+        input.Move({600, 500});
+    });
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(4, 2));
+}
+
+TEST_F(SaveLoopTest, AForcedSaveWaitsForTheRunningOneEvenWhenTheFlagIsCleared)
+{
+    Open({1, 2});
+    Write(0);
+    Spawn(stack->AutoSaveAsync());
+    ASSERT_TRUE(SaveTimer::InProgress);
+    SaveTimer::InProgress = false;
+    Write(0);
+    Write(1);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(3, 3));
+    EXPECT_FALSE(SaveTimer::InProgress);
+}
+
+TEST_F(SaveLoopTest, OnlyTheTimedSaveIsPostponedByASelection)
+{
+    Open({1, 2});
+    Write(0);
+    stack->SelectAll();
+    ASSERT_EQ(Pages().GetSelectedInkCount(), 2);
+    Await(stack->AutoSaveAsync());
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2));
+
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2));
+    EXPECT_EQ(stack->GetCurrentSelectionSheet(), nullptr);
+}
+
+TEST_F(SaveLoopTest, OnlyTheTimedSaveIsPostponedByTyping)
+{
+    Open({1, 2});
+    TextLayer& texts = Page(0).GetTextLayer();
+    texts.Focus(*texts.AddText({200, 400, 800, 100}, "Hello"));
+    ASSERT_EQ(stack->GetCurrentMode(), Modes::Typing);
+    Await(stack->AutoSaveAsync());
+    EXPECT_FALSE(stack->IsUpToDate());
+
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_EQ(stack->GetCurrentMode(), Modes::Selecting);
+    EXPECT_EQ(Await(PngLoader::LoadAsync(Page(0).File())).texts.size(), 1U);
+}
+
+TEST_F(SaveLoopTest, AFailureKeepsFilesAndChangesAndIsToldOnceForEachCause)
+{
+    Open({1, 2});
+    const QSignalSpy told(stack.get(), &SheetManager::SaveFailed);
+    for (const int round : {1, 2}) {
+        Write(0);
+        Write(1);
+        {
+            const test::FileSizeLimit fullDisk(100);
+            Await(stack->AutoSaveAsync());
+            const SaveResult result = Await(stack->SaveAsync());
+            EXPECT_FALSE(result.saved);
+            EXPECT_TRUE(result.failure.contains("Trip#01.png")) << qPrintable(result.failure);
+        }
+        EXPECT_EQ(told.size(), round);
+        EXPECT_FALSE(SaveTimer::InProgress);
+        EXPECT_THAT(StrokesOnDisk(), ElementsAre(round, round + 1));
+        EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+        EXPECT_THAT(StrokesOnDisk(), ElementsAre(round + 1, round + 2));
+    }
+}
+
+TEST_F(SaveLoopTest, OnePageThatCannotBeWrittenHoldsUpNoOther)
+{
+    Open({1, 2});
+    Write(0);
+    Write(1);
+    Page(0).File().DeletePermanently();
+    folder.CreateFolder("Trip#01.png");
+    EXPECT_FALSE(Await(stack->SaveAsync()).saved);
+    EXPECT_EQ(StrokesOnDisk().at(1), 3);
+}
+
+TEST_F(SaveLoopTest, ANewPaperReachesPagesThatWereNeverReadAlsoDuringASave)
+{
+    Open({1, 2, 3, 4, 5});
+    Write(0);
+    Spawn(stack->AutoSaveAsync());
+    SettingsCurrent::Paper().backgroundColor = Qt::black;
+    stack->ApplySettings();
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2, 3, 4, 5));
+    EXPECT_TRUE(Page(4).IsCached());
+
+    Reopen();
+    EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, QColor(Qt::black));
+    EXPECT_EQ(Await(Page(4).ReadInkAsync()).front()->attributes.color, QColor(Qt::white));
+    EXPECT_TRUE(stack->IsUpToDate());
+}
+
+TEST_F(SaveLoopTest, OpeningAnotherNoteWaitsForTheRunningSave)
+{
+    Open({1, 2, 3});
+    Write(0);
+    Write(1);
+    Spawn(stack->AutoSaveAsync());
+    Await(stack->NewAsync(std::make_shared<Note>()));
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 3, 3));
+    EXPECT_TRUE(library.Root().GetFiles().empty());
+}
+
+TEST_F(SaveLoopTest, TheStackMayGoDuringASave)
+{
+    Open({1, 2, 3});
+    Write(0);
+    Write(1);
+    Spawn(stack->AutoSaveAsync());
+    Spawn(stack->RemoveSheetsAsync({2}));
+    Task<SaveResult> waiting = stack->SaveAsync();
+    stack.reset();
+    EXPECT_FALSE(Await(std::move(waiting)).saved);
+    ASSERT_TRUE(test::WaitUntil([] { return !SaveTimer::InProgress; }));
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(testing::AnyOf(1, 2), 2, 3));
+}
+
+} // namespace
+} // namespace pavilune::editor
