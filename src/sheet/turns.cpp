@@ -8,16 +8,16 @@ namespace pavilune {
 Task<> Turns::TakeAsync(std::function<Task<>()> job)
 {
     const QPointer self(this);
-    while (self && _taken)
+    const quint64 ticket = _tickets++;
+    while (self && _served != ticket)
         co_await SignalAsync(this, &Turns::Freed);
     if (!self)
         co_return;
 
-    _taken = true;
     const auto release = qScopeGuard([self] {
         if (!self)
             return;
-        self->_taken = false;
+        ++self->_served;
         emit self->Freed();
     });
     co_await job();

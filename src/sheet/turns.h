@@ -13,7 +13,7 @@ class Turns : public QObject {
     Q_OBJECT
 
 public:
-    /// Starts `job` once no other is running, at once if none is. A job whose turn has not come when this object is
+    /// Starts `job` after all that were asked for before it, at once if there is none. A job whose turn has not come when this object is
     /// destroyed is never started.
     Task<> TakeAsync(std::function<Task<>()> job);
 
@@ -21,7 +21,8 @@ signals:
     void Freed();
 
 private:
-    bool _taken = false;
+    quint64 _tickets = 0;
+    quint64 _served = 0;
 };
 
 } // namespace pavilune

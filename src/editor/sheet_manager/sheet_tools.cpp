@@ -152,7 +152,7 @@ void SheetTools::OnTextFocused(Sheet* sheet, Text* text)
     emit TextFocused(text);
 }
 
-Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, QPointer<Text> text)
+Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text)
 {
     const TextOverflow overflow = text->GetTextOverflow();
     const EntityPtr source = text->Clone();
@@ -168,8 +168,8 @@ Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, QPointer<Text> text
 
     const TextPtr continuation = next->GetTextLayer().FindOrCreateText(*source);
     continuation->InsertTextOverflow(overflow);
-    if (overflow.IsNewLine() && sheet && text) {
-        sheet->GetTextLayer().Unfocus(*text);
+    if (overflow.IsNewLine() && sheet) {
+        sheet->GetTextLayer().Unfocus();
         next->GetTextLayer().Focus(*continuation);
     }
 }

@@ -59,7 +59,7 @@ private:
     void OnModeChangeRequested(Modes mode);
     void OnDisableInkTouch();
     void OnTextFocused(Sheet* sheet, Text* text);
-    Task<> CarryOverflowAsync(QPointer<Sheet> sheet, QPointer<Text> text);
+    Task<> CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text);
     bool IsSpacing() const;
 
     PageView& _view;
