@@ -249,6 +249,8 @@ void Sheet::TakeLoaded(const LoadedPage& page)
         AddEntities(page.shapes);
         AddEntities(page.texts);
         GetStrokeLayer().AddCacheData(page.inkFile, page.numStrokes);
+        if (!page.unfiledInk.empty())
+            GetStrokeLayer().Drawing().AddToLayer(StrokesOf(page.unfiledInk));
     }
     _damage = page.failure;
     _isLoaded = true;

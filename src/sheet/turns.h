@@ -13,8 +13,8 @@ class Turns : public QObject {
     Q_OBJECT
 
 public:
-    /// Starts `job` after all that were asked for before it, at once if there is none. A job whose turn has not come when this object is
-    /// destroyed is never started.
+    /// Starts `job` after all that were asked for before it, at once if there is none. A job whose turn has not come
+    /// when this object is destroyed is never started.
     Task<> TakeAsync(std::function<Task<>()> job);
 
 signals:

@@ -31,7 +31,8 @@ std::vector<StorageFile> CopyPages(const QStringList& paths, const QString& fold
     std::vector<StorageFile> copies;
     try {
         for (const QString& path : paths)
-            copies.push_back(FileHelper::CopyToTemp(path.isEmpty() ? StorageFile() : StorageFile(path), StorageFolder(folder)));
+            copies.push_back(
+                FileHelper::CopyToTemp(path.isEmpty() ? StorageFile() : StorageFile(path), StorageFolder(folder)));
     } catch (const Error&) {
         FileHelper::DeleteFiles(copies);
         throw;

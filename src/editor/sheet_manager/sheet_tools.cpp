@@ -4,6 +4,7 @@
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "entities/text/text.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "platform/view/page_view.h"
 #include "setting/settings.h"
 #include "sheet/input/editor_scroll_viewer.h"
@@ -156,6 +157,9 @@ Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text)
 {
     const TextOverflow overflow = text->GetTextOverflow();
     const EntityPtr source = text->Clone();
+    // A caret left behind by its line would put what is typed next before that line.
+    const bool caretFollows =
+        sheet->GetTextLayer().GetFocused().get() == text && (overflow.IsNewLine() || text->Box().textCursor().atEnd());
     const int index = sheet->SaveIndex() + 1;
     const QPointer<Sheet> next = index < _list.GetCount() ? _list.Get(index) : _list.Insert(index);
 
@@ -168,7 +172,7 @@ Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text)
 
     const TextPtr continuation = next->GetTextLayer().FindOrCreateText(*source);
     continuation->InsertTextOverflow(overflow);
-    if (overflow.IsNewLine() && sheet) {
+    if (caretFollows && sheet) {
         sheet->GetTextLayer().Unfocus();
         next->GetTextLayer().Focus(*continuation);
     }

@@ -14,9 +14,9 @@ namespace {
 constexpr double Inset = 16;
 constexpr double Radius = 14;
 constexpr double LineWidth = 2;
-constexpr int LabelSize = 28;
-constexpr int LineAlpha = 55;
-constexpr int LabelAlpha = 110;
+constexpr int LabelSize = 32;
+constexpr int LineAlpha = 90;
+constexpr int LabelAlpha = 130;
 
 } // namespace
 

@@ -35,7 +35,8 @@ ViewHandlers::ViewHandlers(PageView& view, SheetList& list, Cacher& cacher, Page
     });
     connect(&list, &SheetList::Rearranged, this, &ViewHandlers::OnRearranged);
     connect(&list, &SheetList::PageCreated, this, [this](Sheet* sheet) {
-        connect(sheet, &Sheet::DoubleTapped, this, [this, sheet](QPointF point) { ToggleZoom(sheet->mapToScene(point)); });
+        connect(sheet, &Sheet::DoubleTapped, this,
+                [this, sheet](QPointF point) { ToggleZoom(sheet->mapToScene(point)); });
     });
 }
 

@@ -33,8 +33,9 @@ ScannedFile Scan(const QString& path)
     ScannedFile scanned;
     const StorageFile file(path);
     Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
-    if (!scanned.reader.ink.empty())
-        Attempt(scanned.failure, [&] { scanned.inkFile = StrokeContainerHelper::SaveAsTempFile(scanned.reader.ink); });
+    // Without room for the file the ink stays in memory, so the page is no less complete for it.
+    if (QString noRoom; !scanned.reader.ink.empty())
+        Attempt(noRoom, [&] { scanned.inkFile = StrokeContainerHelper::SaveAsTempFile(scanned.reader.ink); });
     return scanned;
 }
 
@@ -59,8 +60,10 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
     if (scanned.inkFile) {
         page.inkFile = scanned.inkFile;
         page.numStrokes = static_cast<int>(scanned.reader.ink.size());
-        page.converted = scanned.reader.converted;
+    } else {
+        page.unfiledInk = scanned.reader.ink;
     }
+    page.converted = scanned.reader.converted;
     co_return page;
 }
 

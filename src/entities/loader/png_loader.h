@@ -6,6 +6,7 @@
 #include "entities/pictures/picture_source.h"
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
+#include "platform/ink/ink_stroke_data.h"
 
 #include <QString>
 
@@ -24,6 +25,8 @@ struct LoadedPage {
 
     /// The temporary file that holds the strokes; null when there are none.
     StorageFile inkFile;
+    /// The strokes themselves, when that file could not be written.
+    InkSnapshot unfiledInk;
     int numStrokes = 0;
     /// The ink came in an older form and was changed, so the page wants saving.
     bool converted = false;

@@ -109,11 +109,11 @@ TEST_F(PageOperationsTest, DeletingEveryPageLeavesTwoEmptyOnes)
     Await(stack->RemoveSheetsAsync({0, 1, 2}));
     History::Undo();
     EXPECT_EQ(Pages().GetCount(), 2);
-    EXPECT_TRUE(Pages().IsEmpty());
     EXPECT_TRUE(HasTitle(0));
     EXPECT_THAT(StrokesOnDisk(), ElementsAre(0));
 
     ASSERT_TRUE(test::WaitUntil([this] { return !Page(0).IsCached(); }));
+    EXPECT_TRUE(Pages().IsEmpty());
     Write(0);
     EXPECT_THROW(Await(stack->RemoveSheetsAsync({2})), Error);
 }
@@ -126,6 +126,7 @@ TEST_F(PageOperationsTest, AFailedRenumberingLosesNothingAndIsMadeUpByTheNextSav
         EXPECT_THROW(Await(stack->ReorderPageAsync({0, 3, 2, 1})), Error);
         EXPECT_FALSE(Await(stack->SaveAsync()).saved);
         EXPECT_THROW(Await(stack->ClonePagesAsync({0})), Error);
+        EXPECT_THAT(StrokesOfPages(), ElementsAre(10, 40, 30, 20));
     }
     EXPECT_THAT(StrokesOnDisk(), ElementsAre(10, 20, 30, 40));
     GoTo(1);

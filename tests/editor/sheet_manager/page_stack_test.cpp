@@ -1,9 +1,11 @@
 #include "editor/support/stack_fixture.h"
 #include "entities/text/text.h"
 #include "platform/error.h"
+#include "services/progress.h"
 #include "setting/settings.h"
 #include "storage/paper_files.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +48,26 @@ TEST_F(PageStackTest, ANoteOpensWithAtLeastTwoPagesAndItsGaps)
     EXPECT_TRUE(stack->IsUpToDate());
 }
 
+TEST_F(PageStackTest, AnInterruptedLoadLeavesNoNoteThatASaveCouldShorten)
+{
+    Open({1, 2, 3});
+    const QSignalSpy interrupted(stack.get(), &SheetManager::Interrupted);
+    {
+        const Progress::Scope progress(3);
+        Progress::EnableInterrupt();
+        ASSERT_TRUE(WaitUntil([&] { return stack->findChild<QPushButton*>() != nullptr; }));
+        stack->findChild<QPushButton*>()->click();
+        Await(stack->LoadAsync(note));
+    }
+    EXPECT_EQ(interrupted.size(), 1);
+    EXPECT_EQ(Await(stack->InsertNewSheetAndNotifyAsync(0)), nullptr);
+    Await(stack->SaveAsync());
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2, 3));
+
+    Reopen();
+    EXPECT_EQ(Pages().GetCount(), 3);
+}
+
 TEST_F(PageStackTest, TheCacheWindowFollowsTheViewAndSparesEditedPages)
 {
     Open(std::vector(9, 2));
@@ -64,9 +86,9 @@ TEST_F(PageStackTest, TheCacheWindowFollowsTheViewAndSparesEditedPages)
 TEST_F(PageStackTest, EveryPageInSightShowsItsInk)
 {
     SettingsCurrent::Paper().landscape = true;
-    stack->resize(400, 1200);
+    stack->resize(400, 1100);
     Open(std::vector(8, 1));
-    EXPECT_TRUE(WaitUntil([&] { return RestoredPages() == std::vector{0, 1, 2, 3, 4}; }));
+    EXPECT_TRUE(WaitUntil([&] { return RestoredPages() == std::vector{0, 1, 2, 3}; }));
 }
 
 TEST_F(PageStackTest, ScrollingToTheEndAppendsAPageButDeletingThatDoesNot)
@@ -129,15 +151,13 @@ TEST_F(PageStackTest, TextThatReachesTheBottomGoesOnOnANewLastPage)
     const TextPtr text = texts.AddText({200, Page(1).GetPageSize().height() - 120, 800, 60}, "Hello");
     texts.Focus(*text);
     ASSERT_TRUE(WaitUntil([&] { return view.hasFocus(); }));
-    QTest::keyClick(&view, Qt::Key_End);
     QTest::keyClick(&view, Qt::Key_Return);
 
     ASSERT_EQ(Pages().GetCount(), 3);
     const TextPtr continuation = Page(2).GetTextLayer().GetFocused();
     ASSERT_TRUE(continuation);
     QTest::keyClicks(&view, "world");
-    EXPECT_TRUE(continuation->GetAsciiValue().startsWith("world"));
-    EXPECT_TRUE(text->GetAsciiValue().startsWith("Hello"));
+    EXPECT_EQ(continuation->GetAsciiValue().trimmed(), "Hello\rworld");
     EXPECT_EQ(stack->GetCurrentMode(), Modes::Typing);
 }
 

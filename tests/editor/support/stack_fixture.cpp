@@ -16,6 +16,7 @@ StackFixture::StackFixture()
     Settings::SaveFullPage.Set(false);
     SettingsCurrent::SetDefaultSettings();
     SaveTimer::Initialize();
+    qRegisterMetaType<Sheet*>(); // For signal spies.
     stack->resize(1000, 700);
     stack->show();
 }
