@@ -101,7 +101,8 @@ Task<> SaveLoop::SavePagesAsync()
     const int count = _list.GetCount();
     note->files.AddMissingFiles(count);
     for (int index = 0; index < count; ++index) {
-        if (IsChanged(_list.Get(index)))
+        // The first page carries the note's paper, also when nothing was ever written on it.
+        if (IsChanged(_list.Get(index)) || (index == 0 && !_list.Get(0)->File()))
             co_await SaveSheetAsync(_list.Get(index));
         if (!self)
             co_return;

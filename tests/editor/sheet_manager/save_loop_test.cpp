@@ -3,6 +3,7 @@
 #include "entities/text/text.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
+#include "storage/chunks/paper_chunks.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
@@ -52,6 +53,16 @@ TEST_F(SaveLoopTest, ANoteWrittenOnlyOnItsSecondPageHasAFirstFileThroughEveryOpe
     Await(stack->InsertNewSheetAndNotifyAsync(0));
     EXPECT_EQ(StrokesOnDisk().at(0), 0);
     EXPECT_EQ(StrokesOnDisk().at(1), 1);
+}
+
+TEST_F(SaveLoopTest, ANoteWrittenOnlyOnItsSecondPageKeepsItsPaper)
+{
+    Settings::PaperStandard.Set(PaperSizes::Standard::Legal);
+    Settings::SaveFullPage.Set(true);
+    Open({});
+    Write(1);
+    ASSERT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_EQ(PaperChunks::LoadPageInfo(Page(0).File().Path(), {}).paper.standard, PaperSizes::Standard::Legal);
 }
 
 TEST_F(SaveLoopTest, AnEditDuringATimedSaveIsLeftToTheNextButAForcedSaveWritesIt)
