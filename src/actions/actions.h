@@ -7,6 +7,7 @@
 #include "data/project_data.h"
 #include "platform/async/async.h"
 
+#include <optional>
 #include <vector>
 
 namespace pavilune::Actions {
@@ -41,7 +42,8 @@ Task<> SharePagesAsync(NotePtr note, std::vector<int> pages);
 Task<> PrintPagesAsync(NotePtr note, std::vector<int> pages);
 
 // Projects.
-Task<> NewProjectAsync();
+/// Nothing when the user cancels.
+Task<std::optional<Project>> NewProjectAsync();
 /// Makes a folder note in the project.
 Task<> NewFolderAsync(Project project);
 Task<> RenameProjectAsync(Project project);

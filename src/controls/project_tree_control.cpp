@@ -1,13 +1,13 @@
 #include "controls/project_tree_control.h"
 
 #include "data/project_tree.h"
+#include "platform/ui/drag_scroll.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScroller>
 
 namespace pavilune {
 namespace {
@@ -46,7 +46,7 @@ ProjectTreeControl::ProjectTreeControl(QWidget* parent) : QTreeWidget(parent)
     setIndentation(Indentation);
     setIconSize({Metrics::Icon, Metrics::Icon});
     setVerticalScrollMode(ScrollPerPixel);
-    QScroller::grabGesture(viewport());
+    DragScroll::Install(this);
     connect(this, &QTreeWidget::itemClicked, this, &ProjectTreeControl::OnClick);
 }
 

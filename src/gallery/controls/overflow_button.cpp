@@ -1,0 +1,41 @@
+#include "gallery/controls/overflow_button.h"
+
+#include "gallery/controls/command_button.h"
+#include "gallery/grid/thumbnail_size.h"
+#include "services/dictionary.h"
+#include "setting/settings.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QMenu>
+
+namespace pavilune::gallery {
+
+OverflowButton::OverflowButton(const QList<QAction*>& projectCommands, const QList<QAction*>& libraryCommands)
+{
+    IconButton* button = NewMoreButton();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(button);
+
+    auto* sizes = new QActionGroup(this);
+    for (const ThumbnailSize& size : ThumbnailSize::All) {
+        QAction* toggle = sizes->addAction(Dictionary::GetString(size.textKey));
+        toggle->setObjectName(size.tag);
+        toggle->setCheckable(true);
+        toggle->setChecked(Settings::ThumbnailSize() == size.tag);
+    }
+    connect(sizes, &QActionGroup::triggered, this, [this](const QAction* toggle) {
+        Settings::ThumbnailSize.Set(toggle->objectName());
+        emit ThumbnailSizeChanged();
+    });
+
+    QMenu* menu = button->menu();
+    menu->addActions(projectCommands);
+    menu->addSeparator();
+    menu->addActions(sizes->actions());
+    menu->addSeparator();
+    menu->addActions(libraryCommands);
+}
+
+} // namespace pavilune::gallery

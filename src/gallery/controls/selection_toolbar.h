@@ -1,0 +1,36 @@
+// The bar of commands on the selected notes, which shows while there are any. The commands that it has no room for go
+// into a menu.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+namespace pavilune {
+class IconButton;
+}
+
+namespace pavilune::gallery {
+
+class SelectionToolbar : public QWidget {
+public:
+    /// `commands` begin with the one that is needed most.
+    SelectionToolbar(QAction* clear, const QList<QAction*>& commands);
+
+    void UpdateCounter(int count);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    QList<QAction*> _commands;
+    QList<IconButton*> _buttons;
+    QLabel* _selectionCounter;
+    IconButton* _moreButton;
+};
+
+} // namespace pavilune::gallery

@@ -1,0 +1,106 @@
+#include "gallery/grid/cover_painter.h"
+
+#include "platform/ui/theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace pavilune::gallery {
+namespace {
+
+constexpr qreal SheetRadius = 4;
+constexpr int ShadowReach = 6;
+/// Height to width. A page that was saved as its content area may be a mere strip, which gets paper round it.
+constexpr double FlattestSheet = 0.55;
+constexpr double TallestSheet = 1.7;
+
+QRect SheetRect(const QRect& box, const QImage& picture)
+{
+    if (picture.isNull())
+        return box;
+    const double ratio = std::clamp(double(picture.height()) / picture.width(), FlattestSheet, TallestSheet);
+    const QSize size = QSizeF(1, ratio).scaled(box.size(), Qt::KeepAspectRatio).toSize();
+    return {box.left() + (box.width() - size.width()) / 2, box.bottom() + 1 - size.height(), size.width(),
+            size.height()};
+}
+
+/// The part of `box` between these fractions of its width and height.
+QRectF Part(const QRectF& box, qreal left, qreal top, qreal right, qreal bottom)
+{
+    const auto at = [&box](qreal x, qreal y) { return box.topLeft() + QPointF(x * box.width(), y * box.height()); };
+    return {at(left, top), at(right, bottom)};
+}
+
+} // namespace
+
+void CoverPainter::PaintSheet(QPainter& painter, const QRect& box, const QImage& picture)
+{
+    const QRect sheet = SheetRect(box, picture);
+    Theme::PaintShadow(painter, sheet, SheetRadius, ShadowReach);
+    if (!picture.isNull())
+        painter.drawPixmap(sheet, Sheet(picture, sheet.size(), painter.device()->devicePixelRatioF()));
+    painter.setPen(Theme::Colors().pressed);
+    painter.setBrush(picture.isNull() ? QBrush(Theme::Colors().surface) : QBrush());
+    painter.drawRoundedRect(QRectF(sheet).adjusted(0.5, 0.5, -0.5, -0.5), SheetRadius, SheetRadius);
+}
+
+void CoverPainter::PaintFolder(QPainter& painter, const QRect& box, const QImage& picture)
+{
+    const QColor accent = Theme::Colors().accent;
+    const qreal radius = box.width() / 16.0;
+    QPainterPath back;
+    back.setFillRule(Qt::WindingFill);
+    back.addRoundedRect(Part(box, 0, 0.16, 0.45, 0.5), radius, radius);
+    back.addRoundedRect(Part(box, 0, 0.23, 1, 1), radius, radius);
+    painter.fillPath(back, accent);
+
+    if (!picture.isNull()) {
+        QRect room = Part(box, 0.12, 0.29, 0.88, 1).toRect();
+        // Only the top of the sheet shows, so it may be taller than the folder.
+        room.setHeight(room.width() * picture.height() / picture.width() + 1);
+        painter.save();
+        painter.setClipRect(Part(box, 0, 0, 1, 0.9), Qt::IntersectClip);
+        PaintSheet(painter, room, picture);
+        painter.restore();
+    }
+
+    const QRectF front = Part(box, 0, 0.6, 1, 1);
+    QLinearGradient shade(front.topLeft(), front.bottomLeft());
+    shade.setColorAt(0, accent.lighter(Theme::IsDark() ? 120 : 142));
+    shade.setColorAt(1, accent.lighter(Theme::IsDark() ? 108 : 126));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(front, radius, radius);
+}
+
+QPixmap CoverPainter::Sheet(const QImage& picture, QSize size, qreal pixelRatio)
+{
+    const QSize pixels = size * pixelRatio;
+    if (const QPixmap* known = _sheets.object(picture.cacheKey()); known && known->size() == pixels)
+        return *known;
+
+    QImage page(pixels, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        const QImage scaled = picture.scaled(pixels + QSize(1, 1), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!picture.hasAlphaChannel())
+            painter.fillRect(page.rect(), picture.pixelColor(0, 0));
+        painter.drawImage((pixels.width() - scaled.width()) / 2, 0, scaled);
+    }
+    QPixmap sheet(pixels);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(page);
+        painter.drawRoundedRect(sheet.rect(), SheetRadius * pixelRatio, SheetRadius * pixelRatio);
+    }
+    _sheets.insert(picture.cacheKey(), new QPixmap(sheet), page.sizeInBytes());
+    return sheet;
+}
+
+} // namespace pavilune::gallery
