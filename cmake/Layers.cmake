@@ -28,7 +28,10 @@ function(pavilune_layer name)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     if(NOT arg_CORE_ONLY)
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        # Without the list to depend on, moc overlooks a header that is new since its last run.
+        file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
+        set_target_properties(${name} PROPERTIES
+            AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
         pavilune_use_precompiled_qt(${name})
     endif()
 endfunction()
