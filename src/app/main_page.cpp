@@ -2,6 +2,7 @@
 
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
+#include "editor/editor.h"
 #include "platform/desktop/product.h"
 #include "platform/error.h"
 #include "platform/files/file_error.h"
@@ -70,6 +71,7 @@ Task<> MainPage::StartAsync(StorageFile file)
     Spawn(NoteData::ReloadAllAsync());
 
     const bool startsWithFile = file && CanOpen(file);
+    Navigate(new editor::Editor(startsWithFile));
     if (startsWithFile) {
         co_await DelayAsync(HandOverDelay);
         if (!self)

@@ -77,7 +77,7 @@ TEST(Program, HandsItsFileToTheRunningInstanceAndLeavesItsScratchFilesAlone)
     const StorageFile leftOver = AppFolders::Temporary().CreateFile("left over");
     const test::Desktop desktop;
     const auto first = desktop.Start();
-    const QString window = desktop.WindowOf(*first);
+    const QString window = desktop.WindowOf(*first, "Untitled");
     EXPECT_FALSE(leftOver.Exists());
     desktop.Run("xdotool", {"windowminimize", "--sync", window});
     EXPECT_TRUE(WaitForLog("Suspended"));

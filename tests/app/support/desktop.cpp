@@ -119,6 +119,13 @@ QString Desktop::WindowOf(Process& program) const
     return window;
 }
 
+QString Desktop::WindowOf(Process& program, const QString& title) const
+{
+    const QString window = WindowOf(program);
+    Expect("the window's title", [&] { return Run("xdotool", {"getwindowname", window}).startsWith(title); });
+    return window;
+}
+
 int Desktop::Close(Process& program) const
 {
     Run("wmctrl", {"-ic", WindowOf(program)});

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<Process> Start(const QStringList& arguments = {}) const;
     /// Waits for the window of `program`, and gives its id for wmctrl and xdotool.
     QString WindowOf(Process& program) const;
+    /// The same, once the window's title begins with `title`: for the editor, once it shows that note.
+    QString WindowOf(Process& program, const QString& title) const;
     /// As the close button does. Gives the exit status.
     int Close(Process& program) const;
     /// Runs a tool such as xdotool on this desktop, and gives its output.

@@ -1,0 +1,153 @@
+#include "editor/editor.h"
+
+#include "base/color_helper.h"
+#include "editor/controls/file_toolbar.h"
+#include "editor/controls/note_title.h"
+#include "editor/controls/save_button.h"
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "entities/ink/point_eraser.h"
+#include "platform/error.h"
+#include "platform/ui/theme.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace pavilune::editor {
+namespace {
+
+constexpr double ArrowKeyStep = 200;
+
+} // namespace
+
+Editor::Editor(bool awaitsFile) : _awaitsFile(awaitsFile)
+{
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    whole->addWidget(_layout);
+    setFocusProxy(_layout);
+
+    PointEraser::SetMode(Settings::EraserMode());
+    History::Init();
+
+    BindNoteCommands();
+    BindViewCommands();
+    ConnectControls();
+    ConnectSheets();
+}
+
+void Editor::BindNoteCommands()
+{
+    _commands.Bind(Command::New, [this] { return _session.NewAsync(); });
+    _commands.Bind(Command::Import, [this] { return _session.ImportAsync(); });
+    _commands.Bind(Command::Insert, [this] { return _session.InsertAsync(); });
+    _commands.Bind(Command::Browse, [this] { return BrowseAsync(); });
+    _commands.Bind(Command::Undo, &History::Undo);
+    _commands.Bind(Command::Redo, &History::Redo);
+    _commands.Bind(Command::SelectAll, [this] { Sheets().SelectAll(); });
+}
+
+void Editor::BindViewCommands()
+{
+    SheetScrollViewer* viewer = &Sheets().GetScrollViewer();
+    _commands.Bind(Command::ScrollUp, [viewer] { viewer->Scroll(ArrowKeyStep); });
+    _commands.Bind(Command::ScrollDown, [viewer] { viewer->Scroll(-ArrowKeyStep); });
+    _commands.Bind(Command::PageUp, [viewer] { viewer->ScrollPageUp(); });
+    _commands.Bind(Command::PageDown, [viewer] { viewer->ScrollPageDown(); });
+    _commands.Bind(Command::FullScreen, [this] { ToggleFullScreen(); });
+}
+
+void Editor::ConnectControls()
+{
+    const auto run = [this](Command command) { _commands.Run(command); };
+    connect(&_keyboard, &Keyboard::CommandKey, this, run);
+    connect(&_keyboard, &Keyboard::Escape, &Sheets(), &SheetManager::Escape);
+    connect(_layout->fileToolbar, &FileToolbar::Triggered, this, run);
+    connect(_layout->fileToolbar, &FileToolbar::SettingsUpdated, this, &Editor::OnSettingsUpdated);
+    connect(_layout->saveButton, &SaveButton::clicked, this, [run] { run(Command::SaveAs); });
+    connect(_layout->title, &NoteTitle::NameTapped, this, [run] { run(Command::SaveAs); });
+    connect(_layout->title, &NoteTitle::PageTapped, this, &Editor::TogglePagePane);
+    connect(&_autoSave, &AutoSave::SavingChanged, this, [this](bool saving) { _layout->EnableControls(!saving); });
+}
+
+void Editor::ConnectSheets()
+{
+    connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
+    connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });
+    connect(&Sheets(), &SheetManager::StatusChanged, &_session, [this] { ShowSavedState(); });
+    connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
+    connect(&Sheets(), &SheetManager::ViewChanged, _layout,
+            [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
+}
+
+void Editor::OnNavigatedTo()
+{
+    if (!std::exchange(_awaitsFile, false))
+        _commands.RunWhenFree([this] { return _session.OpenLastAsync(); });
+}
+
+void Editor::OpenWith(const StorageFile& file)
+{
+    _commands.RunWhenFree([this, file] { return _session.OpenWithAsync(file); });
+}
+
+Task<> Editor::SuspendingSaveAsync()
+{
+    const SaveResult result = co_await Sheets().SaveAsync();
+    if (!result.saved)
+        throw Error(result.failure);
+}
+
+Task<bool> Editor::ConfirmCloseAsync()
+{
+    return _session.ConfirmCloseAsync();
+}
+
+void Editor::OnSettingsUpdated()
+{
+    Sheets().ApplySettings();
+    Theme::SetDark(ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor));
+    emit SettingsApplied();
+}
+
+Task<> Editor::BrowseAsync()
+{
+    const QPointer self(this);
+    co_await _session.PutAwayAsync();
+    if (self)
+        emit OnBrowse();
+}
+
+void Editor::OnNoteOpened()
+{
+    OnSettingsUpdated();
+    ShowNoteName();
+    _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());
+    _layout->SetPagePaneOpen(_session.CurrentNote()->files.GetFileCount() > 0);
+    _layout->FitPages(true);
+}
+
+void Editor::ShowNoteName()
+{
+    _layout->title->SetName(_session.CurrentNote()->name);
+    _layout->titleTop->SetName(_session.CurrentNote()->name);
+    ShowSavedState();
+}
+
+void Editor::ShowSavedState()
+{
+    _layout->saveButton->SetSaveButtonState(*_session.CurrentNote(), Sheets().IsUpToDate());
+}
+
+void Editor::TogglePagePane()
+{
+    _layout->SetPagePaneOpen(!_layout->IsPagePaneOpen());
+    _layout->FitPages(false);
+}
+
+} // namespace pavilune::editor

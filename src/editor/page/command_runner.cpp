@@ -1,0 +1,79 @@
+#include "editor/page/command_runner.h"
+
+#include "editor/page/note_session.h"
+#include "sheet/saving/save_timer.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace pavilune::editor {
+namespace {
+
+constexpr std::chrono::milliseconds PollInterval{100};
+
+} // namespace
+
+void CommandRunner::Run(Command command)
+{
+    if (const auto bound = _actions.find(command); bound != _actions.end())
+        Run(InfoOf(command).preparation, bound->second);
+}
+
+void CommandRunner::Run(Preparation preparation, Action action)
+{
+    if (_busy)
+        return;
+    emit Starting();
+    if (preparation == Preparation::None)
+        Guarded([&] { Spawn(action()); });
+    else
+        Spawn(RunAsync(preparation, std::move(action)));
+}
+
+void CommandRunner::RunWhenFree(Action action)
+{
+    Spawn(RunWhenFreeAsync(std::move(action)));
+}
+
+Task<> CommandRunner::AtOnceAsync(std::function<void()> effect)
+{
+    effect();
+    co_return;
+}
+
+Task<> CommandRunner::RunWhenFreeAsync(Action action)
+{
+    const QPointer self(this);
+    while (self && _busy)
+        co_await DelayAsync(PollInterval);
+    if (self)
+        Run(Preparation::Alone, action);
+}
+
+Task<> CommandRunner::RunAsync(Preparation preparation, Action action)
+{
+    const QPointer self(this);
+    const SaveTimer::Hold noTimedSave;
+    _busy = true;
+    const QScopeGuard done([self] {
+        if (self)
+            self->_busy = false;
+    });
+    if (co_await PrepareAsync(preparation) && self)
+        co_await action();
+}
+
+Task<bool> CommandRunner::PrepareAsync(Preparation preparation)
+{
+    const QPointer self(this);
+    if (preparation == Preparation::Save)
+        co_return co_await _session.SaveForCommandAsync();
+    if (preparation == Preparation::LeaveNote) {
+        if (!co_await _session.ConfirmLeaveAsync() || !self)
+            co_return false;
+        emit LeavingNote();
+    }
+    co_return true;
+}
+
+} // namespace pavilune::editor

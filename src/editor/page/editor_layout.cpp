@@ -1,0 +1,157 @@
+#include "editor/page/editor_layout.h"
+
+#include "editor/controls/file_toolbar.h"
+#include "editor/controls/note_title.h"
+#include "editor/controls/progress_overlay.h"
+#include "editor/controls/save_button.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
+#include "services/dictionary.h"
+#include "sheet/saving/save_state.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QProgressBar>
+
+namespace pavilune::editor {
+namespace {
+
+/// Below this width the toolbar leaves some of the file buttons to the menu.
+constexpr int WideFrom = 1000;
+constexpr int SavingBarHeight = 3;
+
+template <typename Layout>
+Layout* Tight(Layout* layout)
+{
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    return layout;
+}
+
+QProgressBar* NewSavingProgress()
+{
+    auto* bar = new QProgressBar;
+    bar->setFixedHeight(SavingBarHeight);
+    bar->setTextVisible(false);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bar->hide();
+    SaveState::Init(bar);
+    return bar;
+}
+
+} // namespace
+
+EditorLayout::EditorLayout()
+    : titleTop(new TitleTop),
+      hamburgerButton(new IconButton(Glyph::Menu, Dictionary::GetString("Menu"))),
+      saveButton(new SaveButton),
+      title(new NoteTitle),
+      fileToolbar(new FileToolbar),
+      sheets(new SheetManager),
+      progressOverlay(new ProgressOverlay(this))
+{
+    auto* column = Tight(new QVBoxLayout(this));
+    column->addWidget(titleTop);
+    column->addWidget(BuildToolbar());
+    column->addLayout(BuildPages(), 1);
+    setFocusProxy(sheets);
+}
+
+QWidget* EditorLayout::BuildToolbar()
+{
+    _toolbar = new QWidget;
+    Theme::SetRole(_toolbar, Theme::Role::Toolbar);
+    _toolbar->setFixedHeight(Metrics::ToolbarHeight);
+
+    auto* start = Tight(new QHBoxLayout);
+    start->addWidget(hamburgerButton);
+    start->addWidget(saveButton);
+    start->addWidget(title);
+    start->addStretch();
+    _penToolbarPlace = Tight(new QHBoxLayout);
+    auto* end = Tight(new QHBoxLayout);
+    end->addStretch();
+    end->addWidget(fileToolbar);
+
+    // Equal shares for both ends keep the pens in the middle wherever there is room.
+    auto* row = new QHBoxLayout(_toolbar);
+    row->setContentsMargins(Metrics::Gap, 0, Metrics::Gap, 0);
+    row->setSpacing(Metrics::Gap);
+    row->addLayout(start, 1);
+    row->addLayout(_penToolbarPlace);
+    row->addLayout(end, 1);
+    return _toolbar;
+}
+
+QLayout* EditorLayout::BuildPages()
+{
+    _pagePane = new QWidget;
+    Theme::SetRole(_pagePane, Theme::Role::Pane);
+    Tight(new QVBoxLayout(_pagePane));
+    _pagePane->setFixedWidth(PagePaneWidth);
+    _pagePane->hide();
+
+    auto* bars = new QWidget;
+    _contextBars = new QVBoxLayout(bars);
+    _contextBars->setContentsMargins(0, Metrics::Spacing, 0, 0);
+    _contextBars->setSpacing(Metrics::Gap);
+
+    auto* grid = Tight(new QGridLayout);
+    grid->addWidget(_pagePane, 0, 0);
+    grid->addWidget(sheets, 0, 1);
+    grid->addWidget(NewSavingProgress(), 0, 0, 1, 2, Qt::AlignTop);
+    // Over the pane too, so that a narrow window has all its width for a bar.
+    grid->addWidget(bars, 0, 0, 1, 2, Qt::AlignTop | Qt::AlignHCenter);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void EditorLayout::SetPenToolbar(QWidget* penToolbar)
+{
+    _penToolbarPlace->addWidget(penToolbar);
+}
+
+void EditorLayout::AddContextBar(QWidget* bar)
+{
+    _contextBars->addWidget(bar, 0, Qt::AlignHCenter);
+}
+
+void EditorLayout::SetPagePane(QWidget* pane)
+{
+    _pagePane->layout()->addWidget(pane);
+}
+
+void EditorLayout::SetPagePaneOpen(bool open)
+{
+    if (open == IsPagePaneOpen())
+        return;
+    _pagePane->setVisible(open);
+    // The view must have its new width before a page is fitted into it.
+    layout()->activate();
+}
+
+bool EditorLayout::IsPagePaneOpen() const
+{
+    return !_pagePane->isHidden();
+}
+
+void EditorLayout::FitPages(bool toTop)
+{
+    sheets->FitWidth(toTop, IsPagePaneOpen() ? PagePaneWidth + 1 : 0);
+}
+
+void EditorLayout::EnableControls(bool enabled)
+{
+    _toolbar->setEnabled(enabled);
+}
+
+void EditorLayout::resizeEvent(QResizeEvent*)
+{
+    titleTop->setVisible(window()->isFullScreen());
+    fileToolbar->SetCompact(width() < WideFrom);
+    progressOverlay->setGeometry(rect());
+    FitPages(false);
+}
+
+} // namespace pavilune::editor

@@ -1,0 +1,64 @@
+// Where everything stands on the editor page: one slim toolbar, and under it the page list pane beside the pages, with
+// the context bars floating over their top. It makes the page's own controls and decides nothing. The page owns it.
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace pavilune {
+class IconButton;
+}
+
+namespace pavilune::editor {
+
+class FileToolbar;
+class NoteTitle;
+class ProgressOverlay;
+class SaveButton;
+class SheetManager;
+class TitleTop;
+
+class EditorLayout : public QWidget {
+public:
+    static constexpr int PagePaneWidth = 200;
+
+    EditorLayout();
+
+    // These take the widget.
+    /// The middle of the toolbar, which has about 480 pixels for it in a window of 800.
+    void SetPenToolbar(QWidget* penToolbar);
+    /// Centred over the top of the pages, below any other bar that is shown. The bar shows and hides itself.
+    void AddContextBar(QWidget* bar);
+    void SetPagePane(QWidget* pane);
+
+    void SetPagePaneOpen(bool open);
+    bool IsPagePaneOpen() const;
+    /// Fits the page into the width that the pane leaves.
+    void FitPages(bool toTop);
+
+    /// Everything in the toolbar.
+    void EnableControls(bool enabled);
+
+    TitleTop* const titleTop;
+    IconButton* const hamburgerButton;
+    SaveButton* const saveButton;
+    NoteTitle* const title;
+    FileToolbar* const fileToolbar;
+    SheetManager* const sheets;
+    ProgressOverlay* const progressOverlay;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* BuildToolbar();
+    QLayout* BuildPages();
+
+    QBoxLayout* _penToolbarPlace = nullptr;
+    QBoxLayout* _contextBars = nullptr;
+    QWidget* _toolbar = nullptr;
+    QWidget* _pagePane = nullptr;
+};
+
+} // namespace pavilune::editor

@@ -1,0 +1,285 @@
+#include "editor/page/note_session.h"
+
+#include "data/app_storage_folder.h"
+#include "data/last_note.h"
+#include "data/note_data.h"
+#include "editor/controls/message.h"
+#include "editor/controls/progress_overlay.h"
+#include "editor/controls/save_button.h"
+#include "editor/page/editor_layout.h"
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "platform/error.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/theme.h"
+#include "services/dictionary.h"
+#include "services/message_service.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "storage/file_picker.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace pavilune::editor {
+namespace {
+
+using Dictionary::GetString;
+
+constexpr std::chrono::milliseconds PollInterval{100};
+
+bool HasTempPages()
+{
+    const StorageFolder root = NoteData::RootFolder();
+    return root && !std::ranges::all_of(FileHelper::GetFiles(root, Note::DefaultName), FileHelper::IsZeroSize);
+}
+
+Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
+{
+    constexpr Dialog::Result Drop = Dialog::Result::Secondary;
+    constexpr Dialog::Result Keep = Dialog::Result::Primary;
+    Dialog dialog(GetString("PagesNotSaved"));
+    dialog.SetText(GetString("PagesWouldBeLost", failure));
+    dialog.AddButton(Keep, GetString("KeepNoteOpen"));
+    Theme::SetRole(dialog.AddButton(Drop, GetString(dropKey)), Theme::Role::Danger);
+    dialog.SetEscapeButton(Keep);
+    co_return co_await dialog.ShowAsync() == Drop;
+}
+
+} // namespace
+
+NoteSession::NoteSession(EditorLayout& layout) : _layout(layout), _sheets(*layout.sheets)
+{
+    connect(&_sheets, &SheetManager::Interrupted, this, [this] { _interrupted = true; });
+    connect(&_sheets, &SheetManager::SaveFailed, this,
+            [this](const QString& message) { Spawn(ShowFailureAsync(message)); });
+}
+
+Task<SaveResult> NoteSession::SaveAsync()
+{
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay, _sheets.GetSheetList().GetCount());
+    co_return co_await _sheets.SaveAsync();
+}
+
+Task<bool> NoteSession::SaveForCommandAsync()
+{
+    const QPointer self(this);
+    const SaveResult result = co_await SaveAsync();
+    // The user may have heard of the cause long ago, and must know why nothing happens now.
+    if (self && !result.saved && _failuresOnScreen == 0)
+        MessageService::ShowNoWait(GetString("NeedsSavedPages", result.failure));
+    co_return result.saved;
+}
+
+Task<bool> NoteSession::ConfirmLeaveAsync()
+{
+    const QPointer self(this);
+    if (!PromptToSave())
+        co_return co_await SaveOrConfirmLossAsync("DropPages");
+
+    const QString answer =
+        co_await Message::ShowAsync(_layout.saveButton, "UnsavedChanges", "ConsiderSaving", "Continue", "Save");
+    if (!self || answer != "Continue")
+        co_return false;
+    // The user has given the note up, so a failure needs no second question.
+    co_await SaveAsync();
+    co_return true;
+}
+
+Task<bool> NoteSession::ConfirmCloseAsync()
+{
+    return SaveOrConfirmLossAsync("CloseAnyway");
+}
+
+Task<> NoteSession::OpenLastAsync()
+{
+    const QPointer self(this);
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay);
+    const NotePtr note = co_await LastNote::GetAsync();
+    if (!self)
+        co_return;
+    try {
+        co_await LoadAsync(note);
+        co_return;
+    } catch (const Error& failure) {
+        MessageService::ShowNoWait(MessageOf(failure));
+    }
+    if (self)
+        co_await LoadAsync(std::make_shared<Note>());
+}
+
+Task<> NoteSession::OpenWithAsync(StorageFile file)
+{
+    const QPointer self(this);
+    // A temporary note that is not open is shown first, so that the user knows what the question is about.
+    const bool tempNoteIsOpen =
+        _sheets.GetSheetList().GetCount() > 0 && _currentNote->IsInFolder(NoteData::RootFolder());
+    if (!tempNoteIsOpen && HasTempPages()) {
+        if (!co_await SaveOrConfirmLossAsync("DropPages") || !self)
+            co_return;
+        co_await LoadAsync(std::make_shared<Note>());
+    }
+    if (self && co_await ConfirmLeaveAsync() && self)
+        co_await ImportFileAsync(file);
+}
+
+Task<> NoteSession::NewAsync()
+{
+    const QPointer self(this);
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay);
+    co_await ClearAndDeleteTempFilesAsync();
+    if (!self)
+        co_return;
+    SetCurrentNote(std::make_shared<Note>());
+    co_await _sheets.NewAsync(_currentNote);
+    if (!self)
+        co_return;
+    emit Opened();
+    emit Begun();
+}
+
+Task<> NoteSession::ImportAsync()
+{
+    const QPointer self(this);
+    const StorageFile file = co_await FilePicker::SelectImageOrPDFAsync();
+    if (self && file)
+        co_await ImportFileAsync(file);
+}
+
+Task<> NoteSession::PutAwayAsync()
+{
+    const NotePtr note = _currentNote;
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay);
+    co_await ClearAndDeleteTempFilesAsync();
+    NoteData::UpdateNote(*note);
+}
+
+Task<> NoteSession::InsertAsync()
+{
+    const QPointer self(this);
+    const StorageFile file = co_await FilePicker::SelectImageOrPDFAsync();
+    if (!self || !file)
+        co_return;
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
+    co_await _sheets.InsertFileAsync(file);
+}
+
+Task<> NoteSession::InsertImageAsync(StorageFile file)
+{
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay);
+    co_await _sheets.InsertImageAsync(file);
+}
+
+Task<> NoteSession::MoveLibraryAsync(StorageFolder newRoot)
+{
+    const QPointer self(this);
+    if (!newRoot || newRoot == NoteData::RootFolder())
+        co_return;
+    // Pages that can't be written stay changed, and get their chance in the new place.
+    co_await SaveAsync();
+    if (!self)
+        co_return;
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay);
+    co_await _sheets.WithFilesAtRestAsync(
+        [newRoot] { return AppStorageFolder::UpdateRootFolderCheckingConflictsAsync(newRoot); });
+}
+
+Task<> NoteSession::LoadAsync(NotePtr note)
+{
+    const QPointer self(this);
+    // Only a counted dialog can be cancelled, and the new note that follows would take a temporary note's place.
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay, note->IsTempNote() ? 0 : Settings::CacheSize + 1);
+    History::Init();
+    co_await _sheets.InitializeAsync();
+    if (!self)
+        co_return;
+    SetCurrentNote(note);
+    co_await _sheets.LoadAsync(note);
+    if (self)
+        co_await FinishOpeningAsync();
+}
+
+Task<> NoteSession::ImportFileAsync(StorageFile file)
+{
+    const QPointer self(this);
+    const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
+    co_await ClearAndDeleteTempFilesAsync();
+    if (!self)
+        co_return;
+    SetCurrentNote(std::make_shared<Note>());
+    try {
+        co_await _sheets.ImportFileAsync(_currentNote, file);
+    } catch (const Error& failure) {
+        MessageService::ShowNoWait(MessageOf(failure));
+    }
+    if (self)
+        co_await FinishOpeningAsync();
+}
+
+Task<> NoteSession::ClearAndDeleteTempFilesAsync()
+{
+    const QPointer self(this);
+    co_await _sheets.ClearAsync();
+    History::Init();
+    std::exception_ptr failure;
+    try {
+        co_await NoteData::DeleteTempFilesAsync();
+        co_return;
+    } catch (const Error&) {
+        failure = std::current_exception();
+    }
+    // A new note would mix with the pages that are left, and the editor must not stay blank.
+    if (self)
+        co_await LoadAsync(_currentNote);
+    std::rethrow_exception(failure);
+}
+
+Task<> NoteSession::FinishOpeningAsync()
+{
+    if (std::exchange(_interrupted, false))
+        co_await NewAsync();
+    else
+        emit Opened();
+}
+
+void NoteSession::SetCurrentNote(const NotePtr& note)
+{
+    _currentNote = note;
+    LastNote::Set(note);
+}
+
+bool NoteSession::PromptToSave() const
+{
+    return _currentNote->IsTempNote() && !_sheets.GetSheetList().IsEmpty();
+}
+
+Task<bool> NoteSession::SaveOrConfirmLossAsync(QString dropKey)
+{
+    const QPointer self(this);
+    const SaveResult result = co_await SaveAsync();
+    if (result.saved || !self)
+        co_return result.saved;
+    co_await FailuresReadAsync();
+    co_return self&& co_await ConfirmLossAsync(result.failure, dropKey);
+}
+
+Task<> NoteSession::ShowFailureAsync(QString message)
+{
+    const QPointer self(this);
+    ++_failuresOnScreen;
+    co_await MessageService::ShowErrorAsync(message);
+    if (self)
+        --_failuresOnScreen;
+}
+
+Task<> NoteSession::FailuresReadAsync()
+{
+    const QPointer self(this);
+    while (self && _failuresOnScreen > 0)
+        co_await DelayAsync(PollInterval);
+}
+
+} // namespace pavilune::editor

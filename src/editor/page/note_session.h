@@ -1,0 +1,85 @@
+// Which note is open, and every way in which one comes and goes: the last note, a new one, an import, leaving for the
+// gallery, closing. No page is dropped unsaved without a question. The editor page owns it.
+#pragma once
+
+#include "data/notes/note.h"
+#include "editor/sheet_manager/save_result.h"
+#include "platform/async/async.h"
+#include "platform/files/storage_item.h"
+
+#include <QObject>
+
+namespace pavilune::editor {
+
+class EditorLayout;
+class SheetManager;
+
+class NoteSession : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NoteSession(EditorLayout& layout);
+
+    /// Never null.
+    const NotePtr& CurrentNote() const { return _currentNote; }
+
+    // Saving
+
+    /// Ends typing and selecting, and writes every changed page. A failure has been shown to the user.
+    Task<SaveResult> SaveAsync();
+    /// The same before a command that reads the page files. False, with a message, when they are not complete.
+    Task<bool> SaveForCommandAsync();
+    /// Offers to name a temporary note, saves, and asks about pages that can't be written. False keeps the note.
+    Task<bool> ConfirmLeaveAsync();
+    /// A temporary note outlasts the program, so this asks only about pages that can't be written.
+    Task<bool> ConfirmCloseAsync();
+
+    // Opening
+
+    Task<> OpenLastAsync();
+    /// Asks its own questions.
+    Task<> OpenWithAsync(StorageFile file);
+    // These drop the open note, and delete the temporary one: they follow ConfirmLeaveAsync.
+    Task<> NewAsync();
+    Task<> ImportAsync();
+    /// Leaves no page open.
+    Task<> PutAwayAsync();
+
+    // Changing the open note
+
+    /// Pages from a file that the user picks.
+    Task<> InsertAsync();
+    /// A picture onto the page on screen. Nothing for a null file.
+    Task<> InsertImageAsync(StorageFile file);
+    /// Saves, and takes the open note along. See AppStorageFolder::UpdateRootFolderCheckingConflictsAsync.
+    Task<> MoveLibraryAsync(StorageFolder newRoot);
+
+signals:
+    /// Another note is on screen, on its own paper.
+    void Opened();
+    /// Follows Opened for a note that NewAsync has begun.
+    void Begun();
+
+private:
+    Task<> LoadAsync(NotePtr note);
+    Task<> ImportFileAsync(StorageFile file);
+    Task<> ClearAndDeleteTempFilesAsync();
+    /// Ends a load or an import, which the user may have interrupted.
+    Task<> FinishOpeningAsync();
+    void SetCurrentNote(const NotePtr& note);
+
+    /// Whether the open note is temporary and holds something.
+    bool PromptToSave() const;
+    /// Saves, and asks whether to drop what could not be written.
+    Task<bool> SaveOrConfirmLossAsync(QString dropKey);
+    Task<> ShowFailureAsync(QString message);
+    Task<> FailuresReadAsync();
+
+    EditorLayout& _layout;
+    SheetManager& _sheets;
+    NotePtr _currentNote = std::make_shared<Note>();
+    bool _interrupted = false;
+    int _failuresOnScreen = 0;
+};
+
+} // namespace pavilune::editor
