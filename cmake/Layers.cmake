@@ -28,10 +28,12 @@ function(pavilune_layer name)
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     if(NOT arg_CORE_ONLY)
-        # Without the list to depend on, moc overlooks a header that is new since its last run.
-        file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
-        set_target_properties(${name} PROPERTIES
-            AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        # Left to itself, moc overlooks a header that is new since its last run.
+        if(NOT "${sources}" STREQUAL "${PAVILUNE_SOURCES_OF_${name}}")
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+            set(PAVILUNE_SOURCES_OF_${name} "${sources}" CACHE INTERNAL "")
+        endif()
         pavilune_use_precompiled_qt(${name})
     endif()
 endfunction()
