@@ -16,6 +16,12 @@ void Entity::UpdatePoints()
         _changed();
 }
 
+void Entity::Move(QPointF translation)
+{
+    _geometry.TransformP1P2(QTransform::fromTranslate(translation.x(), translation.y()));
+    UpdatePoints();
+}
+
 void Entity::Rotate(const RotateTransform& rotation)
 {
     _geometry.TransformBoundingRectangleCenter(rotation.Matrix());

@@ -48,7 +48,8 @@ public:
     /// Brings the element in line with the geometry, and so reports a change to the entity's manager. This one places
     /// and turns the element; each kind adds its size.
     virtual void UpdatePoints();
-    /// Both also update the element.
+    /// These three also update the element.
+    void Move(QPointF translation);
     virtual void Rotate(const RotateTransform& rotation);
     virtual void Scale(const ScaleTransform& scale) = 0;
     /// Drags a corner handle. UpdatePoints is left to the caller.

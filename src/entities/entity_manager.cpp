@@ -158,10 +158,8 @@ void EntityManager::TransformSelected(const EntityTransform& transform)
 QRectF EntityManager::MoveSelected(QPointF translation)
 {
     const EntityList selected = GetSelected();
-    for (const EntityPtr& entity : selected) {
-        entity->Geometry().TransformP1P2(QTransform::fromTranslate(translation.x(), translation.y()));
-        entity->UpdatePoints();
-    }
+    for (const EntityPtr& entity : selected)
+        entity->Move(translation);
     return AlignedBoundsOf(selected);
 }
 

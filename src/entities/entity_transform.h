@@ -10,4 +10,9 @@ namespace pavilune {
 
 using EntityTransform = std::variant<ScaleTransform, RotateTransform>;
 
+inline QTransform MatrixOf(const EntityTransform& transform)
+{
+    return std::visit([](const auto& kind) { return kind.Matrix(); }, transform);
+}
+
 } // namespace pavilune

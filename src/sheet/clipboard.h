@@ -19,7 +19,6 @@ void Copy(Sheet& sheet);
 Task<> PasteAsync(QPointer<Sheet> sheet);
 /// The same for what Copy took, whatever other programs offer. False when there is nothing.
 bool PasteCopied(Sheet& sheet);
-void Clear();
 
 /// The user is told of a failure.
 void CopyToExternalClipboard(const QString& text);

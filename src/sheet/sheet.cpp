@@ -43,6 +43,8 @@ void Sheet::ConnectLayers()
     for (const EntityManager* manager : Managers())
         connect(manager, &EntityManager::Changed, &_status, &Status::Invalidate);
 
+    connect(&_status, &Status::Changed, this, [this] { _selection->Update(); });
+
     connect(texts, &TextLayer::TextFocused, this, &Sheet::TextFocused);
     connect(texts, &TextLayer::TextOverflow, this, &Sheet::TextOverflow);
     connect(texts, &TextLayer::TextFocusLost, this, [this](Text* text) {
@@ -119,6 +121,7 @@ void Sheet::ApplyCurrentMode()
 
     const bool hadSelection = IsSelectedSheet();
     SetCanSelect((_mode.Is(Modes::Selecting) || _mode.IsSpacingMode()) && !IsCached());
+    _selection->Update();
     if (hadSelection && !CanSelect())
         emit SelectionChanged();
 }
@@ -147,6 +150,13 @@ void Sheet::FinishEditing()
 bool Sheet::IsSelectedSheet() const
 {
     return !GetSelectedStrokes().empty() || CountSelected() > 0;
+}
+
+void Sheet::OnSelected()
+{
+    _selection->CancelDrag();
+    _selection->ResetAllTransformation();
+    _selection->Update();
 }
 
 void Sheet::SelectEntity(const Entity& entity)
@@ -190,6 +200,9 @@ void Sheet::AddPictureAndSelect(PictureSourcePtr source)
 void Sheet::AddAndSelect(const EntityPtr& entity)
 {
     entity->SetBoundingRectangleOnScreen(this);
+    // A box that was shrunk to fit needs more lines.
+    if (auto* text = dynamic_cast<Text*>(entity.get()))
+        text->SetActualHeight();
     AddEntity(entity);
     History::ExecuteAdd(*this, {entity});
     SelectEntity(*entity);

@@ -139,6 +139,7 @@ private:
 
     void ConnectLayers();
     void ApplyCurrentMode();
+    void OnSelected() override;
     void AddAndSelect(const EntityPtr& entity);
 
     // These run in a turn of _contentTurns.

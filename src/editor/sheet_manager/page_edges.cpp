@@ -12,8 +12,8 @@ namespace {
 // Both show on light and on dark paper.
 constexpr QColor BreakColor(128, 128, 128, 170);
 constexpr QColor SideColor(128, 128, 128, 80);
-// Above the pages, but below one that is raised while its content is dragged.
-constexpr double Level = 0.5;
+// Above the pages, also one that is raised while its content is dragged, and below the selection's handles.
+constexpr double Level = 2;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "editor/sheet_manager/title.h"
 #include "platform/error.h"
 #include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 #include <QGraphicsScene>
@@ -124,6 +126,19 @@ void SheetList::TouchEnableInit()
 void SheetList::UnselectAll()
 {
     std::ranges::for_each(Sheets(), &Sheet::UnselectAll);
+}
+
+void SheetList::SelectionMoving(QPointF translation)
+{
+    for (Sheet* sheet : Sheets())
+        sheet->GetSelection().Moving(translation);
+}
+
+void SheetList::SelectionMove(QPointF translation)
+{
+    const History::Group oneStep;
+    for (Sheet* sheet : Sheets())
+        sheet->GetSelection().Move(translation);
 }
 
 void SheetList::Invalidate()

@@ -15,6 +15,7 @@
 #include "sheet/input/custom_cursor.h"
 #include "sheet/input/editor_scroll_viewer.h"
 #include "sheet/saving/save_timer.h"
+#include "sheet/selection/selection_actions.h"
 #include "sheet/sheet.h"
 
 #include <QGridLayout>
@@ -239,6 +240,17 @@ void SheetManager::SelectAll()
 void SheetManager::ClearSelection()
 {
     _workers->tools.ClearSelection();
+}
+
+void SheetManager::SelectionCommand(const QString& tag, const QVariant& argument)
+{
+    if (Sheet* sheet = GetCurrentSelectionSheet())
+        SelectionActions::SelectionCommand(*sheet, tag, argument);
+}
+
+Task<> SheetManager::SelectionPasteAsync()
+{
+    return _workers->tools.SelectionPasteAsync();
 }
 
 Sheet* SheetManager::GetCurrentSelectionSheet() const

@@ -1,13 +1,16 @@
 #include "editor/sheet_manager/sheet_tools.h"
 
 #include "editor/sheet_manager/cacher.h"
+#include "editor/sheet_manager/overflow.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "entities/text/text.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/view/page_view.h"
 #include "setting/settings.h"
+#include "sheet/clipboard.h"
 #include "sheet/input/editor_scroll_viewer.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 #include <algorithm>
@@ -28,10 +31,7 @@ constexpr int FullWritingArea = 0;
 SheetTools::SheetTools(PageView& view, SheetList& list, Cacher& cacher) : _view(view), _list(list), _cacher(cacher)
 {
     connect(&list, &SheetList::PageCreated, this, &SheetTools::Equip);
-    connect(&view, &PageView::Tapped, this, [this] {
-        if (_currentMode == Modes::Typing && _currentSheet)
-            _currentSheet->GetTextLayer().CloseEditing();
-    });
+    connect(&view, &PageView::Tapped, this, &SheetTools::OnTapped);
 }
 
 void SheetTools::SetCurrentMode(Modes mode)
@@ -102,6 +102,19 @@ void SheetTools::ClearSelection()
     emit SelectionChanged();
 }
 
+Task<> SheetTools::SelectionPasteAsync()
+{
+    const QPointer<Sheet> sheet = GetSheetOnScreen();
+    if (sheet && sheet->IsCached())
+        co_await _cacher.RestoreAsync(sheet);
+    if (!sheet)
+        co_return;
+    _list.UnselectAll();
+    // On every page, so that a tap anywhere lets go of what was pasted.
+    _list.OverrideCurrentMode(Modes::Selecting);
+    co_await Clipboard::PasteAsync(sheet);
+}
+
 bool SheetTools::IsEditing() const
 {
     return _currentSheet && (_currentSheet->IsSelectedSheet() || _currentSheet->GetTextLayer().GetFocused());
@@ -130,6 +143,25 @@ void SheetTools::Equip(Sheet* sheet)
     connect(sheet, &Sheet::TextFocusLost, this, [this] { SetCurrentMode(Modes::Selecting); });
     connect(sheet, &Sheet::SelectionChanged, this, &SheetTools::SelectionChanged);
     connect(sheet, &Sheet::SelectionClear, &_list, &SheetList::UnselectAll);
+    connect(sheet, &Sheet::SelectionMoving, &_list, &SheetList::SelectionMoving);
+    connect(sheet, &Sheet::SelectionMoved, this, &SheetTools::OnSelectionMoved);
+}
+
+// These taps are of a finger that does not draw, or beside the pages.
+void SheetTools::OnTapped(QPointF scenePosition)
+{
+    Sheet* sheet = _list.Get(SheetScrollViewer(_view).FindPageIndex(_view.viewportTransform().map(scenePosition)));
+    if (sheet && sheet->Mode().Is(Modes::Selecting))
+        sheet->GetSelection().SelectWithTap(sheet->mapFromScene(scenePosition));
+    else if (_currentMode == Modes::Typing && _currentSheet)
+        _currentSheet->GetTextLayer().CloseEditing();
+}
+
+void SheetTools::OnSelectionMoved(QPointF translation)
+{
+    _list.SelectionMove(translation);
+    if (!translation.isNull())
+        Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher));
 }
 
 void SheetTools::OnModeChangeRequested(Modes mode)

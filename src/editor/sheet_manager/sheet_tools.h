@@ -7,6 +7,7 @@
 #include "platform/async/async.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QVariant>
 
@@ -44,6 +45,7 @@ public:
 
     void SelectAll();
     void ClearSelection();
+    Task<> SelectionPasteAsync();
     /// Whether the user is typing, or has a selection on the current page.
     bool IsEditing() const;
     /// Ends the stroke, the typing and the selection on every page.
@@ -57,6 +59,8 @@ signals:
 private:
     void Equip(Sheet* sheet);
     void OnModeChangeRequested(Modes mode);
+    void OnTapped(QPointF scenePosition);
+    void OnSelectionMoved(QPointF translation);
     void OnDisableInkTouch();
     void OnTextFocused(Sheet* sheet, Text* text);
     Task<> CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text);

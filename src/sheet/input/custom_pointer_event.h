@@ -12,10 +12,10 @@ inline bool IsSelection(const PointerEvent& press)
                                    press.modifiers == Qt::ShiftModifier);
 }
 
-/// The pen's eraser, or a right mouse button that does not select.
+/// The pen's eraser or the right mouse button, unless the press selects.
 inline bool IsEraser(const PointerEvent& press)
 {
-    return press.isEraser || (press.isRightButton && !IsSelection(press));
+    return (press.isEraser || press.isRightButton) && !IsSelection(press);
 }
 
 } // namespace pavilune::CustomPointerEvent

@@ -11,6 +11,7 @@
 #include "sheet/input/shape_gesture.h"
 #include "sheet/input/text_gesture.h"
 #include "sheet/recognizer/shape_recognizer.h"
+#include "sheet/selection/capture_gesture.h"
 #include "sheet/sheet.h"
 
 #include <utility>
@@ -48,8 +49,7 @@ void SheetInput::OnUnprocessedInput(const PointerEvent& event)
     case PointerPhase::Release:
         return OnReleased(event);
     case PointerPhase::Cancel:
-        _tapFinger.reset();
-        return _gesture.reset();
+        return OnCancelled();
     case PointerPhase::Exit:
         return OnExited(event);
     case PointerPhase::Hover:
@@ -86,13 +86,15 @@ std::unique_ptr<Gesture> SheetInput::OnPressed(const PointerEvent& press)
 {
     if (CustomPointerEvent::IsSelection(press))
         emit _sheet.ModeOverrideChangeRequested(Modes::Selecting);
-    else if (CustomPointerEvent::IsEraser(press) || _sheet.Mode().Is(Modes::Erasing))
+    if (CustomPointerEvent::IsEraser(press) || _sheet.Mode().Is(Modes::Erasing))
         return std::make_unique<SheetEraser>(_sheet, press);
-    else if (_sheet.Mode().Is(Modes::Shaping))
+    if (_sheet.Mode().Is(Modes::Selecting))
+        return std::make_unique<CaptureGesture>(_sheet.GetSelection(), press);
+    if (_sheet.Mode().Is(Modes::Shaping))
         return std::make_unique<ShapeGesture>(_sheet, press);
-    else if (_sheet.Mode().Is(Modes::Texting))
+    if (_sheet.Mode().Is(Modes::Texting))
         return std::make_unique<TextGesture>(_sheet, press);
-    else if (_sheet.Mode().Is(Modes::Typing))
+    if (_sheet.Mode().Is(Modes::Typing))
         TapWhileTyping(press.position);
     return nullptr;
 }
@@ -102,9 +104,21 @@ void SheetInput::OnReleased(const PointerEvent& event)
     if (const std::unique_ptr<Gesture> gesture = std::move(_gesture)) {
         gesture->Release(event);
         _drawnByContact = gesture->Added();
+        // The eraser may have taken a selected shape.
+        if (CustomPointerEvent::IsEraser(event) && _sheet.CanSelect())
+            emit _sheet.SelectionChanged();
     } else if (_sheet.Mode().Is(Modes::Typing)) {
         _sheet.GetTextLayer().UnfocusByPoint(event.position);
     }
+}
+
+void SheetInput::OnCancelled()
+{
+    _tapFinger.reset();
+    _gesture.reset();
+    // A capture that overrode the mode has to give it back.
+    if (_sheet.CanSelect())
+        emit _sheet.SelectionChanged();
 }
 
 void SheetInput::TapWhileTyping(QPointF point)

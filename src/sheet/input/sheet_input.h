@@ -29,6 +29,7 @@ private:
     /// Null when the press starts no drag.
     std::unique_ptr<Gesture> OnPressed(const PointerEvent& press);
     void OnReleased(const PointerEvent& event);
+    void OnCancelled();
     void TapWhileTyping(QPointF point);
 
     void OnStrokeStarted(const PointerEvent& event);

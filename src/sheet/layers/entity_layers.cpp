@@ -130,6 +130,7 @@ QRectF EntityLayers::Select(const InkStrokeList& strokes, const std::function<QR
     QRectF found = _strokes.Select(strokes);
     for (EntityManager* manager : Managers())
         found = RectHelper::Union(found, selectEntities(*manager));
+    OnSelected();
     return found;
 }
 
@@ -159,11 +160,13 @@ void EntityLayers::SelectKeys(const Keys& keys)
     _strokes.Select(_strokes.ItemsFromIds(keys.strokes));
     for (const EntityPtr& entity : EntitiesFromKeys(keys))
         AddToSelectionLayer(*entity);
+    OnSelected();
 }
 
 void EntityLayers::AddToSelectionLayer(const Entity& entity)
 {
     ManagerOf(entity).Layers().AddToSelectionLayer(entity);
+    OnSelected();
 }
 
 void EntityLayers::UnselectAll()
@@ -171,7 +174,7 @@ void EntityLayers::UnselectAll()
     _strokes.UnselectAll();
     for (EntityManager* manager : Managers())
         manager->UnselectAll();
-    _selected.resetTransform();
+    OnSelected();
 }
 
 const InkStrokeList& EntityLayers::GetSelectedStrokes() const

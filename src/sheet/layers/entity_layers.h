@@ -18,7 +18,7 @@ namespace pavilune {
 class EntityLayers {
 public:
     /// The z-values of a page's children.
-    enum Depth { PaperDepth = -1, ContentDepth, SelectedDepth, FocusDepth, TitleDepth, OverlayDepth };
+    enum Depth { PaperDepth = -1, ContentDepth, SelectedDepth, FocusDepth, TitleDepth };
 
     PictureLayer& GetPictureLayer() { return _pictures; }
     ShapeLayer& GetShapeLayer() { return _shapes; }
@@ -89,6 +89,9 @@ protected:
     std::array<const EntityManager*, 3> Managers() const;
 
 private:
+    /// Items have been selected or unselected.
+    virtual void OnSelected() = 0;
+
     EntityManager& ManagerOf(const Entity& entity);
     QRectF Select(const InkStrokeList& strokes, const std::function<QRectF(EntityManager&)>& selectEntities);
 

@@ -103,7 +103,7 @@ void InkSelectionLayer::MoveSelected(QPointF translation)
 
 void InkSelectionLayer::TransformSelected(const EntityTransform& transform)
 {
-    const QTransform matrix = std::visit([](const auto& kind) { return kind.Matrix(); }, transform);
+    const QTransform matrix = MatrixOf(transform);
     const auto* scale = std::get_if<ScaleTransform>(&transform);
     for (const InkStrokePtr& stroke : GetStrokes()) {
         stroke->SetPointTransform(stroke->PointTransform() * matrix);

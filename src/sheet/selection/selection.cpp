@@ -1,7 +1,99 @@
 #include "sheet/selection/selection.h"
 
-namespace pavilune {
+#include "base/geometry/rect_helper.h"
+#include "sheet/history/history.h"
+#include "sheet/selection/selection_layer.h"
+#include "sheet/sheet.h"
 
-Selection::~Selection() = default;
+namespace pavilune {
+namespace {
+
+/// The z-value of a page whose selection is being dragged.
+constexpr double RaisedLevel = 1;
+/// Small enough to keep every page of a note near that level.
+constexpr double LevelPerPage = 1e-6;
+
+} // namespace
+
+Selection::Selection(Sheet& sheet) : _sheet(sheet) {}
+
+Selection::~Selection()
+{
+    delete _layer;
+}
+
+void Selection::SelectWithLasso(const QPolygonF& lasso)
+{
+    const bool foundNothing = RectHelper::IsEmpty(_sheet.SelectWithPolyline(lasso));
+    // The margin lets a selection without height or width be met too.
+    const QRectF selected = _sheet.GetSelectedBoundingRectangle().adjusted(-1, -1, 1, 1);
+    if (foundNothing && !lasso.boundingRect().intersects(selected))
+        _sheet.UnselectAll();
+    emit _sheet.SelectionChanged();
+}
+
+void Selection::SelectWithTap(QPointF point)
+{
+    emit _sheet.SelectionClear();
+    _sheet.SelectWithPoint(point);
+    emit _sheet.SelectionChanged();
+}
+
+void Selection::SelectFromPointDown(QPointF point)
+{
+    const QSizeF page = _sheet.GetPageSize();
+    _sheet.SelectWithPolyline(QRectF(QPointF(0, point.y()), QPointF(page.width(), 2 * page.height())));
+}
+
+void Selection::Moving(QPointF translation)
+{
+    if (!_sheet.IsSelectedSheet())
+        return;
+    Preview(QTransform::fromTranslate(translation.x(), translation.y()));
+    // When several pages move their selections, each must lie over the one that it is moving onto.
+    _sheet.setZValue(RaisedLevel + _sheet.SaveIndex() * (translation.y() > 0 ? -LevelPerPage : LevelPerPage));
+}
+
+void Selection::Preview(const QTransform& transform)
+{
+    _sheet.SelectedItems().setTransform(transform);
+    _sheet.setZValue(RaisedLevel);
+    if (_layer)
+        _layer->SetPreview(transform);
+}
+
+void Selection::Move(QPointF translation)
+{
+    ResetAllTransformation();
+    if (translation.isNull())
+        return;
+    History::ExecuteMove(_sheet);
+    _sheet.MoveSelected(translation);
+}
+
+void Selection::ResetAllTransformation()
+{
+    Preview({});
+    _sheet.setZValue(0);
+}
+
+SelectionLayer* Selection::GetSelectionLayer()
+{
+    if (!_layer && _sheet.scene())
+        _layer = new SelectionLayer(_sheet);
+    return _layer;
+}
+
+void Selection::CancelDrag()
+{
+    if (_layer)
+        _layer->CancelDrag();
+}
+
+void Selection::Update()
+{
+    if (SelectionLayer* layer = _sheet.IsSelectedSheet() ? GetSelectionLayer() : _layer.get())
+        layer->Update();
+}
 
 } // namespace pavilune

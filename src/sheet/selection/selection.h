@@ -2,19 +2,20 @@
 // what is selected. The overlay follows them by itself. Points are the page's.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QPolygonF>
+#include <QTransform>
 
 namespace pavilune {
 
 class SelectionLayer;
 class Sheet;
 
-class Selection : public QObject {
+class Selection {
 public:
-    explicit Selection(Sheet& sheet) : _sheet(sheet) {}
-    ~Selection() override;
+    explicit Selection(Sheet& sheet);
+    ~Selection();
+    Q_DISABLE_COPY_MOVE(Selection)
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
@@ -26,6 +27,8 @@ public:
     /// Shows the selection this far from where it is, and raises the page over those that it passes. Nothing is
     /// changed yet. `translation` is the whole distance, not a step.
     void Moving(QPointF translation);
+    /// The same for any transform.
+    void Preview(const QTransform& transform);
     /// Ends the preview, and really moves the selection, as an undo step.
     void Move(QPointF translation);
     /// Ends the preview.

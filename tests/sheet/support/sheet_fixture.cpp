@@ -8,6 +8,7 @@
 #include "sheet/input/custom_cursor.h"
 #include "sheet/input/editor_scroll_viewer.h"
 #include "sheet/saving/save_timer.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet_cacher.h"
 
 #include <QTest>
@@ -96,6 +97,8 @@ void SheetFixture::Connect(Sheet& page)
         for (const auto& each : pages)
             each->UnselectAll();
     });
+    QObject::connect(&page, &Sheet::SelectionMoving, [&page](QPointF by) { page.GetSelection().Moving(by); });
+    QObject::connect(&page, &Sheet::SelectionMoved, [&page](QPointF by) { page.GetSelection().Move(by); });
 }
 
 void SheetFixture::SetMode(Modes newMode)

@@ -1,0 +1,73 @@
+#include "sheet/selection/arrange.h"
+
+#include "sheet/layers/entity_layers.h"
+
+#include <algorithm>
+
+namespace pavilune {
+namespace {
+
+double Length(const QRectF& rect, Qt::Orientation axis)
+{
+    return axis == Qt::Horizontal ? rect.width() : rect.height();
+}
+
+double Line(const QRectF& rect, Qt::Orientation axis, double anchor)
+{
+    return (axis == Qt::Horizontal ? rect.left() : rect.top()) + Length(rect, axis) * anchor;
+}
+
+QPointF Along(Qt::Orientation axis, double distance)
+{
+    return axis == Qt::Horizontal ? QPointF(distance, 0) : QPointF(0, distance);
+}
+
+} // namespace
+
+Arrange::Arrange(EntityLayers& page) : _boundingRect(page.GetSelectedBoundingRectangle())
+{
+    for (const EntityPtr& entity : page.GetSelectedEntities())
+        _items.push_back(
+            {entity->Geometry().GetAlignedBoundingRectangle(), [entity](QPointF by) { entity->Move(by); }});
+    if (InkSelectionLayer& ink = page.GetStrokeLayer().Selection(); !ink.GetStrokes().empty())
+        _items.push_back({ink.GetBoundingRectangle(), [&ink](QPointF by) { ink.MoveSelected(by); }});
+}
+
+void Arrange::Align(Qt::Orientation axis, double anchor)
+{
+    for (const Item& item : _items)
+        item.move(Along(axis, Line(_boundingRect, axis, anchor) - Line(item.rect, axis, anchor)));
+}
+
+void Arrange::Distribute(Qt::Orientation axis)
+{
+    if (_items.size() < 2)
+        return;
+    double room = Length(_boundingRect, axis);
+    for (const Item& item : _items)
+        room -= Length(item.rect, axis);
+    const double gap = room / static_cast<double>(_items.size() - 1);
+
+    double place = Line(_boundingRect, axis, Start);
+    for (const Item* item : Sorted(axis)) {
+        item->move(Along(axis, place - Line(item->rect, axis, Start)));
+        place += Length(item->rect, axis) + gap;
+    }
+}
+
+std::vector<const Arrange::Item*> Arrange::Sorted(Qt::Orientation axis) const
+{
+    const auto at = [axis](double anchor) { return [=](const Item* item) { return Line(item->rect, axis, anchor); }; };
+    std::vector<const Item*> order;
+    // Of items with one centre, the earlier stays the earlier.
+    for (const Item& item : _items)
+        order.insert(std::ranges::upper_bound(order, at(Center)(&item), {}, at(Center)), &item);
+
+    const auto last = std::ranges::max_element(order, {}, at(End));
+    std::rotate(last, last + 1, order.end());
+    const auto first = std::ranges::min_element(order, {}, at(Start));
+    std::rotate(order.begin(), first, first + 1);
+    return order;
+}
+
+} // namespace pavilune

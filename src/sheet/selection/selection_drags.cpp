@@ -1,0 +1,162 @@
+#include "sheet/selection/selection_drags.h"
+
+#include "base/geometry/point_helper.h"
+#include "entities/text/text.h"
+#include "entities/vertex.h"
+#include "sheet/history/history.h"
+#include "sheet/input/editor_scroll_viewer.h"
+#include "sheet/selection/selection.h"
+#include "sheet/sheet.h"
+
+#include <cmath>
+
+namespace pavilune {
+namespace {
+
+constexpr double LargestScale = 100;
+
+/// How far a tap may stray, in screen pixels.
+double Tremor(PointerDevice device)
+{
+    constexpr double OfPen = 3;
+    constexpr double OfFinger = 8;
+    if (device == PointerDevice::Mouse)
+        return 0;
+    return device == PointerDevice::Pen ? OfPen : OfFinger;
+}
+
+/// Files keep no fractions of a degree, and a page is to look the same when it is opened again.
+double WholeDegrees(double angle)
+{
+    return std::round(angle);
+}
+
+} // namespace
+
+SelectionDrag::SelectionDrag(Sheet& sheet, const PointerEvent& press) : _sheet(sheet), _press(press)
+{
+    EditorScrollViewer::DisableScroll();
+}
+
+SelectionDrag::~SelectionDrag()
+{
+    EditorScrollViewer::EnableScroll();
+}
+
+void SelectionDrag::Move(const PointerEvent& event)
+{
+    _hasStarted = _hasStarted || PointHelper::Distance(event.viewPosition, _press.viewPosition) > Tremor(event.device);
+    if (_hasStarted)
+        Follow(event.position - _press.position);
+}
+
+void SelectionDrag::Release(const PointerEvent& event)
+{
+    Move(event);
+    Commit(event);
+}
+
+void MoveDrag::Follow(QPointF delta)
+{
+    // Files keep no fractions. The hair keeps a whole way that the zoom has rounded down from losing a unit.
+    constexpr double Hair = 1e-6;
+    const auto whole = [](double way) { return static_cast<int>(way + std::copysign(Hair, way)); };
+    const QPoint translation(whole(delta.x()), whole(delta.y()));
+    if (std::exchange(_translation, translation) != translation)
+        emit Page().SelectionMoving(translation);
+}
+
+void MoveDrag::Commit(const PointerEvent& release)
+{
+    emit Page().SelectionMoved(_translation);
+    if (_translation.isNull() && release.phase == PointerPhase::Release)
+        Page().GetTextLayer().FocusByPoint(release.position);
+}
+
+void MoveDrag::Abandon()
+{
+    emit Page().SelectionMoved({});
+}
+
+EntityDrag::EntityDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle, EntityPtr entity)
+    : SelectionDrag(sheet, press), _handle(handle), _entity(std::move(entity)), _before(_entity->Geometry())
+{}
+
+void EntityDrag::Follow(QPointF delta)
+{
+    // Every move starts from the geometry at the press, so that a corner may pass the opposite one.
+    EntityGeometry& geometry = _entity->Geometry();
+    const EntityGeometry last = std::exchange(geometry, _before);
+    if (_handle.IsRotate()) {
+        geometry.SetRotateAngleByPoint(_handle.center + delta);
+        geometry.rotateAngle = WholeDegrees(geometry.rotateAngle);
+    } else if (!delta.isNull()) {
+        Reshape(delta);
+        // What the entity refuses leaves it as it was last shown.
+        if (geometry == _before || geometry.IsEmpty())
+            geometry = last;
+    }
+    _entity->UpdatePoints();
+    Page().GetSelection().Preview({});
+}
+
+void EntityDrag::Reshape(QPointF delta)
+{
+    if (_handle.IsCrop())
+        return _entity->Geometry().Clip(delta, _handle.index);
+    // The whole of a cropped picture has to grow by more than its window does.
+    const double whole = _before.IsCropped() ? _before.GetSourceRectangle().width() / _before.clipRectangle.width() : 1;
+    _entity->MoveResizing(delta * whole, _handle.index);
+}
+
+void EntityDrag::Commit(const PointerEvent&)
+{
+    Page().GetSelection().ResetAllTransformation();
+    if (auto* text = dynamic_cast<Text*>(_entity.get()); text && _entity->Geometry() != _before)
+        text->SetActualHeight();
+    History::ExecuteReshape(Page(), _entity, _before);
+}
+
+void EntityDrag::Abandon()
+{
+    Page().GetSelection().ResetAllTransformation();
+    if (std::exchange(_entity->Geometry(), _before) != _before)
+        _entity->UpdatePoints();
+}
+
+GroupDrag::GroupDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle)
+    : SelectionDrag(sheet, press), _handle(handle), _group(sheet.GetSelectedBoundingRectangle())
+{}
+
+void GroupDrag::Follow(QPointF delta)
+{
+    if (_handle.IsRotate())
+        _transform = RotateTransform{
+            WholeDegrees(TransformHelper::ComputeRotationFromPoint(_group, _handle.center + delta)), _group.center()};
+    else if (const auto scale = ScaleBy(delta))
+        _transform = scale;
+    if (_transform)
+        Page().GetSelection().Preview(MatrixOf(*_transform));
+}
+
+std::optional<EntityTransform> GroupDrag::ScaleBy(QPointF delta) const
+{
+    const double factor = 1 + (Vertex::IsLeft(_handle.index) ? -delta.x() : delta.x()) / _group.width();
+    if (factor > LargestScale)
+        return std::nullopt;
+    return TransformHelper::GetScaleTransform(_group, Vertex::GetOppositeCorner(_group, _handle.index), factor);
+}
+
+void GroupDrag::Commit(const PointerEvent&)
+{
+    Page().GetSelection().ResetAllTransformation();
+    if (_transform && !MatrixOf(*_transform).isIdentity())
+        History::ExecuteTransform(Page(), *_transform);
+}
+
+void GroupDrag::Abandon()
+{
+    Page().GetSelection().ResetAllTransformation();
+}
+
+} // namespace pavilune
