@@ -5,11 +5,13 @@
 #include "editor/sheet_manager/note_paper.h"
 #include "editor/sheet_manager/open_note.h"
 #include "editor/sheet_manager/page_operations.h"
+#include "editor/sheet_manager/ruler_canvas.h"
 #include "editor/sheet_manager/save_loop.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "editor/sheet_manager/sheet_tools.h"
 #include "editor/sheet_manager/view_handlers.h"
+#include "editor/sheet_manager/writing_area.h"
 #include "entities/text/text.h"
 #include "platform/view/page_view.h"
 #include "sheet/input/custom_cursor.h"
@@ -37,7 +39,9 @@ struct SheetManager::Workers {
     SaveLoop saveLoop{note, list, tools};
     NoteLoader loader{note, list, paper, tools, cacher};
     PageOperations operations{note, list, tools, cacher, saveLoop};
-    ViewHandlers viewHandlers{view, list, cacher, operations};
+    WritingArea* writingArea = new WritingArea(view, list, tools);
+    RulerCanvas ruler{view, list, tools};
+    ViewHandlers viewHandlers{view, list, cacher, operations, *writingArea};
 };
 
 SheetManager::SheetManager(QWidget* parent) : QWidget(parent), _workers(std::make_unique<Workers>())
@@ -50,6 +54,7 @@ SheetManager::SheetManager(QWidget* parent) : QWidget(parent), _workers(std::mak
     CustomCursor::Initialize(&View());
     EditorScrollViewer::Set(&View());
     ForwardSignals();
+    connect(&_workers->ruler, &RulerCanvas::DoubleTapped, &_workers->viewHandlers, &ViewHandlers::ToggleZoom);
 }
 
 SheetManager::~SheetManager()
@@ -80,6 +85,7 @@ void SheetManager::ApplySettings()
     _workers->list.ApplySettings();
     _workers->tools.ApplyInkInputMode();
     _workers->paper.Apply();
+    _workers->writingArea->ApplySettings();
     // In a turn, so that the next save waits for the picture.
     if (_workers->paper.NeedsCustomPaper())
         Spawn(_workers->note.TakeTurnAsync([this] { return _workers->paper.LoadCustomPaperAsync(); }));
@@ -220,6 +226,16 @@ void SheetManager::SetCurrentPen(const PenAttributes& pen)
 void SheetManager::SetCurrentShape(EntityType shape)
 {
     Sheet::ShapeType = shape;
+}
+
+void SheetManager::SetRulerOn(bool on)
+{
+    _workers->ruler.SetRulerOn(on);
+}
+
+void SheetManager::SetRulerMode(RulerModes mode)
+{
+    _workers->ruler.SetMode(mode);
 }
 
 void SheetManager::Escape()

@@ -96,6 +96,9 @@ public:
     PenAttributes GetCurrentPen() const;
     void SetCurrentPen(const PenAttributes& pen);
     void SetCurrentShape(EntityType shape);
+    /// Any mode but Inking switches the ruler off.
+    void SetRulerOn(bool on);
+    void SetRulerMode(RulerModes mode);
     /// Leaves a spacing mode.
     void Escape();
     /// For the text box that is being edited; see TextLayer::Command.

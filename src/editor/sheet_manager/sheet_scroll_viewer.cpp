@@ -112,14 +112,13 @@ void SheetScrollViewer::Transform(const ViewTarget& target)
 
 bool SheetScrollViewer::NewLine() const
 {
-    const double rest = _view.ScrollableSize().width() - _view.Offset().x() - RedLineOffset;
-    return rest >= 0 && rest < ScrollAmount();
+    return _view.ScrollableSize().width() < RedLineOffset + _view.Offset().x();
 }
 
 void SheetScrollViewer::ScrollRight(double lineHeight)
 {
     const QPointF offset = _view.Offset();
-    if (_view.ScrollableSize().width() < RedLineOffset + offset.x())
+    if (NewLine())
         Pan(0, offset.y() + ZoomFactor() * lineHeight);
     else
         Pan(offset.x() + ScrollAmount(), offset.y());

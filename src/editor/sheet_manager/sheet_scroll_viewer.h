@@ -54,7 +54,7 @@ public:
     void Transform(const ViewTarget& target);
 
     // The steps of the writing pane. At the end of a line they go on with the next, `lineHeight` page units lower.
-    /// Whether the end of the line is within one step.
+    /// Whether the view is at the end of the line, so that ScrollRight begins the next.
     bool NewLine() const;
     void ScrollRight(double lineHeight);
     void ScrollLeft(double lineHeight);

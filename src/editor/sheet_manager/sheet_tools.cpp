@@ -4,6 +4,7 @@
 #include "editor/sheet_manager/overflow.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "editor/sheet_manager/writing_area.h"
 #include "entities/text/text.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/view/page_view.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int TouchWithWritingPane = 0;
 constexpr int PenOnly = 2;
 constexpr int PenWithoutPressure = 3;
-// A value of the writing area position setting.
-constexpr int FullWritingArea = 0;
 
 } // namespace
 
@@ -51,12 +50,14 @@ void SheetTools::SetCurrentPen(const PenAttributes& pen)
     _currentPen.ignorePressure = Settings::InkInputMode() == PenWithoutPressure;
     for (Sheet* sheet : _list.Sheets())
         sheet->SetCurrentPen(_currentPen);
+    emit PenChanged();
 }
 
 void SheetTools::ApplyInkInputMode()
 {
     _list.TouchEnableInit();
     SetCurrentPen(_currentPen);
+    emit InkInputModeApplied();
 }
 
 void SheetTools::Escape()
@@ -173,7 +174,7 @@ void SheetTools::OnModeChangeRequested(Modes mode)
 void SheetTools::OnDisableInkTouch()
 {
     if (Settings::InkInputMode() == TouchWithWritingPane)
-        Settings::WritingAreaPosition.Set(FullWritingArea);
+        Settings::WritingAreaPosition.Set(int(WritingArea::Position::Full));
     Settings::InkInputMode.Set(PenOnly);
     ApplyInkInputMode();
 }

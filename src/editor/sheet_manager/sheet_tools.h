@@ -53,6 +53,8 @@ public:
 
 signals:
     void ModeChanged(pavilune::Modes mode);
+    void PenChanged();
+    void InkInputModeApplied();
     void TextFocused(pavilune::Text* text);
     void SelectionChanged();
 

@@ -4,6 +4,7 @@
 #include "editor/sheet_manager/page_edges.h"
 #include "editor/sheet_manager/page_operations.h"
 #include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/writing_area.h"
 #include "entities/ink/point_eraser.h"
 #include "platform/view/page_view.h"
 #include "setting/settings.h"
@@ -19,8 +20,15 @@ constexpr double RoomForPanel = 240;
 
 } // namespace
 
-ViewHandlers::ViewHandlers(PageView& view, SheetList& list, Cacher& cacher, PageOperations& operations)
-    : _view(view), _list(list), _cacher(cacher), _operations(operations), _scrollViewer(view), _edges(new PageEdges)
+ViewHandlers::ViewHandlers(PageView& view, SheetList& list, Cacher& cacher, PageOperations& operations,
+                           const WritingArea& writingArea)
+    : _view(view),
+      _list(list),
+      _cacher(cacher),
+      _operations(operations),
+      _writingArea(writingArea),
+      _scrollViewer(view),
+      _edges(new PageEdges)
 {
     view.scene()->addItem(_edges);
     _followSoon.setSingleShot(true);
@@ -103,7 +111,7 @@ void ViewHandlers::MayOpenPanel()
 
 void ViewHandlers::ToggleZoom(QPointF scenePosition)
 {
-    _scrollViewer.Transform(_scrollViewer.GetTransf(scenePosition));
+    _scrollViewer.Transform(_writingArea.GetTransf(scenePosition));
 }
 
 int ViewHandlers::LastVisibleIndex() const

@@ -18,14 +18,18 @@ class Cacher;
 class PageEdges;
 class PageOperations;
 class SheetList;
+class WritingArea;
 
 class ViewHandlers : public QObject {
     Q_OBJECT
 
 public:
-    ViewHandlers(PageView& view, SheetList& list, Cacher& cacher, PageOperations& operations);
+    ViewHandlers(PageView& view, SheetList& list, Cacher& cacher, PageOperations& operations,
+                 const WritingArea& writingArea);
 
     void FitWidth(bool toTop, double panelWidth);
+    /// What a double tap does: from the fit zoom to a close-up, or back.
+    void ToggleZoom(QPointF scenePosition);
 
 signals:
     void ViewChanged(int pageIndex);
@@ -38,13 +42,13 @@ private:
     void FollowView();
     void HideFarPages();
     void MayOpenPanel();
-    void ToggleZoom(QPointF scenePosition);
     int LastVisibleIndex() const;
 
     PageView& _view;
     SheetList& _list;
     Cacher& _cacher;
     PageOperations& _operations;
+    const WritingArea& _writingArea;
     SheetScrollViewer _scrollViewer;
     PageEdges* _edges;
     QTimer _followSoon;

@@ -56,6 +56,10 @@ public:
     bool IsScrollEnabled() const { return _scrollEnabled; }
     bool IsZoomEnabled() const { return _zoomEnabled; }
 
+    /// A finger that comes down in this part of the viewport is a resting hand: it does not count at all.
+    void SetPalmGuard(const QRectF& area) { _palmGuard = area; }
+    QRectF PalmGuard() const { return _palmGuard; }
+
     /// True while a target holds a press.
     bool IsDragging() const;
     /// Sends Cancel to the target that holds a press, if there is one.
@@ -86,6 +90,7 @@ private:
     void PlaceOverlay();
 
     QGraphicsItem* _overlay = nullptr;
+    QRectF _palmGuard;
     bool _scrollEnabled = true;
     bool _zoomEnabled = true;
     std::unique_ptr<ViewMotion> _motion;

@@ -72,7 +72,7 @@ void TouchInput::Abandon()
 void TouchInput::Add(const PointerEvent& event)
 {
     const bool otherDeviceDrags = _router.IsPressed() && !_router.IsPressed(PointerDevice::Touch);
-    if (_fingers.size() == 2 || otherDeviceDrags)
+    if (_fingers.size() == 2 || otherDeviceDrags || _view.PalmGuard().contains(event.viewPosition))
         return;
     _fingers.push_back({event.id, event.viewPosition});
     _motion.Stop();

@@ -213,6 +213,7 @@ TEST_F(PageStackTest, FittingKeepsThePlaceAndTellsWhetherThePaneHasRoom)
 
 TEST_F(PageStackTest, ADoubleTapZoomsInPlaceAndBackWhenThatIsWanted)
 {
+    Settings::WritingArea.Set(false);
     Settings::InkInputMode.Set(2);
     Open({});
     const QPointF point(1500, 900);
@@ -235,8 +236,9 @@ TEST_F(PageStackTest, TheWritingStepsRunAlongTheLineAndWrap)
     EXPECT_FALSE(scroller.NewLine());
     scroller.ScrollRight(55);
     EXPECT_EQ(view.Offset(), QPointF(step, 0));
-    EXPECT_TRUE(scroller.NewLine());
+    EXPECT_FALSE(scroller.NewLine());
     scroller.ScrollRight(55);
+    EXPECT_TRUE(scroller.NewLine());
     scroller.ScrollRight(55);
     EXPECT_EQ(view.Offset(), QPointF(0, 55));
 
