@@ -4,6 +4,7 @@
 #include "platform/desktop/stop_signals.h"
 #include "platform/desktop/suspension.h"
 #include "platform/error.h"
+#include "platform/ui/page.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
 #include "services/message_service.h"
@@ -128,7 +129,8 @@ Task<bool> App::SuspendAsync()
     } catch (const std::exception& failure) {
         // The program may end before the dialog opens.
         qWarning().noquote() << MessageOf(failure);
-        ReportFailure(MessageOf(failure));
+        if (!dynamic_cast<const SaveFailure*>(&failure))
+            ReportFailure(MessageOf(failure));
         co_return false;
     }
 }

@@ -27,8 +27,6 @@ namespace {
 
 constexpr QSize LeastSize(640, 480);
 constexpr QSize PreferredSize(1280, 860);
-/// The time that the first page gets to settle before it is handed a file.
-constexpr std::chrono::milliseconds HandOverDelay{1000};
 
 /// Opening a file puts the open note away, so what is plainly unusable is turned down before that, with a message.
 bool CanOpen(const StorageFile& file)
@@ -70,16 +68,10 @@ Task<> MainPage::StartAsync(StorageFile file)
         co_return;
     Spawn(NoteData::ReloadAllAsync());
 
-    const bool startsWithFile = file && CanOpen(file);
-    Navigate(new editor::Editor(startsWithFile));
-    if (startsWithFile) {
-        co_await DelayAsync(HandOverDelay);
-        if (!self)
-            co_return;
-    }
+    Navigate(new editor::Editor(file && CanOpen(file) ? file : StorageFile()));
     _started = true;
-    if (const StorageFile latest = std::exchange(_pendingFile, {}); latest || startsWithFile)
-        OpenWith(latest ? latest : file);
+    if (const StorageFile latest = std::exchange(_pendingFile, {}))
+        OpenWith(latest);
 }
 
 void MainPage::Navigate(Page* page)

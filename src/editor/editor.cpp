@@ -1,14 +1,15 @@
 #include "editor/editor.h"
 
 #include "base/color_helper.h"
+#include "editor/controls/action_menu.h"
 #include "editor/controls/file_toolbar.h"
 #include "editor/controls/note_title.h"
 #include "editor/controls/save_button.h"
+#include "editor/page/program_commands.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "entities/ink/point_eraser.h"
-#include "platform/error.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
@@ -22,10 +23,12 @@ namespace pavilune::editor {
 namespace {
 
 constexpr double ArrowKeyStep = 200;
+/// The time that the window gets to settle before a file is fitted into it.
+constexpr std::chrono::milliseconds HandOverDelay{1000};
 
 } // namespace
 
-Editor::Editor(bool awaitsFile) : _awaitsFile(awaitsFile)
+Editor::Editor(StorageFile startFile) : _startFile(std::move(startFile))
 {
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
@@ -37,6 +40,7 @@ Editor::Editor(bool awaitsFile) : _awaitsFile(awaitsFile)
 
     BindNoteCommands();
     BindViewCommands();
+    BindProgramCommands(*this);
     ConnectControls();
     ConnectSheets();
 }
@@ -47,6 +51,8 @@ void Editor::BindNoteCommands()
     _commands.Bind(Command::Import, [this] { return _session.ImportAsync(); });
     _commands.Bind(Command::Insert, [this] { return _session.InsertAsync(); });
     _commands.Bind(Command::Browse, [this] { return BrowseAsync(); });
+    _commands.Bind(Command::SaveAs, [this] { return _saveAs.RunAsync(); });
+    _commands.Bind(Command::InsertImage, [this] { return _session.PickImageAsync(); });
     _commands.Bind(Command::Undo, &History::Undo);
     _commands.Bind(Command::Redo, &History::Redo);
     _commands.Bind(Command::SelectAll, [this] { Sheets().SelectAll(); });
@@ -68,7 +74,10 @@ void Editor::ConnectControls()
     connect(&_keyboard, &Keyboard::CommandKey, this, run);
     connect(&_keyboard, &Keyboard::Escape, &Sheets(), &SheetManager::Escape);
     connect(_layout->fileToolbar, &FileToolbar::Triggered, this, run);
-    connect(_layout->fileToolbar, &FileToolbar::SettingsUpdated, this, &Editor::OnSettingsUpdated);
+    connect(_layout->actionMenu, &ActionMenu::Triggered, this, run);
+    connect(&_commands, &CommandRunner::Starting, _layout, &EditorLayout::CloseMenu);
+    for (const FileToolbar* toolbar : {_layout->fileToolbar, _layout->actionMenu->fileMenu})
+        connect(toolbar, &FileToolbar::SettingsUpdated, this, &Editor::OnSettingsUpdated);
     connect(_layout->saveButton, &SaveButton::clicked, this, [run] { run(Command::SaveAs); });
     connect(_layout->title, &NoteTitle::NameTapped, this, [run] { run(Command::SaveAs); });
     connect(_layout->title, &NoteTitle::PageTapped, this, &Editor::TogglePagePane);
@@ -78,6 +87,7 @@ void Editor::ConnectControls()
 void Editor::ConnectSheets()
 {
     connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
+    connect(&_saveAs, &SaveAs::Renamed, this, &Editor::ShowNoteName);
     connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });
     connect(&Sheets(), &SheetManager::StatusChanged, &_session, [this] { ShowSavedState(); });
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
@@ -87,20 +97,35 @@ void Editor::ConnectSheets()
 
 void Editor::OnNavigatedTo()
 {
-    if (!std::exchange(_awaitsFile, false))
-        _commands.RunWhenFree([this] { return _session.OpenLastAsync(); });
+    _commands.RunWhenFree([this] { return _startFile ? OpenStartFileAsync() : _session.OpenLastAsync(); });
+}
+
+Task<> Editor::OpenStartFileAsync()
+{
+    const QPointer self(this);
+    const StorageFile file = std::exchange(_startFile, {});
+    co_await DelayAsync(HandOverDelay);
+    if (self)
+        co_await _session.OpenWithAsync(file);
 }
 
 void Editor::OpenWith(const StorageFile& file)
 {
-    _commands.RunWhenFree([this, file] { return _session.OpenWithAsync(file); });
+    _commands.RunWhenFree([this, file] { return OpenWithAsync(file); });
+}
+
+Task<> Editor::OpenWithAsync(StorageFile file)
+{
+    // The command that it waited for may have led to the gallery.
+    if (isVisible())
+        co_await _session.OpenWithAsync(file);
 }
 
 Task<> Editor::SuspendingSaveAsync()
 {
     const SaveResult result = co_await Sheets().SaveAsync();
     if (!result.saved)
-        throw Error(result.failure);
+        throw SaveFailure(result.failure);
 }
 
 Task<bool> Editor::ConfirmCloseAsync()
@@ -110,6 +135,7 @@ Task<bool> Editor::ConfirmCloseAsync()
 
 void Editor::OnSettingsUpdated()
 {
+    _layout->CloseMenu();
     Sheets().ApplySettings();
     Theme::SetDark(ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor));
     emit SettingsApplied();

@@ -7,6 +7,7 @@
 #include "editor/page/editor_layout.h"
 #include "editor/page/keyboard.h"
 #include "editor/page/note_session.h"
+#include "editor/page/save_as.h"
 #include "platform/ui/page.h"
 
 namespace pavilune::editor {
@@ -15,8 +16,8 @@ class Editor : public Page {
     Q_OBJECT
 
 public:
-    /// With `awaitsFile` it opens no note when it is first shown, since OpenWith is about to be called.
-    explicit Editor(bool awaitsFile = false);
+    /// When it is first shown it opens `startFile`, unless that is null, in place of the last note.
+    explicit Editor(StorageFile startFile = {});
 
     void OnNavigatedTo() override;
     void OpenWith(const StorageFile& file) override;
@@ -44,6 +45,8 @@ private:
     void ConnectControls();
     void ConnectSheets();
 
+    Task<> OpenStartFileAsync();
+    Task<> OpenWithAsync(StorageFile file);
     Task<> BrowseAsync();
     void OnNoteOpened();
     void ShowNoteName();
@@ -51,11 +54,12 @@ private:
     void TogglePagePane();
 
     EditorLayout* _layout = new EditorLayout;
-    NoteSession _session{*_layout};
+    NoteSession _session{*_layout, [this] { return _saveAs.RunAsync(); }};
+    SaveAs _saveAs{*_layout, _session};
     CommandRunner _commands{_session};
     AutoSave _autoSave{Sheets()};
     Keyboard _keyboard{*this};
-    bool _awaitsFile;
+    StorageFile _startFile;
 };
 
 } // namespace pavilune::editor

@@ -1,5 +1,6 @@
 #include "editor/page/editor_layout.h"
 
+#include "editor/controls/action_menu.h"
 #include "editor/controls/file_toolbar.h"
 #include "editor/controls/note_title.h"
 #include "editor/controls/progress_overlay.h"
@@ -48,14 +49,23 @@ EditorLayout::EditorLayout()
       saveButton(new SaveButton),
       title(new NoteTitle),
       fileToolbar(new FileToolbar),
+      actionMenu(new ActionMenu),
       sheets(new SheetManager),
-      progressOverlay(new ProgressOverlay(this))
+      progressOverlay(new ProgressOverlay(this)),
+      _menuPane(actionMenu)
 {
     auto* column = Tight(new QVBoxLayout(this));
     column->addWidget(titleTop);
     column->addWidget(BuildToolbar());
     column->addLayout(BuildPages(), 1);
     setFocusProxy(sheets);
+    connect(hamburgerButton, &IconButton::clicked, this, &EditorLayout::OpenMenu);
+}
+
+void EditorLayout::OpenMenu()
+{
+    actionMenu->SetFullScreen(window()->isFullScreen());
+    _menuPane.ShowAt(hamburgerButton);
 }
 
 QWidget* EditorLayout::BuildToolbar()
@@ -144,6 +154,7 @@ void EditorLayout::FitPages(bool toTop)
 void EditorLayout::EnableControls(bool enabled)
 {
     _toolbar->setEnabled(enabled);
+    actionMenu->setEnabled(enabled);
 }
 
 void EditorLayout::resizeEvent(QResizeEvent*)

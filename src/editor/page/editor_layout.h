@@ -2,6 +2,8 @@
 // the context bars floating over their top. It makes the page's own controls and decides nothing. The page owns it.
 #pragma once
 
+#include "platform/ui/flyout.h"
+
 #include <QWidget>
 
 class QBoxLayout;
@@ -12,6 +14,7 @@ class IconButton;
 
 namespace pavilune::editor {
 
+class ActionMenu;
 class FileToolbar;
 class NoteTitle;
 class ProgressOverlay;
@@ -37,7 +40,8 @@ public:
     /// Fits the page into the width that the pane leaves.
     void FitPages(bool toTop);
 
-    /// Everything in the toolbar.
+    void CloseMenu() { _menuPane.Close(); }
+    /// Everything in the toolbar and the menu.
     void EnableControls(bool enabled);
 
     TitleTop* const titleTop;
@@ -45,6 +49,7 @@ public:
     SaveButton* const saveButton;
     NoteTitle* const title;
     FileToolbar* const fileToolbar;
+    ActionMenu* const actionMenu;
     SheetManager* const sheets;
     ProgressOverlay* const progressOverlay;
 
@@ -52,9 +57,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void OpenMenu();
     QWidget* BuildToolbar();
     QLayout* BuildPages();
 
+    Flyout _menuPane;
     QBoxLayout* _penToolbarPlace = nullptr;
     QBoxLayout* _contextBars = nullptr;
     QWidget* _toolbar = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/logging.h"
 #include "services/message_service.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
@@ -34,7 +35,7 @@ constexpr std::chrono::milliseconds PollInterval{100};
 bool HasTempPages()
 {
     const StorageFolder root = NoteData::RootFolder();
-    return root && !std::ranges::all_of(FileHelper::GetFiles(root, Note::DefaultName), FileHelper::IsZeroSize);
+    return root.Exists() && !std::ranges::all_of(FileHelper::GetFiles(root, Note::DefaultName), FileHelper::IsZeroSize);
 }
 
 Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
@@ -51,7 +52,8 @@ Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
 
 } // namespace
 
-NoteSession::NoteSession(EditorLayout& layout) : _layout(layout), _sheets(*layout.sheets)
+NoteSession::NoteSession(EditorLayout& layout, std::function<Task<>()> saveAs)
+    : _layout(layout), _sheets(*layout.sheets), _saveAs(std::move(saveAs))
 {
     connect(&_sheets, &SheetManager::Interrupted, this, [this] { _interrupted = true; });
     connect(&_sheets, &SheetManager::SaveFailed, this,
@@ -70,7 +72,7 @@ Task<bool> NoteSession::SaveForCommandAsync()
     const SaveResult result = co_await SaveAsync();
     // The user may have heard of the cause long ago, and must know why nothing happens now.
     if (self && !result.saved && _failuresOnScreen == 0)
-        MessageService::ShowNoWait(GetString("NeedsSavedPages", result.failure));
+        MessageService::ShowNoWait(GetString("NoteNotSaved", result.failure));
     co_return result.saved;
 }
 
@@ -82,6 +84,8 @@ Task<bool> NoteSession::ConfirmLeaveAsync()
 
     const QString answer =
         co_await Message::ShowAsync(_layout.saveButton, "UnsavedChanges", "ConsiderSaving", "Continue", "Save");
+    if (self && answer == "Save")
+        co_await _saveAs();
     if (!self || answer != "Continue")
         co_return false;
     // The user has given the note up, so a failure needs no second question.
@@ -122,7 +126,12 @@ Task<> NoteSession::OpenWithAsync(StorageFile file)
             co_return;
         co_await LoadAsync(std::make_shared<Note>());
     }
-    if (self && co_await ConfirmLeaveAsync() && self)
+    if (!self)
+        co_return;
+    const bool wasTemporary = _currentNote->IsTempNote();
+    const bool leaves = co_await ConfirmLeaveAsync();
+    // Unlike a command, the file is not at hand to be asked for again once the note has got its name.
+    if (self && (leaves || (wasTemporary && !_currentNote->IsTempNote() && _sheets.IsUpToDate())))
         co_await ImportFileAsync(file);
 }
 
@@ -130,7 +139,7 @@ Task<> NoteSession::NewAsync()
 {
     const QPointer self(this);
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
-    co_await ClearAndDeleteTempFilesAsync();
+    co_await MakeRoomAsync();
     if (!self)
         co_return;
     SetCurrentNote(std::make_shared<Note>());
@@ -165,6 +174,14 @@ Task<> NoteSession::InsertAsync()
         co_return;
     const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
     co_await _sheets.InsertFileAsync(file);
+}
+
+Task<> NoteSession::PickImageAsync()
+{
+    const QPointer self(this);
+    const StorageFile file = co_await FilePicker::SelectImageAsync();
+    if (self)
+        co_await InsertImageAsync(file);
 }
 
 Task<> NoteSession::InsertImageAsync(StorageFile file)
@@ -206,7 +223,7 @@ Task<> NoteSession::ImportFileAsync(StorageFile file)
 {
     const QPointer self(this);
     const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
-    co_await ClearAndDeleteTempFilesAsync();
+    co_await MakeRoomAsync();
     if (!self)
         co_return;
     SetCurrentNote(std::make_shared<Note>());
@@ -219,22 +236,26 @@ Task<> NoteSession::ImportFileAsync(StorageFile file)
         co_await FinishOpeningAsync();
 }
 
-Task<> NoteSession::ClearAndDeleteTempFilesAsync()
+Task<> NoteSession::MakeRoomAsync()
 {
     const QPointer self(this);
+    co_await ClearAndDeleteTempFilesAsync();
+    if (!self || !HasTempPages())
+        co_return;
+    // A new note would mix with the pages that are left.
+    co_await LoadAsync(_currentNote);
+    throw Error(GetString("TempPagesStay", NoteData::RootFolder().Path()));
+}
+
+Task<> NoteSession::ClearAndDeleteTempFilesAsync()
+{
     co_await _sheets.ClearAsync();
     History::Init();
-    std::exception_ptr failure;
     try {
         co_await NoteData::DeleteTempFilesAsync();
-        co_return;
-    } catch (const Error&) {
-        failure = std::current_exception();
+    } catch (const Error& failure) {
+        Logging::Message(MessageOf(failure));
     }
-    // A new note would mix with the pages that are left, and the editor must not stay blank.
-    if (self)
-        co_await LoadAsync(_currentNote);
-    std::rethrow_exception(failure);
 }
 
 Task<> NoteSession::FinishOpeningAsync()

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace pavilune::editor {
 
 class EditorLayout;
@@ -18,7 +20,8 @@ class NoteSession : public QObject {
     Q_OBJECT
 
 public:
-    explicit NoteSession(EditorLayout& layout);
+    /// `saveAs` lets the user name the open note.
+    NoteSession(EditorLayout& layout, std::function<Task<>()> saveAs);
 
     /// Never null.
     const NotePtr& CurrentNote() const { return _currentNote; }
@@ -49,7 +52,9 @@ public:
 
     /// Pages from a file that the user picks.
     Task<> InsertAsync();
-    /// A picture onto the page on screen. Nothing for a null file.
+    /// A picture that the user picks, onto the page on screen.
+    Task<> PickImageAsync();
+    /// Nothing for a null file.
     Task<> InsertImageAsync(StorageFile file);
     /// Saves, and takes the open note along. See AppStorageFolder::UpdateRootFolderCheckingConflictsAsync.
     Task<> MoveLibraryAsync(StorageFolder newRoot);
@@ -63,6 +68,8 @@ signals:
 private:
     Task<> LoadAsync(NotePtr note);
     Task<> ImportFileAsync(StorageFile file);
+    /// Leaves no page open, and no file of a temporary note. Throws Error when such a file stays.
+    Task<> MakeRoomAsync();
     Task<> ClearAndDeleteTempFilesAsync();
     /// Ends a load or an import, which the user may have interrupted.
     Task<> FinishOpeningAsync();
@@ -77,6 +84,7 @@ private:
 
     EditorLayout& _layout;
     SheetManager& _sheets;
+    std::function<Task<>()> _saveAs;
     NotePtr _currentNote = std::make_shared<Note>();
     bool _interrupted = false;
     int _failuresOnScreen = 0;

@@ -3,11 +3,17 @@
 #pragma once
 
 #include "platform/async/async.h"
+#include "platform/error.h"
 #include "platform/files/storage_item.h"
 
 #include <QWidget>
 
 namespace pavilune {
+
+/// A save has failed, and the page has seen to it that the user knows.
+struct SaveFailure : Error {
+    using Error::Error;
+};
 
 class Page : public QWidget {
 public:

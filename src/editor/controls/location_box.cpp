@@ -1,0 +1,64 @@
+#include "editor/controls/location_box.h"
+
+#include "data/app_storage_folder.h"
+#include "services/dictionary.h"
+#include "setting/settings.h"
+
+#include <QPointer>
+
+namespace pavilune::editor {
+namespace {
+
+constexpr QChar Separator = u';';
+
+QStringList History()
+{
+    return Settings::AppFolderHistory().split(Separator, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+LocationBox::LocationBox() : _location(Settings::AppFolderOption())
+{
+    // A long path must not widen the dialog.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    Fill();
+    connect(this, &QComboBox::activated, this, &LocationBox::OnActivated);
+}
+
+void LocationBox::Fill()
+{
+    QStringList locations = History();
+    if (!locations.contains(_location))
+        locations.prepend(_location);
+    addItems(locations);
+    addItem(Dictionary::GetString("Browse/Content"));
+    setCurrentText(_location);
+    setToolTip(_location);
+}
+
+void LocationBox::OnActivated(int index)
+{
+    if (index < count() - 1) {
+        _location = itemText(index);
+        setToolTip(_location);
+        return;
+    }
+    setCurrentText(_location);
+    Spawn(BrowseAsync());
+}
+
+Task<> LocationBox::BrowseAsync()
+{
+    const QPointer self(this);
+    const StorageFolder folder = co_await AppStorageFolder::SelectAsync();
+    if (!self || !folder)
+        co_return;
+    _location = folder.Path();
+    // A path with the separator in it would come back as two other places.
+    if (!History().contains(_location) && !_location.contains(Separator))
+        Settings::AppFolderHistory.Set(Settings::AppFolderHistory() + Separator + _location);
+    emit Picked();
+}
+
+} // namespace pavilune::editor

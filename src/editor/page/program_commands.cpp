@@ -1,0 +1,121 @@
+#include "editor/page/program_commands.h"
+
+#include "data/app_storage_folder.h"
+#include "data/note_data.h"
+#include "editor/controls/settings_flyout.h"
+#include "editor/editor.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "platform/error.h"
+#include "platform/files/app_folders.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
+#include "services/dictionary.h"
+#include "services/logging.h"
+#include "setting/settings.h"
+#include "sheet/layers/ink_canvas_recycler.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+
+namespace pavilune::editor {
+namespace {
+
+using Dictionary::GetString;
+
+Task<> ShowSettingsAsync(QPointer<Editor> editor)
+{
+    SettingsFlyout flyout;
+    QObject::connect(&flyout, &SettingsFlyout::Updated, editor, &Editor::OnSettingsUpdated);
+    co_await flyout.ShowAsync();
+
+    const QString location = flyout.ChosenLocation();
+    if (location == Settings::AppFolderOption())
+        co_return;
+    const StorageFolder root = co_await AppStorageFolder::GetStorageFolderAsync(location);
+    if (!root)
+        throw Error(GetString("LocationNotReachable", location));
+    if (!editor)
+        co_return;
+    // Only afterwards, so that a start after a crash in the middle of the copying finds the library whole.
+    const QScopeGuard store([&] {
+        if (NoteData::RootFolder().Contains(root) && root.Contains(NoteData::RootFolder()))
+            Settings::AppFolderOption.Set(location);
+    });
+    co_await editor->Session().MoveLibraryAsync(root);
+}
+
+std::array<StorageFolder, 3> OwnFolders()
+{
+    return {StorageFolder(AppFolders::LocalPath()), StorageFolder(AppFolders::CachePath()),
+            StorageFolder(AppFolders::ConfigPath())};
+}
+
+Task<bool> ConfirmResetAsync(bool deletesNotes)
+{
+    constexpr Dialog::Result Reset = Dialog::Result::Secondary;
+    constexpr Dialog::Result Cancel = Dialog::Result::Primary;
+    Dialog dialog(GetString("ResetAppData"));
+    dialog.SetText(GetString("AboutToResetAppData") +
+                   (deletesNotes ? ' ' + GetString("LocalFolderWarning") : QString()));
+    Theme::SetRole(dialog.AddButton(Reset, GetString("ResetAppDataAndExit")), Theme::Role::Danger);
+    dialog.AddButton(Cancel, GetString("Cancel"));
+    dialog.SetEscapeButton(Cancel);
+    co_return co_await dialog.ShowAsync() == Reset;
+}
+
+Task<> ResetAllDataAsync(QPointer<Editor> editor)
+{
+    const bool deletesNotes = std::ranges::any_of(
+        OwnFolders(), [](const StorageFolder& own) { return own.Contains(NoteData::RootFolder()); });
+    if (!co_await ConfirmResetAsync(deletesNotes) || !editor)
+        co_return;
+    // Also where the notes go: the open one may lie elsewhere, and no save may be running.
+    if (!co_await editor->ConfirmCloseAsync() || !editor)
+        co_return;
+
+    Logging::SetOn(false);
+    for (const StorageFolder& own : OwnFolders()) {
+        if (own.Exists())
+            own.DeletePermanently();
+    }
+    SettingsBase::Clear();
+    QCoreApplication::exit();
+}
+
+/// A line over the pages that tells a developer what the editor holds.
+QWidget* NewDebugLog(Editor& editor)
+{
+    auto* log = new QLabel;
+    Theme::SetRole(log, Theme::Role::Card);
+    log->setTextFormat(Qt::PlainText);
+    log->setWordWrap(true);
+    log->setMargin(Metrics::Spacing);
+    log->hide();
+    const auto update = [log, &editor] {
+        log->setText(GetString("DebugLog", editor.Session().CurrentNote()->Id(),
+                               QString::number(InkCanvasRecycler::CountInUse())));
+    };
+    editor.Commands().Bind(Command::ShowDebugLog, [log, update] {
+        update();
+        log->setVisible(log->isHidden());
+    });
+    QObject::connect(&editor.Sheets(), &SheetManager::ViewChanged, &editor.Session(), update);
+    return log;
+}
+
+} // namespace
+
+void BindProgramCommands(Editor& editor)
+{
+    editor.Commands().Bind(Command::Settings, [&editor] { return ShowSettingsAsync(&editor); });
+    editor.Commands().Bind(Command::ResetAllData, [&editor] { return ResetAllDataAsync(&editor); });
+    editor.Layout().AddContextBar(NewDebugLog(editor));
+}
+
+} // namespace pavilune::editor
