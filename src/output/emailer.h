@@ -6,6 +6,7 @@
 #include "platform/async/async.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace pavilune {
 
@@ -22,13 +23,14 @@ public:
     /// The note's name and pages; nothing for a folder note.
     void Add(const Note& note);
 
-    /// Throws Error when there is no mail program. The task does not need this object.
+    /// Ends when the mail program has been asked for, which may then stay open for long. That there is none is
+    /// thrown, or reported to the user when it turns out later. The task does not need this object.
     Task<> SendAsync() const;
 
 private:
     QString _subject;
     QString _body;
-    PageFiles _files;
+    QStringList _attachments;
 };
 
 } // namespace pavilune

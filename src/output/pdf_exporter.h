@@ -6,11 +6,23 @@
 #include "data/notes/note.h"
 #include "platform/async/async.h"
 
+#include <vector>
+
 namespace pavilune::PdfExporter {
 
 /// Some or all pages of one note, in the order given.
 Task<> ExportAsync(NotePtr note, PageFiles files);
 /// Whole notes, less the folder notes. With two or more in the list, each gets a bookmark.
 Task<> ExportAsync(NoteList notes);
+
+/// The pages of one note in a document.
+struct Section {
+    NotePtr note;
+    PageFiles files;
+    bool bookmarked = false;
+};
+
+/// The export itself, which asks nothing. Throws Error when there is no page to write.
+Task<> WriteAsync(std::vector<Section> sections, StorageFile target);
 
 } // namespace pavilune::PdfExporter

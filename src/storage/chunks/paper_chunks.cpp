@@ -107,6 +107,7 @@ PageInfo PaperChunks::LoadPageInfo(const QString& path, const PaperSettings& sta
             PagePropertiesFromPicture(Imaging::SizeOf(bytes, file.Name()), info.paper);
     } catch (const std::exception& failure) {
         Logging::Message(MessageOf(failure));
+        info.failed = true;
     }
     return info;
 }

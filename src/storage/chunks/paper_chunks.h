@@ -14,6 +14,8 @@ struct PageInfo {
     PaperSettings paper;
     /// The picture file of the custom paper, when the page carries one.
     QByteArray customPaper;
+    /// The file could not be read, or only in part.
+    bool failed = false;
 };
 
 namespace PaperChunks {

@@ -1,0 +1,173 @@
+#include "output/pdf/pdf_writer.h"
+
+#include "output/pdf/pdf_picture.h"
+#include "platform/files/app_folders.h"
+#include "platform/files/file_error.h"
+#include "platform/files/safe_write.h"
+
+#include <QTemporaryFile>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <vector>
+
+namespace pavilune {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+Object Parse(const QString& source)
+{
+    return Object::parse(source.toStdString());
+}
+
+/// PDF knows no exponents.
+QString Number(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+/// Holds the data of streams on disk until the document is written.
+class Spool {
+public:
+    Spool() : _file(AppFolders::Temporary().File("export-XXXXXX").Path())
+    {
+        if (!_file.open())
+            throw FileError("write", _file.fileTemplate(), _file.errorString());
+    }
+
+    /// Gives the function that hands `data` back.
+    std::function<void(Pipeline*)> Keep(const QByteArray& data)
+    {
+        const qint64 start = _file.size();
+        if (!_file.seek(start) || _file.write(data) != data.size() || !_file.flush())
+            throw FileError("write", _file.fileName(), _file.errorString());
+        return [this, start, size = data.size()](Pipeline* out) {
+            const QByteArray kept = _file.seek(start) ? _file.read(size) : QByteArray();
+            if (kept.size() != size)
+                throw FileError("read", _file.fileName(), _file.errorString());
+            out->write(kept.constData(), size_t(kept.size()));
+            out->finish();
+        };
+    }
+
+private:
+    QTemporaryFile _file;
+};
+
+/// Checks nothing, since SafeWrite notices every write that fails.
+class DevicePipeline : public Pipeline {
+public:
+    explicit DevicePipeline(QIODevice& device) : Pipeline("file", nullptr), _device(device) {}
+
+    void write(const unsigned char* data, size_t size) override
+    {
+        _pending.append(reinterpret_cast<const char*>(data), qsizetype(size));
+        if (_pending.size() >= BlockSize)
+            finish();
+    }
+
+    void finish() override
+    {
+        _device.write(_pending);
+        _pending.resize(0);
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 1 << 16;
+
+    QIODevice& _device;
+    QByteArray _pending;
+};
+
+} // namespace
+
+struct PdfWriter::Document {
+    Object AddImage(const PdfPicture& picture);
+    Object Outline();
+
+    Spool spool;
+    QPDF pdf;
+};
+
+Object PdfWriter::Document::AddImage(const PdfPicture& picture)
+{
+    const QSize size = picture.size;
+    const bool isJpeg = picture.encoding == PdfPicture::Encoding::Jpeg;
+    Object image = pdf.newStream();
+    image.replaceDict(Parse(QString("<< /Type /XObject /Subtype /Image /ColorSpace /DeviceRGB /BitsPerComponent 8"
+                                    " /Width %1 /Height %2 >>")
+                                .arg(size.width())
+                                .arg(size.height())));
+    const QString rows = QString("<< /Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns %1 >>").arg(size.width());
+    image.replaceStreamData(spool.Keep(picture.data), Object::newName(isJpeg ? "/DCTDecode" : "/FlateDecode"),
+                            isJpeg ? Object::newNull() : Parse(rows));
+    image.setFilterOnWrite(false);
+    return image;
+}
+
+Object PdfWriter::Document::Outline()
+{
+    Object root = pdf.getRoot();
+    if (!root.hasKey("/Outlines"))
+        root.replaceKey("/Outlines", pdf.makeIndirectObject(Parse("<< /Type /Outlines /Count 0 >>")));
+    return root.getKey("/Outlines");
+}
+
+PdfWriter::PdfWriter() : _document(std::make_unique<Document>())
+{
+    _document->pdf.emptyPDF();
+}
+
+PdfWriter::~PdfWriter() = default;
+
+int PdfWriter::PageCount() const
+{
+    return int(_document->pdf.getAllPages().size());
+}
+
+void PdfWriter::AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place)
+{
+    QPDF& pdf = _document->pdf;
+    const QString drawing = QString("q %1 0 0 %2 %3 %4 cm /Picture Do Q\n")
+                                .arg(Number(place.width()), Number(place.height()), Number(place.left()),
+                                     Number(pageSize.height() - place.bottom()));
+    Object page = Parse(QString("<< /Type /Page /MediaBox [0 0 %1 %2] /Resources << /XObject << >> >> >>")
+                            .arg(Number(pageSize.width()), Number(pageSize.height())));
+    page.getKey("/Resources").getKey("/XObject").replaceKey("/Picture", _document->AddImage(picture));
+    page.replaceKey("/Contents", pdf.newStream(drawing.toStdString()));
+    pdf.addPage(pdf.makeIndirectObject(page), false);
+}
+
+void PdfWriter::AddBookmark(const QString& title, int page)
+{
+    QPDF& pdf = _document->pdf;
+    Object outline = _document->Outline();
+    Object bookmark = pdf.makeIndirectObject(Object::newDictionary({
+        {"/Title", Object::newUnicodeString(title.toStdString())},
+        {"/Parent", outline},
+        {"/Dest", Object::newArray({pdf.getAllPages().at(size_t(page)), Object::newName("/Fit")})},
+    }));
+    if (outline.hasKey("/Last")) {
+        bookmark.replaceKey("/Prev", outline.getKey("/Last"));
+        outline.getKey("/Last").replaceKey("/Next", bookmark);
+    } else {
+        outline.replaceKey("/First", bookmark);
+    }
+    outline.replaceKey("/Last", bookmark);
+    outline.replaceKey("/Count", Object::newInteger(outline.getKey("/Count").getIntValue() + 1));
+}
+
+void PdfWriter::Save(const QString& path)
+{
+    SafeWrite(path, [this](QIODevice& staged) {
+        DevicePipeline out(staged);
+        QPDFWriter writer(_document->pdf);
+        writer.setOutputPipeline(&out);
+        writer.write();
+    });
+}
+
+} // namespace pavilune

@@ -1,0 +1,119 @@
+#include "output/pdf_exporter.h"
+
+#include "output/pdf/pdf_picture.h"
+#include "output/pdf/pdf_writer.h"
+#include "platform/desktop/launcher.h"
+#include "platform/error.h"
+#include "platform/ui/dialog.h"
+#include "services/dictionary.h"
+#include "services/progress.h"
+#include "storage/chunks/paper_chunks.h"
+#include "storage/file_picker.h"
+
+#include <array>
+
+namespace pavilune::PdfExporter {
+namespace {
+
+/// In points, as is the margin; portrait, in the order of PaperSizes::Standard.
+constexpr std::array<QSizeF, PaperSizes::StandardCount> PageSizes{{
+    {612, 792},   // Letter
+    {612, 1008},  // Legal
+    {792, 1224},  // Tabloid
+    {2380, 3368}, // A0
+    {1684, 2380}, // A1
+    {1190, 1684}, // A2
+    {842, 1190},  // A3
+    {595, 842},   // A4
+    {421, 595},   // A5
+    {297, 421},   // A6
+    {210, 297},   // A7
+    {148, 210},   // A8
+}};
+constexpr double Margin = 40;
+
+Task<PaperSettings> PaperOfAsync(StorageFile firstPage)
+{
+    if (!FileHelper::IsZeroSize(firstPage)) {
+        if (const PageInfo info = co_await PaperChunks::LoadPageInfoAsync(firstPage); !info.failed)
+            co_return PaperSettings(info.paper);
+    }
+    co_return PaperSettings(SettingsCurrent::Paper());
+}
+
+/// A whole page spans the width between the margins. A picture of other proportions is fitted into that area.
+void AddPage(PdfWriter& writer, const QString& path, const PaperSettings& paper)
+{
+    const QSizeF portrait = PageSizes.at(size_t(paper.standard));
+    const QSizeF page = paper.landscape ? portrait.transposed() : portrait;
+    const QSizeF area = paper.PageSize() * ((page.width() - 2 * Margin) / paper.PageSize().width());
+    const PdfPicture picture = PdfPicture::FromFile(path);
+    writer.AddPage(page, picture, {{Margin, Margin}, QSizeF(picture.size).scaled(area, Qt::KeepAspectRatio)});
+}
+
+Task<> AddSectionAsync(std::shared_ptr<PdfWriter> writer, Section section)
+{
+    const int firstPage = writer->PageCount();
+    const PaperSettings paper = co_await PaperOfAsync(section.note->files.GetFirstFile());
+    for (const StorageFile& file : section.files) {
+        // A page that has been emptied is an empty file. One whose file has gone is a failure.
+        if (file && (file.Size() > 0 || !file.Exists()))
+            co_await RunOnWorker([writer, path = file.Path(), paper] { AddPage(*writer, path, paper); });
+        Progress::Step();
+    }
+    if (section.bookmarked && writer->PageCount() > firstPage)
+        writer->AddBookmark(section.note->name, firstPage);
+}
+
+Task<> ViewDialogAsync(StorageFile file)
+{
+    Dialog dialog("File created.");
+    dialog.SetText("Do you want to view the Document?");
+    dialog.AddButton(Dialog::Result::Primary, "Yes");
+    dialog.AddButton(Dialog::Result::Secondary, "No");
+    if (co_await dialog.ShowAsync() == Dialog::Result::Primary)
+        Launcher::Open(file);
+}
+
+Task<> ExportSectionsAsync(std::vector<Section> sections)
+{
+    const StorageFile target = co_await FilePicker::SaveAsPDFAsync();
+    if (!target)
+        co_return;
+    co_await WriteAsync(sections, target);
+    Spawn(ViewDialogAsync(target));
+}
+
+} // namespace
+
+Task<> ExportAsync(NotePtr note, PageFiles files)
+{
+    return ExportSectionsAsync({{.note = note, .files = files}});
+}
+
+Task<> ExportAsync(NoteList notes)
+{
+    std::vector<Section> sections;
+    for (const NotePtr& note : notes) {
+        if (!note->IsFolderNote())
+            sections.push_back({.note = note, .files = note->files.GetFiles(), .bookmarked = notes.size() > 1});
+    }
+    return ExportSectionsAsync(sections);
+}
+
+Task<> WriteAsync(std::vector<Section> sections, StorageFile target)
+{
+    size_t steps = 1;
+    for (const Section& section : sections)
+        steps += section.files.size();
+    const Progress::Scope progress{int(steps)};
+
+    const auto writer = std::make_shared<PdfWriter>();
+    for (const Section& section : sections)
+        co_await AddSectionAsync(writer, section);
+    if (writer->PageCount() == 0)
+        throw Error(Dictionary::GetString("NothingToExport"));
+    co_await RunOnWorker([writer, path = target.Path()] { writer->Save(path); });
+}
+
+} // namespace pavilune::PdfExporter

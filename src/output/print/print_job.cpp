@@ -1,0 +1,116 @@
+#include "output/print/print_job.h"
+
+#include "platform/error.h"
+#include "platform/files/safe_write.h"
+#include "platform/files/storage_item.h"
+#include "platform/imaging/imaging.h"
+#include "services/dictionary.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pavilune {
+namespace {
+
+const QString JobTitle = "tavrik";
+
+PrintDestination PdfFile()
+{
+    const bool american = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    PrintDestination file{.description = Dictionary::GetString("Print/ToFile"),
+                          .defaultPaper = QPageSize(american ? QPageSize::Letter : QPageSize::A4)};
+    for (const auto paper : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::A6, QPageSize::B5,
+                             QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid})
+        file.papers << QPageSize(paper);
+    return file;
+}
+
+PrintDestination Describe(const QPrinterInfo& printer)
+{
+    // A queue without a driver names no papers.
+    PrintDestination destination = PdfFile();
+    destination.printer = printer.printerName();
+    destination.description = printer.description().isEmpty() ? printer.printerName() : printer.description();
+    if (const QList<QPageSize> papers = printer.supportedPageSizes(); !papers.isEmpty()) {
+        destination.papers = papers;
+        destination.defaultPaper = printer.defaultPageSize();
+    }
+    return destination;
+}
+
+void PaintPages(QPagedPaintDevice& device, const PrintJob& job, const std::function<void()>& step)
+{
+    QPainter painter;
+    if (!device.setPageLayout(job.layout) || !painter.begin(&device))
+        throw Error("The printer does not take the job.");
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    for (qsizetype index = 0; index < job.pages.size(); ++index) {
+        const QImage picture = PrintedPage::Load(job.pages[index]);
+        if (index > 0 && !device.newPage())
+            throw Error("The printer takes no more pages.");
+        PrintedPage::Paint(painter, QRectF(0, 0, device.width(), device.height()), picture);
+        step();
+    }
+}
+
+} // namespace
+
+QList<PrintDestination> PrintDestination::All()
+{
+    QList<PrintDestination> all;
+    for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
+        all.insert(printer.isDefault() ? 0 : all.size(), Describe(printer));
+    return all << PdfFile();
+}
+
+void PrintJob::Run(const std::function<void()>& step) const
+{
+    if (printer.isEmpty()) {
+        SafeWrite(file, [&](QIODevice& staged) {
+            QPdfWriter writer(&staged);
+            writer.setTitle(JobTitle);
+            PaintPages(writer, *this, step);
+        });
+        return;
+    }
+    // Without its printer, QPrinter would fall back on another one.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    if (info.isNull())
+        throw Error(QString("The printer \"%1\" is not there any more.").arg(printer));
+    QPrinter device(info, QPrinter::HighResolution);
+    device.setDocName(JobTitle);
+    device.setCopyCount(copies);
+    device.setFullPage(true);
+    PaintPages(device, *this, step);
+}
+
+QImage PrintedPage::Load(const QString& path, QSize limit)
+{
+    const StorageFile file(path);
+    if (path.isEmpty() || (file.Exists() && file.Size() == 0))
+        return {};
+    return Imaging::DecodeFile(path, limit);
+}
+
+void PrintedPage::Paint(QPainter& painter, const QRectF& sheet, const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    const bool landscape = sheet.width() > sheet.height();
+    const bool turned = landscape ? picture.width() < picture.height() : picture.height() < picture.width();
+    QRectF place({},
+                 QSizeF(picture.size()).scaled(turned ? sheet.size().transposed() : sheet.size(), Qt::KeepAspectRatio));
+    place.moveCenter({});
+
+    painter.save();
+    painter.translate(sheet.center());
+    if (turned)
+        painter.rotate(landscape ? 270 : 90);
+    painter.drawImage(place, picture);
+    painter.restore();
+}
+
+} // namespace pavilune

@@ -1,0 +1,50 @@
+// The printers, and the printing of page files on one of them or into a PDF file. All of it may wait for the print
+// system or take long, so it belongs on a worker.
+#pragma once
+
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QStringList>
+
+#include <functional>
+
+class QImage;
+class QPainter;
+
+namespace pavilune {
+
+struct PrintDestination {
+    /// The default printer comes first, and the PDF file, which is always there, last.
+    static QList<PrintDestination> All();
+
+    bool IsFile() const { return printer.isEmpty(); }
+
+    QString printer;
+    QString description;
+    QList<QPageSize> papers;
+    QPageSize defaultPaper;
+};
+
+struct PrintJob {
+    /// Throws Error. `step` is called after each page.
+    void Run(const std::function<void()>& step) const;
+
+    /// The paths of the page files. An empty path or file gives an empty sheet.
+    QStringList pages;
+    /// One of these two is set.
+    QString printer;
+    QString file;
+    QPageLayout layout;
+    int copies = 1;
+};
+
+namespace PrintedPage {
+
+/// Null for an empty page. Throws Error for a file that is no picture.
+QImage Load(const QString& path, QSize limit = {});
+/// Fits the picture into the middle of the sheet, turned a quarter when their orientations differ.
+void Paint(QPainter& painter, const QRectF& sheet, const QImage& picture);
+
+} // namespace PrintedPage
+} // namespace pavilune
