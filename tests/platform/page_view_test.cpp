@@ -95,6 +95,17 @@ TEST_F(PageViewTest, TheTopmostTakerKeepsTheDragOutsideItself)
     }
 }
 
+TEST_F(PageViewTest, ATouchThroughTheWindowArrivesOnceAndNotAgainAsAMouse)
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QWindow* window = view.windowHandle();
+    QTest::touchEvent(window, screen.get()).press(0, {10, 20});
+    QTest::touchEvent(window, screen.get()).move(0, {60, 70});
+    QTest::touchEvent(window, screen.get()).release(0, {60, 70});
+    EXPECT_THAT(page->Phases(), ElementsAre(Enter, Press, Move, Release, Exit));
+    EXPECT_EQ(page->events.back().position, QPointF(60, 70));
+}
+
 TEST_F(PageViewTest, ATargetMayGoInMidDrag)
 {
     auto doomed = std::make_unique<Recorder>(0, 0, 50, 50, page);

@@ -2,6 +2,7 @@
 
 #include "editor/sheet_manager/cacher.h"
 #include "editor/sheet_manager/sheet_list.h"
+#include "services/progress.h"
 #include "sheet/saving/save_timer.h"
 #include "sheet/sheet.h"
 
@@ -28,6 +29,7 @@ Task<> OpenNote::ChangePagesAsync(std::function<void()> change)
     // Should the renumbering fail, the timed save tries it again.
     SaveTimer::Start();
     change();
+    const Progress::Scope progress;
     co_await SynchronizeAsync();
 }
 
