@@ -22,6 +22,14 @@ Flyout* Flyout::Open(QWidget* content, QWidget* anchor)
     return flyout;
 }
 
+void Flyout::CloseAround(const QWidget* content)
+{
+    for (Overlay* overlay : Opened()) {
+        if (overlay->isAncestorOf(content))
+            overlay->Close();
+    }
+}
+
 void Flyout::ShowAt(QWidget* anchor)
 {
     _anchor = anchor;

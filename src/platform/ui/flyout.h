@@ -16,6 +16,8 @@ public:
 
     /// Shows `content` in a new flyout that deletes itself, and the content, after it has closed.
     static Flyout* Open(QWidget* content, QWidget* anchor);
+    /// Closes the flyout that holds `content`, if one does.
+    static void CloseAround(const QWidget* content);
 
     /// Below `anchor`, or above it where there is more room.
     void ShowAt(QWidget* anchor);

@@ -104,6 +104,9 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
      Outline{"M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-4 4.5h4.5l2-2M11 18.5h8"}},
     {Glyph::Eraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M9.5 18.5h9"}},
     {Glyph::PointEraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M15 17a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
+    {Glyph::SmallDot, Outline{"M9 11a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
+    {Glyph::MediumDot, Outline{"M6 11a5 5 0 1 0 10 0a5 5 0 1 0-10 0"}},
+    {Glyph::LargeDot, Outline{"M2.5 11a8.5 8.5 0 1 0 17 0a8.5 8.5 0 1 0-17 0"}},
     {Glyph::Lasso, Outline{"M6.5 13c-2-1-3.5-2.5-3.5-4.5 0-3 3.5-5 8-5s8 2 8 5-3.5 5.2-8 5.2h-2.5M5.5 14a1.5 1.5 0 1 0 "
                            "3 0a1.5 1.5 0 1 0-3 0M7 15.5q0 2.5-2 3.5"}},
     {Glyph::SelectRectangle, "select-rectangular"},

@@ -1,0 +1,81 @@
+#include "editor/controls/pens/pen_button.h"
+
+#include "editor/controls/pens/color_size_flyout.h"
+#include "editor/controls/pens/pen_art.h"
+#include "platform/ui/flyout.h"
+#include "platform/ui/theme.h"
+#include "services/dictionary.h"
+
+#include <QPainter>
+
+namespace pavilune::editor {
+
+namespace {
+
+/// How far a pen at rest shows, and how much further the selected one.
+constexpr double RestingHeight = 30;
+constexpr double Rise = 7;
+constexpr int RiseMilliseconds = 120;
+constexpr double DisabledOpacity = 0.4;
+
+} // namespace
+
+PenButton::PenButton(const PenAttributes& pen) : PaintedButton({})
+{
+    SetPenAttributes(pen);
+    _rise.setStartValue(0.0);
+    _rise.setEndValue(1.0);
+    _rise.setDuration(RiseMilliseconds);
+    _rise.setEasingCurve(QEasingCurve::InOutQuad);
+
+    connect(&_rise, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(this, &PenButton::toggled, this, &PenButton::Slide);
+    connect(this, &PenButton::RightTapped, this, &PenButton::OpenEditor);
+    connect(this, &PenButton::clicked, this, [this] {
+        if (isChecked())
+            OpenEditor();
+        emit Selected();
+    });
+}
+
+void PenButton::SetPenAttributes(const PenAttributes& pen)
+{
+    _pen = pen;
+    SetName(Dictionary::GetString("Pen/Name", PenArt::NameOf(pen.type), QString::number(pen.size)));
+    update();
+}
+
+void PenButton::InvertIfBackgroundColor()
+{
+    const QColor unseen = Theme::IsDark() ? Qt::black : Qt::white;
+    if (_pen.color.rgba() == unseen.rgba())
+        _pen.color = Theme::IsDark() ? Qt::white : Qt::black;
+    update();
+}
+
+void PenButton::PaintFace(QPainter& painter)
+{
+    const double raised = _rise.state() == QAbstractAnimation::Running ? _rise.currentValue().toDouble() : isChecked();
+    painter.setOpacity(isEnabled() ? 1 : DisabledOpacity);
+    PenArt::Paint(painter, {width() / 2.0, height() - RestingHeight - raised * Rise}, _pen);
+}
+
+void PenButton::OpenEditor()
+{
+    auto* editor = new ColorSizeFlyout(_pen);
+    connect(editor, &ColorSizeFlyout::Updated, this, [this](const PenAttributes& pen) {
+        SetPenAttributes(pen);
+        emit Updated(pen);
+    });
+    connect(editor, &ColorSizeFlyout::Selected, Flyout::Open(editor, this), &Flyout::Close);
+}
+
+void PenButton::Slide(bool up)
+{
+    if (!isVisible())
+        return;
+    _rise.setDirection(up ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    _rise.start();
+}
+
+} // namespace pavilune::editor

@@ -1,0 +1,40 @@
+// One pen, standing on the lower edge of its bar. The selected one, which is the checked one, rises above the others.
+// A click on that one, or a right tap on any, opens the pen editor.
+#pragma once
+
+#include "base/pen_attributes.h"
+#include "editor/controls/common/painted_button.h"
+
+#include <QVariantAnimation>
+
+namespace pavilune::editor {
+
+class PenButton : public PaintedButton {
+    Q_OBJECT
+
+public:
+    explicit PenButton(const PenAttributes& pen = {});
+
+    const PenAttributes& GetPenAttributes() const { return _pen; }
+    void SetPenAttributes(const PenAttributes& pen);
+    /// A black pen turns white in the dark theme, and a white one black in the light theme.
+    void InvertIfBackgroundColor();
+
+signals:
+    void Selected();
+    /// The user has edited the pen.
+    void Updated(const pavilune::PenAttributes& pen);
+
+protected:
+    void PaintFace(QPainter& painter) override;
+
+private:
+    void OpenEditor();
+    void Slide(bool up);
+
+    PenAttributes _pen;
+    /// From 0 at rest to 1 when raised.
+    QVariantAnimation _rise;
+};
+
+} // namespace pavilune::editor
