@@ -17,7 +17,7 @@ bool IsBlackPaper()
 
 } // namespace
 
-TuneButton::TuneButton(QWidget* parent) : IconButton(Glyph::Paper, Dictionary::GetString("Paper/Choose"), {}, parent)
+TuneButton::TuneButton() : IconButton(Glyph::Paper, Dictionary::GetString("Paper/Choose"))
 {
     connect(this, &TuneButton::clicked, this, &TuneButton::Open);
 }

@@ -17,7 +17,7 @@ class TuneButton : public IconButton {
     Q_OBJECT
 
 public:
-    explicit TuneButton(QWidget* parent = nullptr);
+    TuneButton();
     ~TuneButton() override;
 
 signals:

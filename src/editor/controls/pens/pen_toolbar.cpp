@@ -1,11 +1,9 @@
 #include "editor/controls/pens/pen_toolbar.h"
 
-#include "base/color_helper.h"
 #include "editor/controls/common/separator.h"
 #include "editor/controls/pens/pen_button_grid.h"
 #include "editor/controls/tools/text_and_shape_button.h"
 #include "editor/controls/tools/tool_buttons.h"
-#include "platform/ui/theme.h"
 
 #include <QHBoxLayout>
 
@@ -13,8 +11,8 @@
 
 namespace pavilune::editor {
 
-PenToolbar::PenToolbar(QWidget* parent)
-    : QWidget(parent), _penStack(new PenButtonGrid), _inkModeButton(new InkModeButton), _rulerButton(new RulerButton),
+PenToolbar::PenToolbar()
+    : _penStack(new PenButtonGrid), _inkModeButton(new InkModeButton), _rulerButton(new RulerButton),
       _textAndShapesButton(new TextAndShapeButton), _eraserButton(new EraserButton), _selectButton(new SelectionButton),
       _viewButton(new ToolButton)
 {
@@ -93,25 +91,21 @@ bool PenToolbar::GetRulerVisibility() const
     return _rulerButton->isChecked();
 }
 
-void PenToolbar::InvertBackground(const QColor& paper)
+void PenToolbar::InvertBackground()
 {
-    Theme::SetDark(ColorHelper::IsDark(paper));
     _penStack->InvertIfBackgroundColor();
     emit ModeChangeRequested();
 }
 
-bool PenToolbar::Keyboard(int key)
+void PenToolbar::Keyboard(Qt::Key key)
 {
-    static const std::map<int, Modes> modes{{Qt::Key_E, Modes::Erasing}, {Qt::Key_G, Modes::Shaping},
+    static const std::map<Qt::Key, Modes> modes{{Qt::Key_E, Modes::Erasing}, {Qt::Key_G, Modes::Shaping},
                                             {Qt::Key_I, Modes::Inking},  {Qt::Key_S, Modes::Selecting},
                                             {Qt::Key_T, Modes::Texting}, {Qt::Key_V, Modes::Viewing}};
     if (const auto mode = modes.find(key); mode != modes.end())
         SetCurrentMode(mode->second);
     else if (key == Qt::Key_R || key == Qt::Key_P)
         _rulerButton->ToggleRuler(key == Qt::Key_R ? RulerModes::Ruler : RulerModes::Protractor);
-    else
-        return false;
-    return true;
 }
 
 void PenToolbar::OnPenChosen()

@@ -23,7 +23,7 @@ class PenToolbar : public QWidget {
 
 public:
     /// It is as wide as its buttons, and gives up pens where there is less room.
-    explicit PenToolbar(QWidget* parent = nullptr);
+    PenToolbar();
 
     /// Shows a mode that was set elsewhere, and emits nothing.
     void Update(Modes mode);
@@ -34,10 +34,10 @@ public:
     RulerModes GetRulerMode() const;
     bool GetRulerVisibility() const;
 
-    /// Gives the program the theme that goes with this paper, and swaps black and white pens to match.
-    void InvertBackground(const QColor& paper);
-    /// The one-letter tool keys, as Qt::Key. False for any other key.
-    bool Keyboard(int key);
+    /// Swaps black and white pens to suit the theme, which follows the paper.
+    void InvertBackground();
+    /// The one-letter tool keys. Any other key does nothing.
+    void Keyboard(Qt::Key key);
 
 signals:
     void ModeChangeRequested();

@@ -1,0 +1,70 @@
+#include "editor/controls/context/text_toolbar.h"
+
+#include "editor/controls/colors/colors_flyout.h"
+#include "editor/controls/colors/swatch.h"
+#include "platform/ui/icon_button.h"
+#include "services/dictionary.h"
+#include "setting/settings.h"
+
+#include <QPointer>
+
+namespace pavilune::editor {
+
+namespace {
+
+constexpr BarCommand Sizes[]{{"FontIncrease", Glyph::FontLarger, "Text/FontIncrease"},
+                             {"FontDecrease", Glyph::FontSmaller, "Text/FontDecrease"}};
+
+constexpr BarCommand Styles[]{{"Bold", Glyph::Bold, "Text/Bold"},
+                              {"Italic", Glyph::Italic, "Text/Italic"},
+                              {"Underlined", Glyph::Underline, "Text/Underlined"},
+                              {"Strikethrough", Glyph::Strikethrough, "Text/Strikethrough"},
+                              {"MakeLink", Glyph::Link, "Text/MakeLink"}};
+
+constexpr BarCommand Alignments[]{{"AlignLeft", Glyph::TextLeft, "Text/AlignLeft"},
+                                  {"AlignCenter", Glyph::TextCenter, "Text/AlignCenter"},
+                                  {"AlignRight", Glyph::TextRight, "Text/AlignRight"}};
+
+constexpr BarCommand Lists[]{{"BulletedList", Glyph::Bullets, "Text/BulletedList"},
+                             {"NumberedList", Glyph::Numbering, "Text/NumberedList"},
+                             {"DecreaseIndent", Glyph::Outdent, "Text/DecreaseIndent"},
+                             {"IncreaseIndent", Glyph::Indent, "Text/IncreaseIndent"}};
+
+} // namespace
+
+TextToolbar::TextToolbar()
+    : CommandBar("Close", "Text/Close"),
+      _fontColor(new IconButton(Swatch::Icon(Settings::FontColor()), Dictionary::GetString("Text/FontColor")))
+{
+    AddWidget(_fontColor);
+    AddGroup(Sizes);
+    AddGroup(Styles);
+    AddGroup(Alignments);
+    AddGroup(Lists);
+
+    connect(_fontColor, &IconButton::clicked, this, [this] { Spawn(PickFontColorAsync()); });
+    connect(this, &TextToolbar::Click, this, [this](const QString& tag) {
+        if (tag == "Close")
+            hide();
+    });
+}
+
+void TextToolbar::Escape()
+{
+    if (!isHidden())
+        emit Click("Close");
+}
+
+Task<> TextToolbar::PickFontColorAsync()
+{
+    const QPointer self(this);
+    const auto color =
+        co_await ColorsFlyout::SelectAsync(_fontColor, Settings::FontColor(), Brushes::Palette::PenColors);
+    if (!self || !color)
+        co_return;
+    Settings::FontColor.Set(*color);
+    _fontColor->setIcon(Swatch::Icon(*color));
+    emit Click("FontColor", *color);
+}
+
+} // namespace pavilune::editor
