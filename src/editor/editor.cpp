@@ -9,7 +9,7 @@
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
-#include "entities/ink/point_eraser.h"
+#include "platform/error.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
@@ -35,7 +35,6 @@ Editor::Editor(StorageFile startFile) : _startFile(std::move(startFile))
     whole->addWidget(_layout);
     setFocusProxy(_layout);
 
-    PointEraser::SetMode(Settings::EraserMode());
     History::Init();
 
     BindNoteCommands();

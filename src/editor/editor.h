@@ -8,6 +8,7 @@
 #include "editor/page/keyboard.h"
 #include "editor/page/note_session.h"
 #include "editor/page/save_as.h"
+#include "editor/page/toolbars.h"
 #include "platform/ui/page.h"
 
 namespace pavilune::editor {
@@ -60,6 +61,8 @@ private:
     AutoSave _autoSave{Sheets()};
     Keyboard _keyboard{*this};
     StorageFile _startFile;
+    Toolbars _toolbars{*this};
+    bool _awaitsFile;
 };
 
 } // namespace pavilune::editor

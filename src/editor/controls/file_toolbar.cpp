@@ -1,6 +1,7 @@
 #include "editor/controls/file_toolbar.h"
 
 #include "editor/controls/command_button.h"
+#include "editor/controls/paper/tune_button.h"
 #include "sheet/history/history.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,9 @@ void LayOutInRow(QWidget* parent, std::initializer_list<QWidget*> widgets)
 
 FileToolbar::FileToolbar() : _undo(NewButton(Command::Undo)), _redo(NewButton(Command::Redo)), _overflow(new QWidget)
 {
-    LayOutInRow(_overflow, {NewButton(Command::Paste), NewButton(Command::New)});
+    auto* paper = new TuneButton;
+    connect(paper, &TuneButton::Updated, this, &FileToolbar::SettingsUpdated);
+    LayOutInRow(_overflow, {NewButton(Command::Paste), NewButton(Command::New), paper});
     LayOutInRow(this, {_undo, _redo, _overflow});
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 

@@ -1,4 +1,4 @@
-// Undo, redo, paste and new note, with room for the paper button. There is one in the toolbar and one in the menu.
+// Undo, redo, paste, new note and the paper button. There is one in the toolbar and one in the menu.
 #pragma once
 
 #include "editor/page/command.h"

@@ -28,9 +28,9 @@ struct Design {
     double halfWidth;
     QRgb headColor;
     /// The right half of the head's outline, from top to bottom.
-    QPolygonF head;
+    QList<QPointF> head;
     /// All of the inked point.
-    QPolygonF point;
+    QList<QPointF> point;
 };
 
 /// In the order of PenAttributes::Type.
@@ -38,28 +38,28 @@ const std::array<Design, 5> Designs{{
     {.name = "Pen/Marker",
      .halfWidth = 7,
      .headColor = Plastic,
-     .head = {{{2.4, 6}, {5.5, 15}, {5.5, Shoulder}}},
-     .point = {{{-1.6, 6}, {-1.3, 1}, {0, 0}, {1.3, 1}, {1.6, 6}}}},
+     .head = {{2.4, 6}, {5.5, 15}, {5.5, Shoulder}},
+     .point = {{-1.6, 6}, {-1.3, 1}, {0, 0}, {1.3, 1}, {1.6, 6}}},
     {.name = "Pen/Pencil",
      .halfWidth = 7,
      .headColor = Wood,
-     .head = {{{2.5, 6.5}, {7, Shoulder}}},
-     .point = {{{-2.5, 6.5}, {0, 0}, {2.5, 6.5}}}},
+     .head = {{2.5, 6.5}, {7, Shoulder}},
+     .point = {{-2.5, 6.5}, {0, 0}, {2.5, 6.5}}},
     {.name = "Pen/Calligraphy",
      .halfWidth = 7,
      .headColor = Brass,
-     .head = {{{0.6, 0}, {2.6, 5.5}, {6, 11}, {4.6, 14}, {4, Shoulder}}},
-     .point = {{{-0.3, 0}, {0.3, 0}, {0.3, 8.6}, {1.4, 10}, {0, 11.5}, {-1.4, 10}, {-0.3, 8.6}}}},
+     .head = {{0.6, 0}, {2.6, 5.5}, {6, 11}, {4.6, 14}, {4, Shoulder}},
+     .point = {{-0.3, 0}, {0.3, 0}, {0.3, 8.6}, {1.4, 10}, {0, 11.5}, {-1.4, 10}, {-0.3, 8.6}}},
     {.name = "Pen/Highlighter",
      .halfWidth = 10,
      .headColor = Plastic,
-     .head = {{{5, 8}, {5.4, 11.5}, {6.8, 14.5}, {9, Shoulder}}},
-     .point = {{{-3.6, 8}, {-3.6, 3.4}, {-2.9, 1.5}, {-1.5, 0.3}, {0, 0}, {1.5, 0.3}, {2.9, 1.5}, {3.6, 3.4}, {3.6, 8}}}},
+     .head = {{5, 8}, {5.4, 11.5}, {6.8, 14.5}, {9, Shoulder}},
+     .point = {{-3.6, 8}, {-3.6, 3.4}, {-2.9, 1.5}, {-1.5, 0.3}, {0, 0}, {1.5, 0.3}, {2.9, 1.5}, {3.6, 3.4}, {3.6, 8}}},
     {.name = "Pen/HighlighterSquared",
      .halfWidth = 10,
      .headColor = Plastic,
-     .head = {{{6, 8}, {6, 13}, {9, 14.5}, {9, Shoulder}}},
-     .point = {{{-4.5, 8}, {-4.5, 3.5}, {4.5, 0}, {4.5, 8}}}},
+     .head = {{6, 8}, {6, 13}, {9, 14.5}, {9, Shoulder}},
+     .point = {{-4.5, 8}, {-4.5, 3.5}, {4.5, 0}, {4.5, 8}}},
 }};
 
 const Design& DesignOf(PenAttributes::Type type)
