@@ -9,14 +9,19 @@
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "entities/ink/point_eraser.h"
+#include "entities/text/text.h"
 #include "setting/settings.h"
 #include "sheet/input/custom_cursor.h"
 
 namespace pavilune::editor {
 
 Toolbars::Toolbars(Editor& editor)
-    : _sheets(editor.Sheets()), _commands(editor.Commands()), _penToolbar(new PenToolbar),
-      _selectionToolbar(new SelectionToolbar), _textToolbar(new TextToolbar), _recognizerToolbar(new RecognizerToolbar)
+    : _sheets(editor.Sheets()),
+      _commands(editor.Commands()),
+      _penToolbar(new PenToolbar),
+      _selectionToolbar(new SelectionToolbar),
+      _textToolbar(new TextToolbar),
+      _recognizerToolbar(new RecognizerToolbar)
 {
     editor.Layout().SetPenToolbar(_penToolbar);
     for (QWidget* bar : std::initializer_list<QWidget*>{_selectionToolbar, _textToolbar, _recognizerToolbar})
@@ -60,8 +65,6 @@ void Toolbars::ApplyTools()
     _sheets.SetCurrentMode(_penToolbar->GetCurrentMode());
     _sheets.SetCurrentPen(_penToolbar->GetCurrentPen());
     _sheets.SetCurrentShape(_penToolbar->GetCurrentShape());
-    _sheets.SetRulerMode(_penToolbar->GetRulerMode());
-    _sheets.SetRulerOn(_penToolbar->GetRulerVisibility());
     PointEraser::SetMode(Settings::EraserMode());
     CustomCursor::SetCursor(_penToolbar->GetCurrentMode());
 }

@@ -45,7 +45,8 @@ QBrush Spectrum()
 CustomColorDialog::CustomColorDialog(const QColor& color)
     : Dialog(Dictionary::GetString("Color/DialogTitle")),
       _shades(new ColorPlane(Dictionary::GetString("Color/Shade"), Qt::Horizontal | Qt::Vertical)),
-      _hues(new ColorPlane(Dictionary::GetString("Color/Hue"), Qt::Horizontal)), _code(new QLineEdit),
+      _hues(new ColorPlane(Dictionary::GetString("Color/Hue"), Qt::Horizontal)),
+      _code(new QLineEdit),
       _sample(_code->addAction(QIcon(), QLineEdit::LeadingPosition))
 {
     AddContent(BuildPicker());

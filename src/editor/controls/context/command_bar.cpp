@@ -11,7 +11,8 @@
 namespace pavilune::editor {
 
 CommandBar::CommandBar(const char* closeTag, const char* closeNameKey)
-    : _fixed(new QHBoxLayout), _groups(new QHBoxLayout),
+    : _fixed(new QHBoxLayout),
+      _groups(new QHBoxLayout),
       _more(new IconButton(Glyph::More, Dictionary::GetString("Bar/More")))
 {
     Theme::SetRole(this, Theme::Role::Card);

@@ -22,7 +22,8 @@ constexpr int TextHeight = 76;
 } // namespace
 
 RecognizerToolbar::RecognizerToolbar()
-    : _textBox(new QPlainTextEdit), _languages(new QComboBox),
+    : _textBox(new QPlainTextEdit),
+      _languages(new QComboBox),
       _ignoreCasing(new ToggleSwitch(Dictionary::GetString("Recognizer/IgnoreCasing"))),
       _copyButton(new QPushButton(Dictionary::GetString("Recognizer/Copy"))),
       _replaceButton(new QPushButton(Dictionary::GetString("Recognizer/Replace")))

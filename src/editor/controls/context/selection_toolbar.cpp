@@ -30,7 +30,8 @@ constexpr BarCommand Alignments[]{
 } // namespace
 
 SelectionToolbar::SelectionToolbar()
-    : CountingBar("Selection/Clear"), _penButton(new PenButton),
+    : CountingBar("Selection/Clear"),
+      _penButton(new PenButton),
       _alignButton(new IconButton(Glyph::AlignLeft, Dictionary::GetString("Selection/Align")))
 {
     _penButton->setChecked(true);

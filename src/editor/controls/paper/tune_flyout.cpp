@@ -44,9 +44,11 @@ QString Oriented(const QString& paperName, bool landscape)
 
 TuneFlyout::TuneFlyout()
     : _portrait(NamedButton(Glyph::Portrait, "Paper/Portrait")),
-      _landscape(NamedButton(Glyph::Landscape, "Paper/Landscape")), _color(NamedButton(Glyph::Color, "Paper/Color")),
+      _landscape(NamedButton(Glyph::Landscape, "Paper/Landscape")),
+      _color(NamedButton(Glyph::Color, "Paper/Color")),
       _borderLine(new ToggleSwitch(Dictionary::GetString("Paper/BorderLine"))),
-      _writingPane(new ToggleSwitch(Dictionary::GetString("Paper/WritingPane"))), _paperGrid(new QGridLayout)
+      _writingPane(new ToggleSwitch(Dictionary::GetString("Paper/WritingPane"))),
+      _paperGrid(new QGridLayout)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});

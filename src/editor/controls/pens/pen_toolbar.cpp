@@ -12,8 +12,12 @@
 namespace pavilune::editor {
 
 PenToolbar::PenToolbar()
-    : _penStack(new PenButtonGrid), _inkModeButton(new InkModeButton), _rulerButton(new RulerButton),
-      _textAndShapesButton(new TextAndShapeButton), _eraserButton(new EraserButton), _selectButton(new SelectionButton),
+    : _penStack(new PenButtonGrid),
+      _inkModeButton(new InkModeButton),
+      _rulerButton(new RulerButton),
+      _textAndShapesButton(new TextAndShapeButton),
+      _eraserButton(new EraserButton),
+      _selectButton(new SelectionButton),
       _viewButton(new ToolButton)
 {
     BuildLayout();
@@ -28,9 +32,9 @@ void PenToolbar::BuildLayout()
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     row->setSpacing(0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{_penStack, new Separator, _inkModeButton, _rulerButton,
-                                                           _textAndShapesButton, _eraserButton, _selectButton,
-                                                           _viewButton})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{_penStack, new Separator, _inkModeButton, _rulerButton, _textAndShapesButton,
+                                         _eraserButton, _selectButton, _viewButton})
         row->addWidget(widget);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
@@ -100,8 +104,8 @@ void PenToolbar::InvertBackground()
 void PenToolbar::Keyboard(Qt::Key key)
 {
     static const std::map<Qt::Key, Modes> modes{{Qt::Key_E, Modes::Erasing}, {Qt::Key_G, Modes::Shaping},
-                                            {Qt::Key_I, Modes::Inking},  {Qt::Key_S, Modes::Selecting},
-                                            {Qt::Key_T, Modes::Texting}, {Qt::Key_V, Modes::Viewing}};
+                                                {Qt::Key_I, Modes::Inking},  {Qt::Key_S, Modes::Selecting},
+                                                {Qt::Key_T, Modes::Texting}, {Qt::Key_V, Modes::Viewing}};
     if (const auto mode = modes.find(key); mode != modes.end())
         SetCurrentMode(mode->second);
     else if (key == Qt::Key_R || key == Qt::Key_P)
