@@ -108,7 +108,7 @@ auto FollowLastNote()
 
 } // namespace
 
-Commands::Commands(GridSelection& selection, const ProjectList& projects) : _selection(selection), _projects(projects)
+Commands::Commands(GridSelection& selection, const ProjectList& projects, QObject* parent) : QObject(parent), _selection(selection), _projects(projects)
 {
     AddNoteCommands();
     AddProjectCommands();

@@ -25,7 +25,7 @@ class Commands : public QObject {
 
 public:
     /// The commands act on the selected notes and on the current project.
-    Commands(GridSelection& selection, const ProjectList& projects);
+    Commands(GridSelection& selection, const ProjectList& projects, QObject* parent);
 
     /// By tag, which is also the action's object name.
     QAction* Get(const QString& tag) const;
