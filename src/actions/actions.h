@@ -26,7 +26,7 @@ Task<> ExportToFolderAsync(NoteList selected);
 Task<> EmailAsync(NoteList selected);
 Task<> ShareAsync(NoteList selected);
 
-// One note, such as the open one. The PDF gets the open note's paper.
+// One note, such as the open one.
 Task<> ExportToPDFAsync(NotePtr note);
 Task<> ExportToFolderAsync(NotePtr note);
 Task<> EmailAsync(NotePtr note);

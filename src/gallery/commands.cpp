@@ -59,6 +59,13 @@ Task<> OnFirstAsync(NoteList selected)
     co_await Action(selected.front());
 }
 
+/// The mail program may run for as long as the user writes, and the gallery stays usable meanwhile.
+Task<> StartEmailAsync(NoteList notes)
+{
+    Spawn(Actions::EmailAsync(std::move(notes)));
+    co_return;
+}
+
 Task<> ReloadAllNotesAsync()
 {
     const Progress::Scope busy;
@@ -81,7 +88,7 @@ constexpr Row<NoteList> NoteCommands[]{
     {"Delete", Glyph::Delete, "Gallery/Delete", OnAllAsync<AskAndDeleteAsync>},
     {"ExportPDF", Glyph::Pdf, "Gallery/ExportPDF", OnAllAsync<Actions::ExportToPDFAsync>},
     {"ExportToFolder", Glyph::Export, "Gallery/ExportToFolder", OnAllAsync<Actions::ExportToFolderAsync>},
-    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<Actions::EmailAsync>},
+    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<StartEmailAsync>},
     {"Share", Glyph::Share, "Gallery/Share", OnAllAsync<Actions::ShareAsync>},
     {"Print", Glyph::Print, "Gallery/Print", OnFirstAsync<Actions::PrintAsync>},
 };

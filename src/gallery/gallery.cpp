@@ -57,7 +57,7 @@ void CatchSecondClick(QWidget* window)
 
 Gallery::Gallery()
     : _projectList(new ProjectList),
-      _commands(_selection, *_projectList),
+      _commands(_selection, *_projectList, this),
       _noteGrid(new NoteGrid(_selection)),
       _emptyState(new EmptyState),
       _progressRing(new BusyRing(RingSide)),

@@ -9,6 +9,8 @@ class QPushButton;
 namespace pavilune::gallery {
 
 class EmptyState : public QWidget {
+    Q_OBJECT
+
 public:
     EmptyState();
 

@@ -14,6 +14,8 @@ class IconButton;
 namespace pavilune::gallery {
 
 class SelectionToolbar : public QWidget {
+    Q_OBJECT
+
 public:
     /// `commands` begin with the one that is needed most.
     SelectionToolbar(QAction* clear, const QList<QAction*>& commands);
