@@ -3,6 +3,7 @@
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
 #include "editor/editor.h"
+#include "gallery/gallery.h"
 #include "platform/desktop/product.h"
 #include "platform/error.h"
 #include "platform/files/file_error.h"
@@ -68,7 +69,9 @@ Task<> MainPage::StartAsync(StorageFile file)
         co_return;
     Spawn(NoteData::ReloadAllAsync());
 
-    Navigate(new editor::Editor(file && CanOpen(file) ? file : StorageFile()));
+    auto* editor = new editor::Editor(file && CanOpen(file) ? file : StorageFile());
+    connect(editor, &editor::Editor::OnBrowse, this, &MainPage::Browse);
+    Navigate(editor);
     _started = true;
     if (const StorageFile latest = std::exchange(_pendingFile, {}))
         OpenWith(latest);
@@ -131,6 +134,13 @@ void MainPage::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     emit CloseRequested();
+}
+
+void MainPage::Browse()
+{
+    auto* gallery = new gallery::Gallery;
+    connect(gallery, &gallery::Gallery::GoBack, this, &MainPage::GoBack);
+    Navigate(gallery);
 }
 
 void MainPage::ShowInPreferredMode()

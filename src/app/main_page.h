@@ -46,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Browse();
     void ShowInPreferredMode();
     void BringToFront(Page* page);
 

@@ -212,8 +212,8 @@ TEST_F(GalleryTest, FoldersAndTheirScrollPositionsOutliveThePage)
     for (const char* tag : {"NewProject", "RenameProject", "DeleteProject"})
         EXPECT_FALSE(Command(tag).isEnabled()) << tag;
 
-    Grid().verticalScrollBar()->setValue(900);
-    const QString name = InView().at(4);
+    Grid().verticalScrollBar()->setValue(920);
+    const QString name = InView().at(3);
     const QRect note = Parts(name).cover;
     Click(note);
     ASSERT_EQ(returns, 1);

@@ -67,8 +67,7 @@ void DragScroll::Press(const QMouseEvent& event)
     // whatever the first has brought up.
     _isTap = _scroller->state() != QScroller::Scrolling && event.type() == QEvent::MouseButtonPress;
     _pressedAt = event.position();
-    if (_isTap)
-        _hold.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
+    _hold.start(QGuiApplication::styleHints()->mousePressAndHoldInterval(), this);
     _scroller->handleInput(QScroller::InputPress, event.position(), qint64(event.timestamp()));
 }
 
