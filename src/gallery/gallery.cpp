@@ -137,8 +137,8 @@ QWidget* Gallery::BuildToolbar()
     row->addStretch();
     row->addWidget(_filterTextBox, 1);
     row->addSpacing(Metrics::Gap);
-    row->addWidget(NewCommandButton(_commands.Get("NewFolder"), Qt::ToolButtonTextBesideIcon));
-    row->addWidget(NewCommandButton(_commands.Get("NewNote"), Qt::ToolButtonTextBesideIcon));
+    row->addWidget(new CommandButton(_commands.Get("NewFolder"), Qt::ToolButtonTextBesideIcon));
+    row->addWidget(new CommandButton(_commands.Get("NewNote"), Qt::ToolButtonTextBesideIcon));
     row->addWidget(overflow);
     return toolbar;
 }
@@ -152,7 +152,7 @@ QWidget* Gallery::BuildProjectPane()
     top->setSpacing(0);
     top->addWidget(heading, 1);
     for (QAction* command : _commands.GetAll({"NewProject", "RenameProject", "DeleteProject"}))
-        top->addWidget(NewCommandButton(command));
+        top->addWidget(new CommandButton(command));
 
     auto* menu = new QMenu(this);
     menu->addActions(_commands.GetAll(ProjectTags));

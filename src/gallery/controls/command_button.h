@@ -1,15 +1,22 @@
-// The buttons of the gallery's bars.
+// A button that shows and triggers one of the gallery's commands.
 #pragma once
 
 #include "platform/ui/icon_button.h"
 
-class QAction;
+#include <QAction>
 
 namespace pavilune::gallery {
 
-/// It shows and triggers `command`.
-IconButton* NewCommandButton(QAction* command, Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
-/// The button with three dots, and the empty menu that it opens and owns.
-IconButton* NewMoreButton();
+class CommandButton : public IconButton {
+public:
+    explicit CommandButton(QAction* command, Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly)
+        : IconButton(command->icon(), command->text(), command->shortcut())
+    {
+        setToolButtonStyle(style);
+        setEnabled(command->isEnabled());
+        connect(command, &QAction::enabledChanged, this, &QWidget::setEnabled);
+        connect(this, &QToolButton::clicked, command, &QAction::trigger);
+    }
+};
 
 } // namespace pavilune::gallery

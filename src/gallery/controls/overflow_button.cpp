@@ -1,23 +1,16 @@
 #include "gallery/controls/overflow_button.h"
 
-#include "gallery/controls/command_button.h"
 #include "gallery/grid/thumbnail_size.h"
 #include "services/dictionary.h"
 #include "setting/settings.h"
 
 #include <QActionGroup>
-#include <QHBoxLayout>
 #include <QMenu>
 
 namespace pavilune::gallery {
 
 OverflowButton::OverflowButton(const QList<QAction*>& projectCommands, const QList<QAction*>& libraryCommands)
 {
-    IconButton* button = NewMoreButton();
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(button);
-
     auto* sizes = new QActionGroup(this);
     for (const ThumbnailSize& size : ThumbnailSize::All) {
         QAction* toggle = sizes->addAction(Dictionary::GetString(size.textKey));
@@ -30,12 +23,11 @@ OverflowButton::OverflowButton(const QList<QAction*>& projectCommands, const QLi
         emit ThumbnailSizeChanged();
     });
 
-    QMenu* menu = button->menu();
-    menu->addActions(projectCommands);
-    menu->addSeparator();
-    menu->addActions(sizes->actions());
-    menu->addSeparator();
-    menu->addActions(libraryCommands);
+    Menu().addActions(projectCommands);
+    Menu().addSeparator();
+    Menu().addActions(sizes->actions());
+    Menu().addSeparator();
+    Menu().addActions(libraryCommands);
 }
 
 } // namespace pavilune::gallery

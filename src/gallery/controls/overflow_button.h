@@ -1,12 +1,13 @@
 // The gallery's menu: the commands on the current project, the thumbnail sizes, and the commands on the library.
 #pragma once
 
+#include "gallery/controls/more_button.h"
+
 #include <QList>
-#include <QWidget>
 
 namespace pavilune::gallery {
 
-class OverflowButton : public QWidget {
+class OverflowButton : public MoreButton {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #include "gallery/controls/selection_toolbar.h"
 
 #include "gallery/controls/command_button.h"
+#include "gallery/controls/more_button.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
@@ -18,7 +19,7 @@ constexpr int LeastButtonWidth = 68;
 } // namespace
 
 SelectionToolbar::SelectionToolbar(QAction* clear, const QList<QAction*>& commands)
-    : _commands(commands), _selectionCounter(new QLabel), _moreButton(NewMoreButton())
+    : _commands(commands), _selectionCounter(new QLabel), _moreButton(new MoreButton)
 {
     // The bar fits itself to the window, not the window to the bar.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -27,12 +28,12 @@ SelectionToolbar::SelectionToolbar(QAction* clear, const QList<QAction*>& comman
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(Metrics::Spacing, Metrics::Gap + 1, Metrics::Spacing, Metrics::Gap);
     row->setSpacing(Metrics::Gap);
-    row->addWidget(NewCommandButton(clear));
+    row->addWidget(new CommandButton(clear));
     row->addWidget(_selectionCounter, 1);
     for (QAction* command : commands) {
-        IconButton* button = NewCommandButton(command, Qt::ToolButtonTextUnderIcon);
+        auto* button = new CommandButton(command, Qt::ToolButtonTextUnderIcon);
         row->addWidget(button);
-        button->setFixedWidth(qMax(LeastButtonWidth, button->sizeHint().width()));
+        button->setFixedSize(button->sizeHint().expandedTo({LeastButtonWidth, 0}));
         _buttons.append(button);
     }
     row->addWidget(_moreButton);
@@ -62,15 +63,15 @@ void SelectionToolbar::Fit()
 {
     const int iconButtons = 2 * (Metrics::Target + Metrics::Gap);
     int room = width() - 2 * Metrics::Spacing - iconButtons - _selectionCounter->sizeHint().width();
-    QMenu* menu = _moreButton->menu();
-    menu->clear();
+    QMenu& menu = _moreButton->Menu();
+    menu.clear();
     for (qsizetype index = 0; index < _buttons.size(); ++index) {
         room -= _buttons[index]->minimumWidth() + Metrics::Gap;
         _buttons[index]->setVisible(room >= 0);
         if (room < 0)
-            menu->addAction(_commands[index]);
+            menu.addAction(_commands[index]);
     }
-    _moreButton->setVisible(!menu->isEmpty());
+    _moreButton->setVisible(!menu.isEmpty());
 }
 
 } // namespace pavilune::gallery

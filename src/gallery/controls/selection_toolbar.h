@@ -7,11 +7,9 @@
 
 class QLabel;
 
-namespace pavilune {
-class IconButton;
-}
-
 namespace pavilune::gallery {
+
+class MoreButton;
 
 class SelectionToolbar : public QWidget {
     Q_OBJECT
@@ -30,9 +28,9 @@ private:
     void Fit();
 
     QList<QAction*> _commands;
-    QList<IconButton*> _buttons;
+    QList<QWidget*> _buttons;
     QLabel* _selectionCounter;
-    IconButton* _moreButton;
+    MoreButton* _moreButton;
 };
 
 } // namespace pavilune::gallery

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pavilune::gallery {
 namespace {
@@ -33,6 +34,14 @@ QRectF Part(const QRectF& box, qreal left, qreal top, qreal right, qreal bottom)
     return {at(left, top), at(right, bottom)};
 }
 
+/// The accent, thinned with white to that `strength`.
+QColor AccentTint(float strength)
+{
+    const QColor accent = Theme::Colors().accent;
+    const auto thin = [strength](float channel) { return std::lerp(1.0F, channel, strength); };
+    return QColor::fromRgbF(thin(accent.redF()), thin(accent.greenF()), thin(accent.blueF()));
+}
+
 } // namespace
 
 void CoverPainter::PaintSheet(QPainter& painter, const QRect& box, const QImage& picture)
@@ -48,13 +57,12 @@ void CoverPainter::PaintSheet(QPainter& painter, const QRect& box, const QImage&
 
 void CoverPainter::PaintFolder(QPainter& painter, const QRect& box, const QImage& picture)
 {
-    const QColor accent = Theme::Colors().accent;
     const qreal radius = box.width() / 16.0;
     QPainterPath back;
     back.setFillRule(Qt::WindingFill);
     back.addRoundedRect(Part(box, 0, 0.16, 0.45, 0.5), radius, radius);
     back.addRoundedRect(Part(box, 0, 0.23, 1, 1), radius, radius);
-    painter.fillPath(back, accent);
+    painter.fillPath(back, AccentTint(0.78));
 
     if (!picture.isNull()) {
         QRect room = Part(box, 0.12, 0.29, 0.88, 1).toRect();
@@ -66,10 +74,10 @@ void CoverPainter::PaintFolder(QPainter& painter, const QRect& box, const QImage
         painter.restore();
     }
 
-    const QRectF front = Part(box, 0, 0.6, 1, 1);
+    const QRectF front = Part(box, 0, picture.isNull() ? 0.34 : 0.6, 1, 1);
     QLinearGradient shade(front.topLeft(), front.bottomLeft());
-    shade.setColorAt(0, accent.lighter(Theme::IsDark() ? 120 : 142));
-    shade.setColorAt(1, accent.lighter(Theme::IsDark() ? 108 : 126));
+    shade.setColorAt(0, AccentTint(0.42));
+    shade.setColorAt(1, AccentTint(0.55));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
     painter.drawRoundedRect(front, radius, radius);
