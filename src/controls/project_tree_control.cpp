@@ -16,7 +16,7 @@ constexpr int PathRole = Qt::UserRole;
 constexpr std::chrono::milliseconds PollInterval{200};
 constexpr int Indentation = 28;
 /// Half a row shows that there is more to scroll to.
-constexpr QSize PreferredSize(300, Metrics::Target * 11 / 2);
+constexpr QSize PreferredSize(300, Metrics::Target * 13 / 2);
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const Project& project, Glyph glyph)
 {

@@ -115,7 +115,8 @@ auto FollowLastNote()
 
 } // namespace
 
-Commands::Commands(GridSelection& selection, const ProjectList& projects, QObject* parent) : QObject(parent), _selection(selection), _projects(projects)
+Commands::Commands(GridSelection& selection, const ProjectList& projects, QObject* parent)
+    : QObject(parent), _selection(selection), _projects(projects)
 {
     AddNoteCommands();
     AddProjectCommands();

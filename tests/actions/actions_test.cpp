@@ -44,7 +44,8 @@ TEST_F(ActionsTest, NameDialogsOfferOkOnlyForAUsableName)
     RenameProjectDialog renameProject("Work");
     NoteMergeDialog merge({library.Get("Work/Plan"), library.Get("Work/Memo")});
     const auto ok = [](const Dialog& dialog) { return dialog.Button(Dialog::Result::Primary)->isEnabled(); };
-    EXPECT_THAT((std::array{ok(rename), ok(newProject), ok(renameProject), ok(merge)}), ElementsAre(false, false, false, true));
+    EXPECT_THAT((std::array{ok(rename), ok(newProject), ok(renameProject), ok(merge)}),
+                ElementsAre(false, false, false, true));
 
     const struct {
         Dialog& dialog;
@@ -52,13 +53,20 @@ TEST_F(ActionsTest, NameDialogsOfferOkOnlyForAUsableName)
         bool ok;
         QString message;
     } cases[]{
-        {rename, "a#1", false, "can't be used"}, {rename, "a/b", false, "can't be used"},
-        {rename, "MEMO", false, "taken"},        {rename, "Old", false, "taken"},
-        {rename, "Plan", false, ""},             {rename, "Draft", true, ""},
-        {rename, "", false, ""},                 {newProject, "Home", false, "taken"},
-        {newProject, "Trips", true, ""},         {renameProject, "Home", false, "taken"},
-        {renameProject, "Work", false, ""},      {merge, "Memo", true, ""},
-        {merge, "memo", false, "taken"},         {merge, "List", false, "taken"},
+        {rename, "a#1", false, "can't be used"},
+        {rename, "a/b", false, "can't be used"},
+        {rename, "MEMO", false, "taken"},
+        {rename, "Old", false, "taken"},
+        {rename, "Plan", false, ""},
+        {rename, "Draft", true, ""},
+        {rename, "", false, ""},
+        {newProject, "Home", false, "taken"},
+        {newProject, "Trips", true, ""},
+        {renameProject, "Home", false, "taken"},
+        {renameProject, "Work", false, ""},
+        {merge, "Memo", true, ""},
+        {merge, "memo", false, "taken"},
+        {merge, "List", false, "taken"},
         {merge, "", false, ""},
     };
     for (const auto& [dialog, name, usable, message] : cases) {
@@ -141,7 +149,8 @@ TEST_F(ActionsTest, TheTreeFollowsFoldersThatAreMadeClonedAndDeleted)
     test::Await(Actions::CloneAsync({library.Get("Work/Old")}));
     EXPECT_TRUE(IsInTree("Work/Old (1)"));
 
-    test::Await(Actions::DeleteAsync({library.Get("Work/Old"), library.Get("Work/Old/Draft"), library.Get("Work/Memo")}));
+    test::Await(
+        Actions::DeleteAsync({library.Get("Work/Old"), library.Get("Work/Old/Draft"), library.Get("Work/Memo")}));
     EXPECT_FALSE(IsInTree("Work/Old"));
     EXPECT_TRUE(library.Pages("Work/Memo").isEmpty());
     EXPECT_THAT(library.Pages("Work/Old (1)/Draft"), ElementsAre("d1"));

@@ -73,7 +73,8 @@ protected:
 
     void ClickProject(int row) const
     {
-        QTest::mouseClick(Projects().viewport(), Qt::LeftButton, {}, Projects().visualItemRect(Projects().item(row)).center());
+        QTest::mouseClick(Projects().viewport(), Qt::LeftButton, {},
+                          Projects().visualItemRect(Projects().item(row)).center());
     }
 
     void Press(Qt::Key key) const { QTest::keyClick(gallery->windowHandle(), key); }

@@ -16,7 +16,8 @@ void MoreButton::ShowMenu()
 {
     const QSize size = _menu->sizeHint();
     const bool below = mapTo(window(), QPoint()).y() < window()->height() / 2;
-    _menu->popup(mapToGlobal(QPoint(width() - size.width(), below ? height() + Metrics::Gap : -size.height() - Metrics::Gap)));
+    _menu->popup(
+        mapToGlobal(QPoint(width() - size.width(), below ? height() + Metrics::Gap : -size.height() - Metrics::Gap)));
 }
 
 } // namespace pavilune::gallery

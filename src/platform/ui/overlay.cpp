@@ -196,6 +196,10 @@ void Overlay::Arrange()
         setGeometry(parentWidget()->rect());
         _card->setGeometry(PlaceCard(rect().adjusted(Inset, Inset, -Inset, -Inset)));
     }
+    // Once there, a scroll bar makes text wrap and so keeps itself needed.
+    const QLayout* layout = CardLayout();
+    const bool fits = layout->hasHeightForWidth() && layout->totalHeightForWidth(_card->width()) <= _card->height();
+    _card->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     update();
 }
 
