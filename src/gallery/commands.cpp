@@ -3,6 +3,7 @@
 #include "actions/actions.h"
 #include "data/last_note.h"
 #include "data/library_events.h"
+#include "data/navigation.h"
 #include "data/note_data.h"
 #include "gallery/controls/project_list.h"
 #include "gallery/grid/grid_selection.h"
@@ -205,6 +206,9 @@ Task<> Commands::RunAloneAsync(Run run)
     });
     const auto following = FollowLastNote();
     co_await run();
+    // The filter also finds the folder that the gallery is in. When that is renamed or gone, the way leads to the root.
+    if (!Navigation::BackListIsEmpty() && !ProjectData::Projects().front().folder.Exists())
+        co_await ReloadAllNotesAsync();
 }
 
 Task<> Commands::NewProjectAsync()

@@ -1,5 +1,4 @@
 #include "actions/support/naming.h"
-#include "data/group_data.h"
 #include "data/last_note.h"
 #include "data/note_data.h"
 #include "data/support/test_library.h"
@@ -8,8 +7,11 @@
 #include "gallery/controls/selection_toolbar.h"
 #include "gallery/gallery.h"
 #include "gallery/grid/note_grid.h"
+#include "output/support/mail_box.h"
+#include "output/support/pdf_file.h"
 #include "platform/files/app_folders.h"
 #include "setting/settings.h"
+#include "storage/support/pickers.h"
 #include "support/test_support.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@ namespace pavilune::gallery {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class GalleryTest : public testing::Test {
 protected:
@@ -272,6 +275,42 @@ TEST_F(GalleryTest, TheLastNoteFollowsRenamingAndDeletingWhichAsksFirst)
     }
     EXPECT_EQ(Counter(), "");
     EXPECT_EQ(Settings::NoteName(), Note::DefaultName);
+}
+
+TEST_F(GalleryTest, DeletingTheFolderThatIsShownLeadsBackToTheProjects)
+{
+    library.AddNote("Work/Old/Draft");
+    LoadAndBrowse();
+    Click(Parts("Old").cover);
+    Filter().setText("Work");
+    Click(Parts("Old").check);
+    Command("Delete").trigger();
+    test::AnswerDialog("Delete");
+    WaitForCommand();
+    EXPECT_EQ(Projects().CurrentProject()->name, "Work");
+}
+
+TEST_F(GalleryTest, EveryPageOfTheSelectionGoesOutButNoFolder)
+{
+    library.AddNote("Work/Plan", 2);
+    library.AddNote("Work/Memo", 3);
+    library.AddNote("Work/Old/Draft");
+    LoadAndBrowse();
+    for (const char* name : {"Plan", "Old", "Memo"})
+        Click(Parts(name).check);
+
+    const test::MailBox mailBox;
+    Command("Email").trigger();
+    const test::Mail mail = mailBox.Take();
+    EXPECT_EQ(mail.subject.trimmed(), "Plan; Memo;");
+    EXPECT_EQ(mail.attachments.size(), 5);
+
+    const QString target = test::Scratch().File("Work.pdf").Path();
+    Command("ExportToPDF").trigger();
+    test::Pick(target);
+    test::WaitForDialog().Finish(Dialog::Result::Secondary);
+    WaitForCommand();
+    EXPECT_THAT(test::PdfFile(target).Bookmarks(), ElementsAre(Pair("Memo", 1), Pair("Plan", 4)));
 }
 
 TEST_F(GalleryTest, AnEmptyLibraryLeadsToItsFirstProject)
