@@ -10,6 +10,7 @@
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "editor/sheet_manager/sheet_tools.h"
+#include "editor/sheet_manager/spacing_manager.h"
 #include "editor/sheet_manager/view_handlers.h"
 #include "editor/sheet_manager/writing_area.h"
 #include "entities/text/text.h"
@@ -41,6 +42,7 @@ struct SheetManager::Workers {
     PageOperations operations{note, list, tools, cacher, saveLoop};
     WritingArea* writingArea = new WritingArea(view, list, tools);
     RulerCanvas ruler{view, list, tools};
+    SpacingManager spacing{view, list, tools, cacher, operations};
     ViewHandlers viewHandlers{view, list, cacher, operations, *writingArea};
 };
 

@@ -1,0 +1,139 @@
+#include "editor/support/stack_fixture.h"
+#include "platform/support/handwriting.h"
+#include "services/support/dialogs.h"
+#include "sheet/history/history.h"
+
+#include <algorithm>
+
+namespace pavilune::editor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SpacingTest : public test::StackFixture {
+protected:
+    SpacingTest()
+    {
+        Open({});
+        height = static_cast<int>(Page(0).GetPageSize().height());
+        view.ChangeView({}, 0.5);
+    }
+
+    void AddLines(int page, const std::vector<int>& ys)
+    {
+        for (const double y : ys)
+            Page(page).GetStrokeLayer().Drawing().AddToLayer({test::StraightStroke({300, y}, {900, y})});
+    }
+
+    std::vector<int> Lines(int page) const
+    {
+        std::vector<int> ys;
+        for (const InkStrokePtr& stroke : Page(page).GetStrokeLayer().GetStrokes())
+            ys.push_back(qRound(stroke->BoundingRect().center().y()));
+        std::ranges::sort(ys);
+        return ys;
+    }
+
+    void Push(Modes mode, double from, double distance, test::Grip grip = test::WithPen)
+    {
+        stack->SetCurrentMode(mode);
+        input.DragLine({200, from}, {260, from + distance}, grip);
+    }
+
+    void ExpectTheEnd()
+    {
+        ASSERT_TRUE(test::WaitUntil([&] { return stack->GetCurrentMode() == Modes::Selecting; }));
+        EXPECT_EQ(Pages().GetFirstSelected(), nullptr);
+        EXPECT_TRUE(view.IsScrollEnabled());
+    }
+
+    PageView& view = stack->View();
+    int height = 0;
+};
+
+TEST_F(SpacingTest, WhatLiesBelowThePressMovesWithEveryDeviceAtAnyZoom)
+{
+    AddLines(0, {100, 400});
+    AddLines(1, {100});
+    for (const auto& [grip, zoom] : {std::pair(test::WithFinger, 0.5), {test::WithMouse, 1}, {test::WithPen, 2}}) {
+        view.ChangeView({}, zoom);
+        stack->SelectAll();
+        Push(Modes::OnePageSpacing, 200, 100, grip);
+        ExpectTheEnd();
+        EXPECT_THAT(Lines(0), ElementsAre(100, 500));
+        EXPECT_THAT(Lines(1), ElementsAre(100));
+        History::Undo();
+        EXPECT_THAT(Lines(0), ElementsAre(100, 400));
+    }
+}
+
+TEST_F(SpacingTest, TwoPagesMoveTogetherAsOneStep)
+{
+    AddLines(0, {100, 900});
+    AddLines(1, {100, 600});
+    Push(Modes::TwoPagesSpacing, 800, -300);
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(0), ElementsAre(100, 600, height - 200));
+    EXPECT_THAT(Lines(1), ElementsAre(300));
+    History::Undo();
+    EXPECT_THAT(Lines(0), ElementsAre(100, 900));
+    EXPECT_THAT(Lines(1), ElementsAre(100, 600));
+    EXPECT_FALSE(History::CanUndo());
+}
+
+TEST_F(SpacingTest, TheUserChoosesBetweenOverlapAndABlankPage)
+{
+    AddLines(0, {400, height - 100});
+    AddLines(1, {150});
+    Push(Modes::OnePageSpacing, 200, 300);
+    test::AnswerDialog("Overlap");
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(1), ElementsAre(150, 200));
+
+    History::Undo();
+    Push(Modes::OnePageSpacing, 200, 300);
+    test::AnswerDialog("InsertBlankPage");
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(1), ElementsAre(200));
+    EXPECT_THAT(Lines(2), ElementsAre(150));
+    ASSERT_TRUE(test::Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 1, 1));
+
+    History::Undo();
+    EXPECT_THAT(Lines(0), ElementsAre(400, height - 100));
+    EXPECT_THAT(Lines(1), IsEmpty());
+}
+
+TEST_F(SpacingTest, ATapOrEscapeChangesNothing)
+{
+    AddLines(0, {400});
+    Push(Modes::OnePageSpacing, 200, 0);
+    ExpectTheEnd();
+
+    stack->SetCurrentMode(Modes::OnePageSpacing);
+    input.Press({500, 200});
+    input.Move({500, 300});
+    stack->Escape();
+    input.Move({500, 350});
+    input.Release();
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(0), ElementsAre(400));
+    EXPECT_TRUE(Page(0).SelectedItems().transform().isIdentity());
+    EXPECT_FALSE(History::CanUndo());
+}
+
+TEST_F(SpacingTest, TheWheelLengthensADrag)
+{
+    AddLines(0, {400});
+    stack->SetCurrentMode(Modes::OnePageSpacing);
+    input.Press({500, 200}, test::WithMouse);
+    input.Wheel({500, 200}, -1);
+    ASSERT_TRUE(test::WaitUntil([&] { return view.Offset().y() == 120; }));
+    input.Release();
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(0), ElementsAre(640));
+}
+
+} // namespace
+} // namespace pavilune::editor
