@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pavilune {
 namespace {
@@ -22,6 +23,7 @@ constexpr int CornerCount = 4;
 
 // In screen pixels.
 constexpr double Reach = Adorner::Size / 2;
+constexpr double SmallestFrame = 44;
 constexpr double LineWidth = 1.5;
 constexpr double RimWidth = 2;
 constexpr double KnobRadius = 7;
@@ -35,9 +37,13 @@ QColor Accent(int alpha = 255)
     return accent;
 }
 
-QPolygonF CornersOf(const QRectF& rect)
+/// A corner, or the middle of an edge.
+QPointF PlaceOn(const QRectF& rect, int index)
 {
-    return QPolygonF({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()});
+    if (index <= CornerCount)
+        return Vertex::GetCorner(rect, index);
+    const int corner = index - CornerCount;
+    return (Vertex::GetCorner(rect, corner) + Vertex::GetCorner(rect, corner % CornerCount + 1)) / 2;
 }
 
 /// From here on the painter's unit is a pixel of the screen. The result takes the page's points there.
@@ -118,79 +124,81 @@ bool Adorner::IsCrop() const
     return index >= Vertex::TopEdge;
 }
 
-Adorners::Adorners(const QRectF& group) : _frame(CornersOf(group))
-{
-    PlaceHandles(false);
-}
-
 Adorners::Adorners(const Entity& entity)
+    : _kind(dynamic_cast<const Picture*>(&entity) ? Kind::CornersAndEdges : Kind::Corners),
+      _rect(entity.Geometry().GetBoundingRectangle()),
+      _ends(entity.Geometry().p1, entity.Geometry().p2),
+      _transform(entity.Geometry().GetAbsoluteRotateTransform().Matrix())
 {
-    const EntityGeometry& geometry = entity.Geometry();
-    _frame = geometry.GetAbsoluteRotateTransform().Matrix().map(CornersOf(geometry.GetBoundingRectangle()));
     if (const auto* shape = dynamic_cast<const Shape*>(&entity); shape && shape->Kind().IsLinear())
-        _handles = {{Vertex::BottomLeft, geometry.p1}, {Vertex::TopRight, geometry.p2}};
-    else
-        PlaceHandles(dynamic_cast<const Picture*>(&entity) != nullptr);
+        _kind = Kind::Ends;
 }
 
-void Adorners::PlaceHandles(bool withCrop)
+Adorners Adorners::Shown(const QTransform& preview, double zoom) const
 {
-    for (int corner = 0; corner < CornerCount; ++corner) {
-        _handles.push_back({Vertex::TopLeft + corner, _frame[corner]});
-        if (withCrop)
-            _handles.push_back({Vertex::TopEdge + corner, (_frame[corner] + _frame[(corner + 1) % CornerCount]) / 2});
+    Adorners shown = *this;
+    shown._transform *= preview;
+    shown._zoom = zoom;
+    return shown;
+}
+
+QRectF Adorners::Frame() const
+{
+    const double side = SmallestFrame / _zoom / std::hypot(_transform.m11(), _transform.m12());
+    const QSizeF more = QSizeF(side - _rect.width(), side - _rect.height()).expandedTo({0, 0}) / 2;
+    return _rect.adjusted(-more.width(), -more.height(), more.width(), more.height());
+}
+
+std::vector<Adorner> Adorners::Handles() const
+{
+    if (_kind == Kind::Ends) {
+        const QLineF ends = _transform.map(_ends);
+        return {{Vertex::BottomLeft, ends.p1(), ends.p1()}, {Vertex::TopRight, ends.p2(), ends.p2()}};
     }
+    std::vector<Adorner> handles;
+    const int last = _kind == Kind::CornersAndEdges ? Vertex::LeftEdge : Vertex::BottomLeft;
+    for (int index = Vertex::TopLeft; _kind != Kind::None && index <= last; ++index)
+        handles.push_back({index, _transform.map(PlaceOn(Frame(), index)), _transform.map(PlaceOn(_rect, index))});
+    return handles;
 }
 
-Adorners Adorners::Transformed(const QTransform& transform) const
+std::optional<Adorner> Adorners::HandleAt(QPointF point) const
 {
-    Adorners moved = *this;
-    moved._frame = transform.map(_frame);
-    for (Adorner& handle : moved._handles)
-        handle.center = transform.map(handle.center);
-    return moved;
-}
-
-std::optional<Adorner> Adorners::HandleAt(QPointF point, double zoom) const
-{
+    const std::vector<Adorner> handles = Handles();
     const auto distance = [point](const Adorner& handle) { return PointHelper::Distance(handle.center, point); };
-    const auto nearest = std::ranges::min_element(_handles, {}, distance);
-    if (nearest == _handles.end() || distance(*nearest) > Reach / zoom)
+    const auto nearest = std::ranges::min_element(handles, {}, distance);
+    if (nearest == handles.end() || distance(*nearest) > Reach / _zoom)
         return std::nullopt;
-    const QRectF inside = GrabArea(zoom);
+    const QRectF inside = GrabArea();
     if (inside.contains(point) && distance(*nearest) > PointHelper::Distance(nearest->center, inside.center()) / 2)
         return std::nullopt;
     return *nearest;
 }
 
-QRectF Adorners::GrabArea(double zoom) const
+QRectF Adorners::GrabArea() const
 {
-    if (_frame.isEmpty())
-        return {};
-    const QRectF box = _frame.boundingRect();
-    QRectF area({}, box.size().expandedTo(QSizeF(Reach, Reach) / zoom));
-    area.moveCenter(box.center());
-    return area;
+    return _kind == Kind::None ? QRectF() : _transform.mapRect(Frame());
 }
 
-QRectF Adorners::Extent(double zoom) const
+QRectF Adorners::Extent() const
 {
-    const double reach = Reach / zoom;
-    return _frame.isEmpty() ? QRectF() : _frame.boundingRect().adjusted(-reach, -reach, reach, reach);
+    const double reach = Reach / _zoom;
+    return _kind == Kind::None ? QRectF() : GrabArea().adjusted(-reach, -reach, reach, reach);
 }
 
-void Adorners::Paint(QPainter& painter, double zoom, std::optional<int> lit) const
+void Adorners::Paint(QPainter& painter, std::optional<int> lit) const
 {
-    if (_frame.isEmpty())
+    if (_kind == Kind::None)
         return;
     painter.save();
-    const Adorners shown = Transformed(UsePixels(painter, zoom));
-    PaintDashed(painter, QPolygonF(shown._frame) << shown._frame.first());
+    const QTransform toPixels = UsePixels(painter, _zoom);
+    const QPolygonF frame = (_transform * toPixels).map(QPolygonF(Frame()));
+    PaintDashed(painter, frame);
 
-    const double angle = -QLineF(_frame[0], _frame[1]).angle();
-    for (const Adorner& handle : shown._handles) {
+    const double angle = -QLineF(frame[0], frame[1]).angle();
+    for (const Adorner& handle : Handles()) {
         painter.save();
-        painter.translate(handle.center);
+        painter.translate(toPixels.map(handle.center));
         if (handle.index == lit) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(Accent(HaloAlpha));

@@ -4,6 +4,7 @@
 
 #include "entities/entity.h"
 
+#include <QLineF>
 #include <QPolygonF>
 #include <QTransform>
 
@@ -24,6 +25,8 @@ struct Adorner {
     /// A number of Vertex.
     int index = 0;
     QPointF center;
+    /// The point of the selection that it stands for: its centre, unless the frame is larger than the selection.
+    QPointF anchor;
 };
 
 class Adorners {
@@ -31,29 +34,35 @@ public:
     Adorners() = default;
     /// A line has handles at its ends, and a picture also on its edges.
     explicit Adorners(const Entity& entity);
-    explicit Adorners(const QRectF& group);
+    explicit Adorners(const QRectF& group) : _kind(Kind::Corners), _rect(group) {}
 
-    Adorners Transformed(const QTransform& transform) const;
-    const std::vector<Adorner>& Handles() const { return _handles; }
+    /// While a drag shows the selection transformed, in a view at `zoom`.
+    Adorners Shown(const QTransform& preview, double zoom) const;
 
+    std::vector<Adorner> Handles() const;
     /// The nearest within reach. On a small frame they reach less far inward, so that it can still be grabbed.
-    std::optional<Adorner> HandleAt(QPointF point, double zoom) const;
+    std::optional<Adorner> HandleAt(QPointF point) const;
     /// Where a press grabs the selection itself.
-    QRectF GrabArea(double zoom) const;
+    QRectF GrabArea() const;
     /// Around all that is painted or can be grabbed.
-    QRectF Extent(double zoom) const;
+    QRectF Extent() const;
 
     /// The handle with the index `lit` shows its whole size.
-    void Paint(QPainter& painter, double zoom, std::optional<int> lit) const;
+    void Paint(QPainter& painter, std::optional<int> lit) const;
     /// The look of the frame, for the line that is drawn to select.
     static void PaintTrace(QPainter& painter, double zoom, const QPolygonF& trace);
 
 private:
-    void PlaceHandles(bool withCrop);
+    enum class Kind { None, Ends, Corners, CornersAndEdges };
 
-    /// Four corners, from the top left clockwise.
-    QPolygonF _frame;
-    std::vector<Adorner> _handles;
+    /// Before the transform. It is never so small that the handles would hide what is selected.
+    QRectF Frame() const;
+
+    Kind _kind = Kind::None;
+    QRectF _rect;
+    QLineF _ends;
+    QTransform _transform;
+    double _zoom = 1;
 };
 
 } // namespace pavilune

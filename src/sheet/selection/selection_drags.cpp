@@ -88,7 +88,7 @@ void EntityDrag::Follow(QPointF delta)
     EntityGeometry& geometry = _entity->Geometry();
     const EntityGeometry last = std::exchange(geometry, _before);
     if (_handle.IsRotate()) {
-        geometry.SetRotateAngleByPoint(_handle.center + delta);
+        geometry.SetRotateAngleByPoint(_handle.anchor + delta);
         geometry.rotateAngle = WholeDegrees(geometry.rotateAngle);
     } else if (!delta.isNull()) {
         Reshape(delta);
@@ -132,7 +132,7 @@ void GroupDrag::Follow(QPointF delta)
 {
     if (_handle.IsRotate())
         _transform = RotateTransform{
-            WholeDegrees(TransformHelper::ComputeRotationFromPoint(_group, _handle.center + delta)), _group.center()};
+            WholeDegrees(TransformHelper::ComputeRotationFromPoint(_group, _handle.anchor + delta)), _group.center()};
     else if (const auto scale = ScaleBy(delta))
         _transform = scale;
     if (_transform)

@@ -48,7 +48,7 @@ Adorners SelectionLayer::GetAdorners() const
         const EntityPtr single = GetSingleEntity();
         _adorners = single ? Adorners(*single) : Adorners(_sheet.GetSelectedBoundingRectangle());
     }
-    return _adorners->Transformed(_preview);
+    return _adorners->Shown(_preview, _zoom);
 }
 
 void SelectionLayer::Update()
@@ -89,12 +89,12 @@ QRectF SelectionLayer::boundingRect() const
 {
     const double pixel = 1 / _zoom;
     const QRectF trace = _trace.isEmpty() ? QRectF() : _trace.boundingRect().adjusted(-pixel, -pixel, pixel, pixel);
-    return GetAdorners().Extent(_zoom) | trace;
+    return GetAdorners().Extent() | trace;
 }
 
 void SelectionLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    GetAdorners().Paint(*painter, _zoom, _lit);
+    GetAdorners().Paint(*painter, _lit);
     Adorners::PaintTrace(*painter, _zoom, _trace);
 }
 
@@ -103,7 +103,7 @@ bool SelectionLayer::OnPointer(const PointerEvent& event)
     switch (event.phase) {
     case PointerPhase::Enter:
     case PointerPhase::Hover:
-        Light(GetAdorners().HandleAt(event.position, _zoom));
+        Light(GetAdorners().HandleAt(event.position));
         break;
     case PointerPhase::Exit:
         Light({});
@@ -130,10 +130,10 @@ std::unique_ptr<SelectionDrag> SelectionLayer::StartDrag(const PointerEvent& pre
     if (CustomPointerEvent::IsEraser(press))
         return nullptr;
     const Adorners adorners = GetAdorners();
-    const std::optional<Adorner> handle = adorners.HandleAt(press.position, _zoom);
+    const std::optional<Adorner> handle = adorners.HandleAt(press.position);
     Light(handle);
     if (!handle)
-        return adorners.GrabArea(_zoom).contains(press.position) ? std::make_unique<MoveDrag>(_sheet, press) : nullptr;
+        return adorners.GrabArea().contains(press.position) ? std::make_unique<MoveDrag>(_sheet, press) : nullptr;
     if (const EntityPtr single = GetSingleEntity())
         return std::make_unique<EntityDrag>(_sheet, press, *handle, single);
     return std::make_unique<GroupDrag>(_sheet, press, *handle);
