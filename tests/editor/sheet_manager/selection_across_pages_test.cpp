@@ -1,0 +1,147 @@
+#include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "editor/support/editor_fixture.h"
+#include "entities/shapes/shape.h"
+#include "entities/vertex.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "sheet/support/selecting.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+namespace pavilune::test {
+namespace {
+
+using testing::ElementsAre;
+
+class AcrossPages : public EditorFixture {
+protected:
+    AcrossPages()
+    {
+        Open({0, 0, 0, 0, 0});
+        Settings::SelectionMode.Set(SelectionModes::Rectangular);
+        height = SheetAt(0).GetPageSize().height();
+    }
+    ~AcrossPages() override { QGuiApplication::clipboard()->clear(); }
+
+    /// A square of 200 that begins at `top` of the first page.
+    EntityPtr Box(double top)
+    {
+        Sheets().SetCurrentMode(Modes::Shaping);
+        Sheets().SetCurrentShape(EntityType::rect);
+        input.DragLine({800, top}, {1000, top + 200});
+        return SheetAt(0).GetShapeLayer().Items().back();
+    }
+
+    void DragSelection(int index, double down)
+    {
+        const QPointF from = SheetAt(index).mapToScene(SheetAt(index).GetSelectedBoundingRectangle().center());
+        input.DragLine(from, from + QPointF(0, down), WithMouse);
+    }
+
+    /// For each page.
+    std::vector<int> CountItems() const
+    {
+        std::vector<int> counts;
+        for (const Sheet* sheet : Sheets().GetSheetList().Sheets())
+            counts.push_back(sheet->GetStrokeLayer().GetNumStrokes() +
+                             static_cast<int>(sheet->GetShapeLayer().Items().size()));
+        return counts;
+    }
+
+    double height = 0;
+};
+
+TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
+{
+    Write();
+    const EntityPtr upper = Box(400);
+    const EntityPtr lower = Box(2000);
+    const struct {
+        double down;
+        std::vector<int> counts;
+    } cases[] = {
+        {height - 2190, {3, 0, 0, 0, 0}},
+        {height - 2000, {2, 1, 0, 0, 0}},
+        {2 * height - 2000, {0, 2, 1, 0, 0}},
+        // Its lower edge is beyond the last page.
+        {5 * height - 2150, {0, 0, 0, 0, 3}},
+        {-1000, {3, 0, 0, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.down);
+        Press(Qt::CTRL | Qt::Key_A);
+        DragSelection(0, each.down);
+        EXPECT_TRUE(WaitUntil([&] { return CountItems() == each.counts; })) << testing::PrintToString(CountItems());
+        EXPECT_NEAR(upper->Element().scenePos().y(), 400 + each.down, 1);
+        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + each.down, 1);
+        EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
+
+        Press(Qt::CTRL | Qt::Key_Z);
+        EXPECT_THAT(CountItems(), ElementsAre(3, 0, 0, 0, 0));
+        EXPECT_NEAR(lower->Element().scenePos().y(), 2000, 1e-3);
+    }
+}
+
+TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPage)
+{
+    const EntityPtr upper = Box(400);
+    const EntityPtr lower = Box(1000);
+    Press(Qt::CTRL | Qt::Key_A);
+    DragSelection(0, height - 550);
+    ASSERT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
+
+    const QPointF corner = HandlesOf(SheetAt(0)).at(Vertex::BottomRight);
+    ASSERT_GT(corner.y(), height);
+    input.DragLine(corner, corner + QPointF(100, 0));
+    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 300, 1e-3);
+
+    input.Press(SheetAt(1).mapToScene(900, 550));
+    input.Move(SheetAt(1).mapToScene(900, 1550));
+    EXPECT_GT(SheetAt(0).zValue(), SheetAt(1).zValue());
+    EXPECT_GT(SheetAt(1).zValue(), SheetAt(2).zValue());
+    input.Release();
+    EXPECT_EQ(SheetAt(0).zValue(), 0);
+    EXPECT_THAT(CountItems(), ElementsAre(0, 2, 0, 0, 0));
+    History::Undo();
+    EXPECT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_NEAR(lower->Element().scenePos().y(), height + 450, 1);
+}
+
+TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)
+{
+    Write();
+    input.DragLine({200, 200}, {700, 500}, WithBarrel);
+    Press(Qt::Key_Delete);
+    EXPECT_THAT(CountItems(), ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_TRUE(SheetAt(0).Mode().Is(Modes::Inking));
+
+    Sheets().GetScrollViewer().ScrollToPage(3);
+    Press(Qt::CTRL | Qt::Key_V);
+    ASSERT_TRUE(WaitUntil([&] { return SheetAt(3).IsSelectedSheet(); }));
+    Press(Qt::CTRL | Qt::Key_C);
+    Press(Qt::CTRL | Qt::Key_V);
+    EXPECT_THAT(CountItems(), ElementsAre(0, 0, 0, 2, 0));
+    EXPECT_EQ(Sheets().GetSheetList().GetSelectedInkCount(), 1);
+
+    input.Tap(SheetAt(3).mapToScene(2000, 1000));
+    EXPECT_THAT(CountItems(), ElementsAre(0, 0, 0, 2, 0));
+    Write(3);
+}
+
+TEST_F(AcrossPages, AFingerThatDoesNotDrawStillTapsAndDrags)
+{
+    const EntityPtr box = Box(400);
+    Sheets().SetCurrentMode(Modes::Selecting);
+    input.Pause(std::chrono::seconds(5));
+    input.Tap({900, 500}, WithFinger);
+    input.DragLine({900, 500}, {1200, 800}, WithFinger);
+    EXPECT_EQ(box->Geometry().GetBoundingRectangle().toRect(), QRect(1100, 700, 200, 200));
+    input.Tap({300, 300}, WithFinger);
+    EXPECT_EQ(Sheets().GetCurrentSelectionSheet(), nullptr);
+}
+
+} // namespace
+} // namespace pavilune::test
