@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,30 @@ QRect SheetRect(const QRect& box, const QImage& picture)
             size.height()};
 }
 
+/// With its outline and shadow, which reach ShadowReach beyond it on every side.
+QPixmap BlankSheet(QSize size, qreal pixelRatio)
+{
+    const QString key =
+        QString("sheet %1 %2 %3 %4").arg(size.width()).arg(size.height()).arg(pixelRatio).arg(Theme::IsDark());
+    QPixmap blank;
+    if (QPixmapCache::find(key, &blank))
+        return blank;
+    blank = QPixmap(size.grownBy(QMargins() + ShadowReach) * pixelRatio);
+    blank.setDevicePixelRatio(pixelRatio);
+    blank.fill(Qt::transparent);
+    {
+        const QRectF sheet(QPointF(ShadowReach, ShadowReach), size);
+        QPainter painter(&blank);
+        Theme::PaintShadow(painter, sheet, SheetRadius, ShadowReach);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Theme::Colors().border);
+        painter.setBrush(Theme::Colors().surface);
+        painter.drawRoundedRect(sheet.adjusted(-0.5, -0.5, 0.5, 0.5), SheetRadius, SheetRadius);
+    }
+    QPixmapCache::insert(key, blank);
+    return blank;
+}
+
 /// The part of `box` between these fractions of its width and height.
 QRectF Part(const QRectF& box, qreal left, qreal top, qreal right, qreal bottom)
 {
@@ -47,12 +72,10 @@ QColor AccentTint(float strength)
 void CoverPainter::PaintSheet(QPainter& painter, const QRect& box, const QImage& picture)
 {
     const QRect sheet = SheetRect(box, picture);
-    Theme::PaintShadow(painter, sheet, SheetRadius, ShadowReach);
+    const qreal pixelRatio = painter.device()->devicePixelRatioF();
+    painter.drawPixmap(sheet.topLeft() - QPoint(ShadowReach, ShadowReach), BlankSheet(sheet.size(), pixelRatio));
     if (!picture.isNull())
-        painter.drawPixmap(sheet, Sheet(picture, sheet.size(), painter.device()->devicePixelRatioF()));
-    painter.setPen(Theme::Colors().pressed);
-    painter.setBrush(picture.isNull() ? QBrush(Theme::Colors().surface) : QBrush());
-    painter.drawRoundedRect(QRectF(sheet).adjusted(0.5, 0.5, -0.5, -0.5), SheetRadius, SheetRadius);
+        painter.drawPixmap(sheet, Sheet(picture, sheet.size(), pixelRatio));
 }
 
 void CoverPainter::PaintFolder(QPainter& painter, const QRect& box, const QImage& picture)

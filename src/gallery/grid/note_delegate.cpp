@@ -46,6 +46,8 @@ void PaintBackground(QPainter& painter, const QStyleOptionViewItem& option, bool
     const Theme::Palette& colors = Theme::Colors();
     const bool focused = option.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
+    if (!selected && !focused && !hovered)
+        return;
     painter.setBrush(selected ? colors.accentSoft : hovered ? colors.hover : QColor(Qt::transparent));
     painter.setPen(focused ? QPen(colors.text, 2) : selected ? QPen(colors.accent, 2) : QPen(Qt::NoPen));
     painter.drawRoundedRect(option.rect.adjusted(3, 3, -3, -3), Metrics::CardRadius, Metrics::CardRadius);
