@@ -59,7 +59,6 @@ Task<> AddSectionAsync(std::shared_ptr<PdfWriter> writer, Section section)
         // A page that has been emptied is an empty file. One whose file has gone is a failure.
         if (file && (file.Size() > 0 || !file.Exists()))
             co_await RunOnWorker([writer, path = file.Path(), paper] { AddPage(*writer, path, paper); });
-        Progress::Step();
     }
     if (section.bookmarked && writer->PageCount() > firstPage)
         writer->AddBookmark(section.note->name, firstPage);
@@ -103,17 +102,14 @@ Task<> ExportAsync(NoteList notes)
 
 Task<> WriteAsync(std::vector<Section> sections, StorageFile target)
 {
-    size_t steps = 1;
-    for (const Section& section : sections)
-        steps += section.files.size();
-    const Progress::Scope progress{int(steps)};
-
+    const Progress::Scope busy;
     const auto writer = std::make_shared<PdfWriter>();
     for (const Section& section : sections)
         co_await AddSectionAsync(writer, section);
     if (writer->PageCount() == 0)
         throw Error(Dictionary::GetString("NothingToExport"));
-    co_await RunOnWorker([writer, path = target.Path()] { writer->Save(path); });
+    Progress::Show(writer->PageCount());
+    co_await RunOnWorker([writer, path = target.Path()] { writer->Save(path, Progress::StepFromWorker); });
 }
 
 } // namespace pavilune::PdfExporter

@@ -7,8 +7,6 @@
 #include "services/progress.h"
 #include "storage/file_picker.h"
 
-#include <QCoreApplication>
-
 namespace pavilune::Printer {
 namespace {
 
@@ -21,7 +19,7 @@ Task<QList<PrintDestination>> FindDestinationsAsync()
 Task<> RunAsync(PrintJob job)
 {
     const Progress::Scope progress(int(job.pages.size()));
-    co_await RunOnWorker([job] { job.Run([] { QMetaObject::invokeMethod(qApp, [] { Progress::Step(); }); }); });
+    co_await RunOnWorker([job] { job.Run(Progress::StepFromWorker); });
 }
 
 Task<> AskAndPrintAsync(NotePtr note, PageFiles files)

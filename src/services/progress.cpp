@@ -171,6 +171,11 @@ void Step()
     ChangeBar([](Bar& bar) { ++bar.value; });
 }
 
+void StepFromWorker()
+{
+    QMetaObject::invokeMethod(qApp, [] { Step(); });
+}
+
 void Step(int value)
 {
     ChangeBar([&](Bar& bar) { bar.value = value; });

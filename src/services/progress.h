@@ -16,6 +16,8 @@ bool IsOpen();
 
 /// These act on a bar, and do nothing otherwise.
 void Step();
+/// The one function here that a worker may call.
+void StepFromWorker();
 void Step(int value);
 void Step(int value, const QString& message);
 void Message(const QString& text);

@@ -1,8 +1,9 @@
 #include "data/support/test_library.h"
+#include "output/pdf/pdf_picture.h"
+#include "output/pdf/pdf_writer.h"
 #include "output/pdf_exporter.h"
 #include "output/support/pdf_file.h"
 #include "platform/error.h"
-#include "platform/files/app_folders.h"
 #include "platform/imaging/imaging.h"
 #include "platform/support/fake_launcher.h"
 #include "services/progress.h"
@@ -163,7 +164,7 @@ TEST_F(PdfExport, AFailureLeavesTheOldFileAsItWas)
     gone->files.GetFile(1).DeletePermanently();
     const std::pair<NotePtr, const char*> cases[] = {
         {Add("Blank", {"", "-", ""}), "nothing to export"},
-        {Add("Flipped", {page, flipped}), "Flipped#02.png"},
+        {Add("Flipped", {page, flipped}), "\"Flipped#02.png\" can't be opened"},
         {Add("Cut", {page, page.first(page.size() / 2)}), "Cut#02.png"},
         {gone, "Gone#02.png"},
     };
@@ -175,17 +176,26 @@ TEST_F(PdfExport, AFailureLeavesTheOldFileAsItWas)
 
     for (const auto& [note, message] : cases)
         EXPECT_THAT([&] { write(note); }, ThrowsMessage<Error>(HasSubstr(message)));
-    // The first limit stops the pictures on their way to the temporary file, the second the document itself.
-    for (const auto& [limit, file] : {std::pair(100, "export-"), std::pair(int(page.size()), "notes.pdf")}) {
-        const test::FileSizeLimit fullDisk(limit);
-        EXPECT_THAT([&] { write(sound); }, ThrowsMessage<Error>(HasSubstr(file)));
+    {
+        const test::FileSizeLimit fullDisk(page.size());
+        EXPECT_THAT([&] { write(sound); }, ThrowsMessage<Error>(HasSubstr("notes.pdf")));
     }
     EXPECT_EQ(target.ReadAll(), old);
     EXPECT_FALSE(Progress::IsOpen());
-    EXPECT_THAT(AppFolders::Temporary().GetFiles(), IsEmpty());
 
     write(sound);
     EXPECT_FALSE(target.ReadAll().contains("xxxx"));
+}
+
+TEST_F(PdfExport, APageThatChangesItsSizeOnTheWayIsRefused)
+{
+    const StorageFile file = Add("Trip", {Page(Qt::red)})->files.GetFirstFile();
+    PdfWriter writer;
+    writer.AddPage({100, 100}, PdfPicture::FromFile(file.Path()), {0, 0, 100, 100});
+    file.Write(Page(Qt::red, Standard::Legal));
+    EXPECT_THAT([&] { writer.Save(target.Path(), [] {}); },
+                ThrowsMessage<Error>(StartsWith("\"Trip#01.png\" has changed")));
+    EXPECT_FALSE(target.Exists());
 }
 
 TEST_F(PdfExport, CancellingDoesNothing)

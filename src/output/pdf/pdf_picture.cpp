@@ -1,5 +1,6 @@
 #include "output/pdf/pdf_picture.h"
 
+#include "platform/error.h"
 #include "platform/files/storage_item.h"
 #include "platform/imaging/imaging.h"
 #include "storage/chunks/chunk_scan.h"
@@ -11,14 +12,11 @@
 
 #include <zlib.h>
 
-#include <optional>
-
 namespace pavilune {
 namespace {
 
-/// How a PNG's header goes on after the size: 8 bits, RGB, the usual compression and filters, not interlaced.
+/// How a PNG's header ends, after the size: 8 bits, RGB, the usual compression and filters, not interlaced.
 constexpr QByteArrayView PlainRgb("\x08\x02\x00\x00\x00", 5);
-constexpr qsizetype PngSizeLength = 8;
 
 bool IsIntact(const Chunk& chunk)
 {
@@ -27,31 +25,26 @@ bool IsIntact(const Chunk& chunk)
     return crc32_z(0, covered, chunk.type.size() + chunk.data.size()) == qFromBigEndian<quint32>(chunk.data.end());
 }
 
-/// Nothing unless `bytes` is a whole and intact PNG of plain RGB.
-std::optional<PdfPicture> TakePngRows(const QByteArray& bytes)
+/// The compressed rows. Empty unless `bytes` is a whole and intact PNG of plain RGB.
+QByteArray PngRows(const QByteArray& bytes)
 {
     if (!HasPngHeader(bytes))
-        return std::nullopt;
+        return {};
     const QByteArray png = Imaging::WithoutPrivateChunks(bytes);
     const ChunkScan scan = ScanChunks(png);
     if (scan.end != ChunkScan::End::ClosingChunk)
-        return std::nullopt;
+        return {};
 
-    PdfPicture picture;
-    picture.data.reserve(png.size());
-    for (const auto& chunk : scan.chunks) {
-        const auto [type, data] = chunk;
-        if (type == QByteArrayView("tRNS") || !IsIntact(chunk))
-            return std::nullopt;
-        if (type == QByteArrayView("IDAT"))
-            picture.data.append(data);
-        else if (type == QByteArrayView("IHDR") && data.size() == PngSizeLength + PlainRgb.size() &&
-                 data.endsWith(PlainRgb))
-            picture.size = QSize(qFromBigEndian<qint32>(data.data()), qFromBigEndian<qint32>(data.data() + 4));
+    QByteArray rows;
+    rows.reserve(png.size());
+    for (const Chunk& chunk : scan.chunks) {
+        const bool isOtherKind = chunk.type == QByteArrayView("IHDR") && !chunk.data.endsWith(PlainRgb);
+        if (isOtherKind || chunk.type == QByteArrayView("tRNS") || !IsIntact(chunk))
+            return {};
+        if (chunk.type == QByteArrayView("IDAT"))
+            rows.append(chunk.data);
     }
-    if (picture.size.isEmpty() || picture.data.isEmpty())
-        return std::nullopt;
-    return picture;
+    return rows;
 }
 
 /// Whether the frame of a JPEG has three 8-bit colours and a coding that every PDF viewer knows.
@@ -67,12 +60,12 @@ bool HasPlainFrame(QByteArrayView jpeg)
     return false;
 }
 
-bool IsPlainUprightJpeg(QByteArray bytes)
+PdfPicture::Encoding EncodingFor(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
-    const QImageReader reader(&buffer, "jpeg");
-    return bytes.startsWith("\xFF\xD8") && HasPlainFrame(bytes) &&
-           reader.transformation() == QImageIOHandler::TransformationNone;
+    const bool asItIs = bytes.startsWith("\xFF\xD8") && HasPlainFrame(bytes) &&
+                        QImageReader(&buffer, "jpeg").transformation() == QImageIOHandler::TransformationNone;
+    return asItIs ? PdfPicture::Encoding::Jpeg : PdfPicture::Encoding::PngRows;
 }
 
 QImage OnWhite(const QImage& image)
@@ -87,15 +80,23 @@ QImage OnWhite(const QImage& image)
 
 PdfPicture PdfPicture::FromFile(const QString& path)
 {
+    PdfPicture picture{.path = path, .size = Imaging::SizeOfFile(path)};
+    if (QImageReader::imageFormat(path) != "png")
+        picture.encoding = EncodingFor(StorageFile(path).ReadAll());
+    return picture;
+}
+
+QByteArray PdfPicture::ReadData() const
+{
     const StorageFile file(path);
     const QByteArray bytes = file.ReadAll();
-    if (std::optional<PdfPicture> picture = TakePngRows(bytes))
-        return std::move(*picture);
+    if (Imaging::SizeOf(bytes, file.Name()) != size || EncodingFor(bytes) != encoding)
+        throw Error(QString("\"%1\" has changed during the export. Please try again.").arg(file.Name()));
+    if (QByteArray rows = PngRows(bytes); !rows.isEmpty())
+        return rows;
     // A JPEG has no check values, so only decoding it shows whether it is sound.
     const QImage image = Imaging::Decode(bytes, file.Name());
-    if (IsPlainUprightJpeg(bytes))
-        return {.size = image.size(), .encoding = Encoding::Jpeg, .data = bytes};
-    return TakePngRows(Imaging::EncodePng(OnWhite(image))).value();
+    return encoding == Encoding::Jpeg ? bytes : PngRows(Imaging::EncodePng(OnWhite(image)));
 }
 
 } // namespace pavilune

@@ -8,16 +8,18 @@
 
 namespace pavilune {
 
-/// Always 8-bit RGB.
+/// Always 8-bit RGB: what is transparent becomes white. Both functions are safe on a worker, and throw Error for a
+/// file that is no picture or is damaged.
 struct PdfPicture {
     enum class Encoding { PngRows, Jpeg };
 
-    /// What is transparent becomes white. Throws Error for a file that is no picture or is damaged. Safe on a worker.
+    /// Decodes nothing.
     static PdfPicture FromFile(const QString& path);
+    QByteArray ReadData() const;
 
+    QString path;
     QSize size;
     Encoding encoding = Encoding::PngRows;
-    QByteArray data;
 };
 
 } // namespace pavilune

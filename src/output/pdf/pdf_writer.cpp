@@ -1,17 +1,13 @@
 #include "output/pdf/pdf_writer.h"
 
 #include "output/pdf/pdf_picture.h"
-#include "platform/files/app_folders.h"
-#include "platform/files/file_error.h"
 #include "platform/files/safe_write.h"
-
-#include <QTemporaryFile>
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
-#include <vector>
+#include <exception>
 
 namespace pavilune {
 namespace {
@@ -28,34 +24,6 @@ QString Number(double value)
 {
     return QString::number(value, 'f', 3);
 }
-
-/// Holds the data of streams on disk until the document is written.
-class Spool {
-public:
-    Spool() : _file(AppFolders::Temporary().File("export-XXXXXX").Path())
-    {
-        if (!_file.open())
-            throw FileError("write", _file.fileTemplate(), _file.errorString());
-    }
-
-    /// Gives the function that hands `data` back.
-    std::function<void(Pipeline*)> Keep(const QByteArray& data)
-    {
-        const qint64 start = _file.size();
-        if (!_file.seek(start) || _file.write(data) != data.size() || !_file.flush())
-            throw FileError("write", _file.fileName(), _file.errorString());
-        return [this, start, size = data.size()](Pipeline* out) {
-            const QByteArray kept = _file.seek(start) ? _file.read(size) : QByteArray();
-            if (kept.size() != size)
-                throw FileError("read", _file.fileName(), _file.errorString());
-            out->write(kept.constData(), size_t(kept.size()));
-            out->finish();
-        };
-    }
-
-private:
-    QTemporaryFile _file;
-};
 
 /// Checks nothing, since SafeWrite notices every write that fails.
 class DevicePipeline : public Pipeline {
@@ -86,10 +54,13 @@ private:
 
 struct PdfWriter::Document {
     Object AddImage(const PdfPicture& picture);
+    void Provide(const PdfPicture& picture, Pipeline& out);
     Object Outline();
 
-    Spool spool;
     QPDF pdf;
+    std::function<void()> step;
+    /// Why a picture could not be read. libqpdf would put its own words before the message.
+    std::exception_ptr failure;
 };
 
 Object PdfWriter::Document::AddImage(const PdfPicture& picture)
@@ -102,10 +73,24 @@ Object PdfWriter::Document::AddImage(const PdfPicture& picture)
                                 .arg(size.width())
                                 .arg(size.height())));
     const QString rows = QString("<< /Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns %1 >>").arg(size.width());
-    image.replaceStreamData(spool.Keep(picture.data), Object::newName(isJpeg ? "/DCTDecode" : "/FlateDecode"),
+    image.replaceStreamData([this, picture](Pipeline* out) { Provide(picture, *out); },
+                            Object::newName(isJpeg ? "/DCTDecode" : "/FlateDecode"),
                             isJpeg ? Object::newNull() : Parse(rows));
     image.setFilterOnWrite(false);
     return image;
+}
+
+void PdfWriter::Document::Provide(const PdfPicture& picture, Pipeline& out)
+{
+    try {
+        const QByteArray data = picture.ReadData();
+        out.write(data.constData(), size_t(data.size()));
+        out.finish();
+    } catch (...) {
+        failure = std::current_exception();
+        throw;
+    }
+    step();
 }
 
 Object PdfWriter::Document::Outline()
@@ -160,13 +145,18 @@ void PdfWriter::AddBookmark(const QString& title, int page)
     outline.replaceKey("/Count", Object::newInteger(outline.getKey("/Count").getIntValue() + 1));
 }
 
-void PdfWriter::Save(const QString& path)
+void PdfWriter::Save(const QString& path, std::function<void()> step)
 {
+    _document->step = std::move(step);
     SafeWrite(path, [this](QIODevice& staged) {
         DevicePipeline out(staged);
         QPDFWriter writer(_document->pdf);
         writer.setOutputPipeline(&out);
-        writer.write();
+        try {
+            writer.write();
+        } catch (...) {
+            std::rethrow_exception(_document->failure ? _document->failure : std::current_exception());
+        }
     });
 }
 

@@ -1,10 +1,11 @@
-// Builds a PDF document with one picture on each page. The pictures wait in a temporary file, so a long document
-// takes hardly more memory than a short one. Any one thread may use it at a time. Failures throw.
+// Builds a PDF document with one picture on each page. The pictures are read one by one while it is saved, so a long
+// document takes hardly more memory than a short one. Any one thread may use it at a time. Failures throw.
 #pragma once
 
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace pavilune {
@@ -21,8 +22,8 @@ public:
     void AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place);
     /// `page` is the index of a page that has been added.
     void AddBookmark(const QString& title, int page);
-    /// Replaces the file only by the complete document.
-    void Save(const QString& path);
+    /// Replaces the file only by the complete document. `step` is called after each picture.
+    void Save(const QString& path, std::function<void()> step);
 
 private:
     struct Document;
