@@ -65,6 +65,8 @@ void Toolbars::ApplyTools()
     _sheets.SetCurrentMode(_penToolbar->GetCurrentMode());
     _sheets.SetCurrentPen(_penToolbar->GetCurrentPen());
     _sheets.SetCurrentShape(_penToolbar->GetCurrentShape());
+    _sheets.SetRulerOn(_penToolbar->GetRulerVisibility());
+    _sheets.SetRulerMode(_penToolbar->GetRulerMode());
     PointEraser::SetMode(Settings::EraserMode());
     CustomCursor::SetCursor(_penToolbar->GetCurrentMode());
 }

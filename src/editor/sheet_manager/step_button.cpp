@@ -36,7 +36,7 @@ void StepButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     const QRectF face =
         boundingRect().marginsRemoved(QMarginsF(Metrics::Gap, Metrics::Spacing, Metrics::Gap, Metrics::Spacing) + 0.5);
     painter->setOpacity(_hovered ? 1 : RestingOpacity);
-    painter->setPen(_hovered ? colors.accent : colors.border);
+    painter->setPen(_hovered ? colors.accent : colors.outline);
     painter->setBrush(_pressed ? colors.accentSoft : colors.surface);
     painter->drawRoundedRect(face, Metrics::CardRadius, Metrics::CardRadius);
 

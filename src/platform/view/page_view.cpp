@@ -56,6 +56,8 @@ PageView::PageView(QWidget* parent)
     auto* content = new QGraphicsScene(this);
     // There are few items, and they move and resize too often for an index to pay.
     content->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Until there is content, Qt would otherwise let the view scroll over the overlay's items.
+    content->setSceneRect(0, 0, 1, 1);
     _overlay = content->addRect({}, Qt::NoPen);
     _overlay->setFlag(QGraphicsItem::ItemHasNoContents);
     _overlay->setZValue(std::numeric_limits<double>::max());

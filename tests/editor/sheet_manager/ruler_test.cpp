@@ -1,3 +1,4 @@
+#include "editor/support/editor_fixture.h"
 #include "editor/support/stack_fixture.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
@@ -89,6 +90,20 @@ TEST_F(RulerTest, ADoubleTapZoomsAndTakesBackOnlyItsOwnDots)
 
     DrawAlongEdge(test::WithFinger);
     EXPECT_EQ(Ink(0).size(), 2);
+}
+
+using RulerKeyTest = test::EditorFixture;
+
+TEST_F(RulerKeyTest, TheKeyShowsAndHidesTheRuler)
+{
+    Start();
+    const PageView& view = Sheets().View();
+    const QPointF edge = view.VisibleRect().center() - QPointF(0, 70) / view.ZoomFactor();
+    for (const bool guided : {true, false}) {
+        Press(Qt::Key_R);
+        input.DragLine(edge, edge + QPointF(300, -200));
+        EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetStrokes().back()->BoundingRect().height() < 50, guided);
+    }
 }
 
 } // namespace
