@@ -4,9 +4,11 @@
 #include "platform/ui/drag_scroll.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
 #include "services/dictionary.h"
 
 #include <QContextMenuEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -66,6 +68,17 @@ void ProjectList::mousePressEvent(QMouseEvent* event)
     } else {
         emit NewProjectChosen();
     }
+}
+
+void ProjectList::paintEvent(QPaintEvent* event)
+{
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Theme::Colors().accent);
+    painter.drawRoundedRect(QRectF(visualRect(currentIndex())) - (QMarginsF() + 0.5), Metrics::Radius, Metrics::Radius);
 }
 
 void ProjectList::Fill()

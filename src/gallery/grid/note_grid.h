@@ -19,7 +19,6 @@ class NoteGrid : public QListView {
     Q_OBJECT
 
 public:
-    /// `selection` must outlive its use by the grid.
     explicit NoteGrid(GridSelection& selection);
 
     void SetGroups(const std::vector<GroupedNoteList>& groups);
