@@ -60,10 +60,11 @@ Task<> OnFirstAsync(NoteList selected)
     co_await Action(selected.front());
 }
 
-/// The mail program may run for as long as the user writes, and the gallery stays usable meanwhile.
-Task<> StartEmailAsync(NoteList notes)
+/// For what may wait on the mail program: the gallery stays usable meanwhile.
+template <Task<> (*Action)(NoteList)>
+Task<> OnlyStartAsync(NoteList notes)
 {
-    Spawn(Actions::EmailAsync(std::move(notes)));
+    Spawn(Action(std::move(notes)));
     co_return;
 }
 
@@ -89,8 +90,8 @@ constexpr Row<NoteList> NoteCommands[]{
     {"Delete", Glyph::Delete, "Gallery/Delete", OnAllAsync<AskAndDeleteAsync>},
     {"ExportPDF", Glyph::Pdf, "Gallery/ExportPDF", OnAllAsync<Actions::ExportToPDFAsync>},
     {"ExportToFolder", Glyph::Export, "Gallery/ExportToFolder", OnAllAsync<Actions::ExportToFolderAsync>},
-    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<StartEmailAsync>},
-    {"Share", Glyph::Share, "Gallery/Share", OnAllAsync<Actions::ShareAsync>},
+    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<OnlyStartAsync<Actions::EmailAsync>>},
+    {"Share", Glyph::Share, "Gallery/Share", OnAllAsync<OnlyStartAsync<Actions::ShareAsync>>},
     {"Print", Glyph::Print, "Gallery/Print", OnFirstAsync<Actions::PrintAsync>},
 };
 
