@@ -112,6 +112,21 @@ TEST(ChunkScan, GoesOnAfterEmptyPictureData)
     EXPECT_THAT(TypesAfterThePicture(AssemblePageFile(png, {})), ElementsAre("sVER"));
 }
 
+TEST(PaperChunks, AreTheBytesThatStoredFilesHold)
+{
+    const PaperSettings paper{PaperSizes::Standard::A4, true, false, "/x.png", QColor(10, 11, 12), true, false};
+    const QByteArray stored = QByteArray::fromHex( //
+        "00000001 734C5954 01 9CD0C881" // sLYT
+        "00000001 73424B47 00 7545B9A8" // sBKG
+        "00000001 73435250 01 AC8AF232" // sCRP
+        "00000006 73535444 000000024134 E0AE2668" // sSTD
+        "0000000A 73504E41 000000062F782E706E67 1F68AE4E" // sPNA
+        "0000000D 73424B43 00000009234646304130423043 DC38A882" // sBKC
+        "00000001 7342524C 00 8546F89C"); // sBRL
+    EXPECT_EQ(PaperChunks::ToBuffer(paper), stored);
+    EXPECT_EQ(PaperChunks::LoadPageInfo(PageFile(AssemblePageFile(Png(), stored)).Path(), {}).paper, paper);
+}
+
 TEST(PaperChunks, TheFirstPageBringsBackThePaperAndItsPicture)
 {
     const PaperSettings paper{PaperSizes::Standard::A4, true, true, CustomPaperName, QColor(1, 2, 3, 4), true, true};
@@ -146,6 +161,7 @@ TEST(PaperChunks, WhatAFileDoesNotSayStaysAsItWas)
     const PaperSettings legacy = load(AssemblePageFile(Png(), Writer().AppendChunk("sPPR", "\3").Buffer()));
     EXPECT_EQ(legacy.paperName, "/Assets/Paper/Square/HighRes/blank.png");
     EXPECT_EQ(legacy.backgroundColor, QColor(Qt::black));
+    EXPECT_EQ(legacy.standard, PaperSizes::Standard::Letter) << "such a page was always written on Letter";
 
     // The save options alone don't make a page of a plain picture.
     EXPECT_EQ(load(AssemblePageFile(Png({28, 17}), Writer().AppendBoolChunk("sBKG", true).Buffer())),

@@ -82,6 +82,10 @@ QByteArray PaperChunks::ToBuffer(const PaperSettings& paper)
 
 bool PaperChunks::ReadPageInfoChunks(QByteArrayView png, PageInfo& info)
 {
+    // Pages from before there was a choice name no size. In any other size their content might not fit.
+    info.paper.standard = PaperSizes::Standard::Letter;
+    info.paper.landscape = false;
+
     bool isPage = false;
     for (const Chunk& chunk : ScanChunks(png).chunks) {
         if (chunk.type == SaveBackground)

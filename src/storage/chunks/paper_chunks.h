@@ -28,7 +28,8 @@ QByteArray ToBuffer(const PaperSettings& paper);
 bool ReadPageInfoChunks(QByteArrayView png, PageInfo& info);
 
 /// The paper of the page file at `path`; that of a plain picture follows from its size. What the file doesn't say
-/// stays as in `start`. A failure is logged, and the result holds what was read before it. Safe on a worker.
+/// stays as in `start`, but a page that names no size is portrait Letter. A failure is logged, and the result holds
+/// what was read before it. Safe on a worker.
 PageInfo LoadPageInfo(const QString& path, const PaperSettings& start);
 /// The same on a worker, starting from the open note's paper as portrait Letter. It changes nothing.
 Task<PageInfo> LoadPageInfoAsync(StorageFile file);
