@@ -76,7 +76,7 @@ TEST(RtfToHtml, WritesParagraphStyles)
         {QString(R"(\brdrt%1\brdrr%1\brdrb%1\brdrl%1 a\par b\par\pard c)").arg(dotted),
          R"(<div style="border:2px dotted #FF0000;">)" + Paragraph("a") + Paragraph("b") + "</div>" + Paragraph("c")},
         {R"(\brdrt\brdrdb\brdrb\brdrhair\brdrw1 a)",
-         R"(<div style="border-top:3px double;border-bottom:1px solid;">)" + Paragraph("a") + "</div>"},
+         R"(<div style="border-top:3px double;border-bottom:none;">)" + Paragraph("a") + "</div>"},
         {R"({\pn\pnlvlblt}\li720\fi-360 a)", R"(<ul style="margin:0 0 0 48px;padding-left:0;"><li>a</li></ul>)"},
         {R"({\pn\pnlvlblt}a)", R"(<ul style="margin:0 0 0 72px;padding-left:0;"><li>a</li></ul>)"},
     });

@@ -49,9 +49,8 @@ double GetThickness(const BorderToken& border)
         const QString word = StyleWord(border.style);
         return word == u"solid" || word == u"dotted" || word == u"dashed" ? 1 : 3;
     }
-    // However fine a line is, it is there to be seen.
     if (width < 0.5 || border.style == BorderStyle::Hairline)
-        return 1;
+        return 0;
     return std::round(border.style == BorderStyle::DoubleThick ? 2 * width : width);
 }
 
