@@ -115,14 +115,14 @@ TEST(ChunkScan, GoesOnAfterEmptyPictureData)
 TEST(PaperChunks, AreTheBytesThatStoredFilesHold)
 {
     const PaperSettings paper{PaperSizes::Standard::A4, true, false, "/x.png", QColor(10, 11, 12), true, false};
-    const QByteArray stored = QByteArray::fromHex( //
-        "00000001 734C5954 01 9CD0C881" // sLYT
-        "00000001 73424B47 00 7545B9A8" // sBKG
-        "00000001 73435250 01 AC8AF232" // sCRP
-        "00000006 73535444 000000024134 E0AE2668" // sSTD
-        "0000000A 73504E41 000000062F782E706E67 1F68AE4E" // sPNA
+    const QByteArray stored = QByteArray::fromHex(              //
+        "00000001 734C5954 01 9CD0C881"                         // sLYT
+        "00000001 73424B47 00 7545B9A8"                         // sBKG
+        "00000001 73435250 01 AC8AF232"                         // sCRP
+        "00000006 73535444 000000024134 E0AE2668"               // sSTD
+        "0000000A 73504E41 000000062F782E706E67 1F68AE4E"       // sPNA
         "0000000D 73424B43 00000009234646304130423043 DC38A882" // sBKC
-        "00000001 7342524C 00 8546F89C"); // sBRL
+        "00000001 7342524C 00 8546F89C");                       // sBRL
     EXPECT_EQ(PaperChunks::ToBuffer(paper), stored);
     EXPECT_EQ(PaperChunks::LoadPageInfo(PageFile(AssemblePageFile(Png(), stored)).Path(), {}).paper, paper);
 }

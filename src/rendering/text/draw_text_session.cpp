@@ -56,7 +56,7 @@ void DrawTextSession::DrawText(const TextSnapshot& text)
         DrawRun(textRect.GetRect(run.text), run.style);
 }
 
-/// These come from the document, as the HTML spreads the highlight of a first run over its whole paragraph.
+/// All before any text, so that none covers a letter that reaches into it from the run before.
 void DrawTextSession::DrawHighlights(const RichDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
