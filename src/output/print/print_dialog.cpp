@@ -17,6 +17,7 @@ namespace {
 
 constexpr QSize LargestCard(1040, 860);
 constexpr int OptionsWidth = 240;
+constexpr int ChoiceTextWidth = 168;
 constexpr int MostCopies = 999;
 
 void AddOption(QVBoxLayout* column, const QString& key, QWidget* field)
@@ -29,6 +30,13 @@ void AddOption(QVBoxLayout* column, const QString& key, QWidget* field)
     column->addWidget(label);
     column->addWidget(field);
     column->addSpacing(Metrics::Spacing);
+}
+
+/// Printers and their papers may have names of any length.
+void AddChoice(QComboBox* box, const QString& text, const QIcon& icon = {})
+{
+    box->addItem(icon, box->fontMetrics().elidedText(text, Qt::ElideMiddle, ChoiceTextWidth));
+    box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
 }
 
 } // namespace
@@ -92,7 +100,7 @@ QWidget* PrintDialog::NewOptions(bool landscape)
 {
     _printer = new QComboBox;
     for (const PrintDestination& destination : _destinations)
-        _printer->addItem(GlyphIcon(destination.IsFile() ? Glyph::Pdf : Glyph::Print), destination.description);
+        AddChoice(_printer, destination.description, GlyphIcon(destination.IsFile() ? Glyph::Pdf : Glyph::Print));
     _paper = new QComboBox;
     _orientation = new QComboBox;
     _orientation->addItem(GlyphIcon(Glyph::Portrait), Dictionary::GetString("Print/Portrait"));
@@ -125,9 +133,7 @@ const PrintDestination& PrintDialog::Destination() const
 QPageLayout PrintDialog::Layout() const
 {
     const auto orientation = QPageLayout::Orientation(_orientation->currentIndex());
-    QPageLayout layout(Destination().papers.value(_paper->currentIndex()), orientation, {});
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
+    return {Destination().papers.value(_paper->currentIndex()), orientation, {}};
 }
 
 void PrintDialog::OfferPapers()
@@ -135,7 +141,7 @@ void PrintDialog::OfferPapers()
     const PrintDestination& destination = Destination();
     _paper->clear();
     for (const QPageSize& paper : destination.papers)
-        _paper->addItem(paper.name());
+        AddChoice(_paper, paper.name());
     _paper->setCurrentIndex(qMax(0, int(destination.papers.indexOf(destination.defaultPaper))));
     _copies->setEnabled(!destination.IsFile());
     if (destination.IsFile())

@@ -43,8 +43,11 @@ PrintDestination Describe(const QPrinterInfo& printer)
 
 void PaintPages(QPagedPaintDevice& device, const PrintJob& job, const std::function<void()>& step)
 {
+    // A printer refuses a whole layout whose margins are narrower than its own.
+    if (!device.setPageSize(job.layout.pageSize()) || !device.setPageOrientation(job.layout.orientation()))
+        throw Error("The printer does not take this paper.");
     QPainter painter;
-    if (!device.setPageLayout(job.layout) || !painter.begin(&device))
+    if (!painter.begin(&device))
         throw Error("The printer does not take the job.");
     painter.setRenderHint(QPainter::LosslessImageRendering);
     for (qsizetype index = 0; index < job.pages.size(); ++index) {
@@ -72,6 +75,7 @@ void PrintJob::Run(const std::function<void()>& step) const
         SafeWrite(file, [&](QIODevice& staged) {
             QPdfWriter writer(&staged);
             writer.setTitle(JobTitle);
+            writer.setPageMargins({});
             PaintPages(writer, *this, step);
         });
         return;

@@ -35,6 +35,7 @@ struct PrintJob {
     /// One of these two is set.
     QString printer;
     QString file;
+    /// The paper and its orientation. There are no margins.
     QPageLayout layout;
     int copies = 1;
 };
