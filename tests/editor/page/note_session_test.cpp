@@ -1,0 +1,210 @@
+#include "editor/controls/save_button.h"
+#include "editor/support/editor_fixture.h"
+#include "platform/desktop/suspension.h"
+#include "platform/ui/theme.h"
+#include "services/support/dialogs.h"
+#include "setting/settings.h"
+#include "sheet/history/history.h"
+#include "sheet/saving/save_timer.h"
+#include "sheet/support/note_maker.h"
+#include "storage/support/pickers.h"
+#include "support/file_size_limit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pavilune::editor {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class NoteSessionTest : public test::EditorFixture {
+protected:
+    bool ShowsSaved() const { return page->Layout().saveButton->ShowsSaved(); }
+    int StrokesOnFirstPage() const { return SheetAt(0).GetStrokeLayer().GetNumStrokes(); }
+
+    StorageFile Picture() const
+    {
+        const StorageFile file = test::Scratch().File("Scan.png");
+        file.Write(test::PagePicture(Qt::yellow));
+        return file;
+    }
+};
+
+TEST_F(NoteSessionTest, OpensTheLastNoteOnItsOwnPaper)
+{
+    SettingsCurrent::Paper().backgroundColor = Qt::black;
+    Open({3, 2, 1});
+    EXPECT_EQ(StrokesOnFirstPage(), 3);
+    EXPECT_EQ(page->windowTitle(), "Trip (1/3)");
+    EXPECT_TRUE(ShowsSaved());
+    EXPECT_TRUE(Theme::IsDark());
+    EXPECT_TRUE(page->Layout().IsPagePaneOpen());
+
+    Run(Command::New);
+    EXPECT_EQ(page->windowTitle(), "Untitled (1/2)");
+    EXPECT_FALSE(ShowsSaved());
+    EXPECT_FALSE(Theme::IsDark());
+    EXPECT_FALSE(page->Layout().IsPagePaneOpen());
+}
+
+TEST_F(NoteSessionTest, AutosavesUnlessSwitchedOffAndAgainAfterASuspension)
+{
+    Open({1});
+    SaveTimer::Initialize(1ms);
+    Settings::AutoSave.Set(false);
+    const QSignalSpy ticks(SaveTimer::Instance(), &SaveTimer::TimerTick);
+    Write();
+    ASSERT_TRUE(test::WaitUntil([&] { return !ticks.isEmpty() && !SaveTimer::InProgress; }));
+    EXPECT_FALSE(ShowsSaved());
+    EXPECT_EQ(StrokesOnDisk().front(), 1);
+
+    test::Await(Suspension::Instance().SuspendAsync([&] { return page->SuspendingSaveAsync(); }));
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
+
+    Settings::AutoSave.Set(true);
+    Suspension::Instance().Resume();
+    Write();
+    EXPECT_TRUE(test::WaitUntil([&] { return ShowsSaved() && page->Layout().saveButton->isEnabled(); }));
+    EXPECT_EQ(StrokesOnDisk().front(), 3);
+}
+
+TEST_F(NoteSessionTest, AsksBeforeATemporaryNoteIsDiscarded)
+{
+    Start();
+    Write();
+    Press(Qt::CTRL | Qt::Key_N);
+    Button("Continue");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(StrokesOnFirstPage(), 1);
+
+    // Saving takes the place of the command.
+    Press(Qt::CTRL | Qt::Key_N);
+    Click("Save");
+    Button("Options");
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(StrokesOnFirstPage(), 1);
+
+    Sheets().SetCurrentMode(Modes::Erasing);
+    Click("Command/New");
+    Click("Continue");
+    Settle();
+    EXPECT_EQ(StrokesOnFirstPage(), 0);
+    EXPECT_THAT(library.Root().GetFiles(), IsEmpty());
+    EXPECT_EQ(Sheets().GetCurrentMode(), Modes::Inking);
+    EXPECT_FALSE(History::CanUndo());
+}
+
+TEST_F(NoteSessionTest, BrowsingSavesASelectionTooAndComesBack)
+{
+    Open({1});
+    Write();
+    Press(Qt::CTRL | Qt::Key_A);
+    const QSignalSpy browses(page.get(), &Editor::OnBrowse);
+    Run(Command::Browse);
+    EXPECT_EQ(browses.size(), 1);
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
+
+    page->OnNavigatedTo();
+    Settle();
+    EXPECT_EQ(StrokesOnFirstPage(), 2);
+}
+
+TEST_F(NoteSessionTest, AsksBeforePagesThatCannotBeWrittenAreDropped)
+{
+    Open({1});
+    Write();
+    const test::FileSizeLimit fullDisk(100);
+    page->Commands().Run(Command::New);
+    EXPECT_THAT(test::AnswerDialog(), HasSubstr("Trip#01"));
+    test::AnswerDialog("KeepNoteOpen");
+    Settle();
+    EXPECT_EQ(StrokesOnFirstPage(), 2);
+    EXPECT_FALSE(ShowsSaved());
+
+    // The cause has been told once.
+    EXPECT_THROW(test::Await(page->SuspendingSaveAsync()), SaveFailure);
+    EXPECT_FALSE(test::OpenDialog());
+    for (const bool closes : {false, true}) {
+        auto closing = page->ConfirmCloseAsync();
+        test::AnswerDialog(closes ? "CloseAnyway" : "KeepNoteOpen");
+        EXPECT_EQ(test::Await(std::move(closing)), closes);
+    }
+
+    // An output of stale pages would pass for the note.
+    bool ran = false;
+    page->Commands().Bind(Command::Print, [&] { ran = true; });
+    page->Commands().Run(Command::Print);
+    EXPECT_THAT(test::AnswerDialog(), HasSubstr("could not be saved"));
+    Settle();
+    EXPECT_FALSE(ran);
+
+    page->Commands().Run(Command::New);
+    test::AnswerDialog("DropPages");
+    Settle();
+    EXPECT_TRUE(OpenNote()->IsTempNote());
+    EXPECT_EQ(StrokesOnDisk().front(), 1);
+}
+
+TEST_F(NoteSessionTest, ImportsAndInsertsWhatIsPicked)
+{
+    Open({1});
+    Write();
+    Press(Qt::CTRL | Qt::Key_I);
+    test::CancelPicker();
+    Settle();
+    EXPECT_EQ(OpenNote()->name, "Trip");
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
+
+    const size_t pages = StrokesOnDisk().size();
+    Press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    test::Pick(Picture().Path());
+    Settle();
+    EXPECT_EQ(StrokesOnDisk().size(), pages + 1);
+
+    Click("Menu");
+    Click("Command/InsertImage");
+    test::Pick(Picture().Path());
+    Settle();
+    EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 1);
+
+    Press(Qt::CTRL | Qt::Key_I);
+    test::Pick(Picture().Path());
+    Settle();
+    EXPECT_TRUE(OpenNote()->IsTempNote());
+    EXPECT_EQ(OpenNote()->suggestedName, "Scan");
+    EXPECT_EQ(Settings::NoteName(), "Untitled");
+}
+
+TEST_F(NoteSessionTest, AFileFromTheDesktopSavesTheOpenNoteAndAsksAboutATemporaryOne)
+{
+    Open({1});
+    Write();
+    test::Await(test::MakeNoteAsync(library.Root(), Note::DefaultName, {4, 5, 6}));
+
+    page->OpenWith(Picture());
+    Button("Continue");
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
+    EXPECT_EQ(StrokesOnFirstPage(), 4);
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_THAT(StrokesOnDisk("Untitled"), ElementsAre(4, 5, 6));
+
+    page->OpenWith(Picture());
+    Click("Save");
+    Button("Options");
+    QTest::keyClicks(page->focusWidget(), "Kept");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_THAT(StrokesOnDisk("Work/Kept"), ElementsAre(4, 5, 6));
+    EXPECT_THAT(StrokesOnDisk("Untitled"), ElementsAre(0));
+    EXPECT_EQ(OpenNote()->suggestedName, "Scan");
+}
+
+} // namespace
+} // namespace pavilune::editor

@@ -1,0 +1,106 @@
+#include "editor/controls/location_box.h"
+#include "editor/support/editor_fixture.h"
+#include "platform/files/app_folders.h"
+#include "services/support/dialogs.h"
+#include "setting/settings.h"
+#include "storage/support/pickers.h"
+
+#include <QSignalSpy>
+
+namespace pavilune::editor {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramCommandsTest : public test::EditorFixture {
+protected:
+    void OpenSettings()
+    {
+        Click("Menu");
+        Click("Command/Settings");
+        test::WaitForDialog();
+    }
+
+    static void Choose(QComboBox& box, int index)
+    {
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    }
+
+    static LocationBox& Locations() { return *Overlay::Top()->findChild<LocationBox*>(); }
+};
+
+TEST_F(ProgramCommandsTest, SettingsAreStoredAndAppliedWhenTheUserChangesThem)
+{
+    Open({1});
+    const QSignalSpy applied(page.get(), &Editor::SettingsApplied);
+    OpenSettings();
+    EXPECT_EQ(applied.size(), 0);
+
+    Click("Settings/AutoSave");
+    EXPECT_FALSE(Settings::AutoSave());
+    Click("PanePosition/TopPalmGuard");
+    EXPECT_EQ(Settings::WritingAreaPosition(), 3);
+    for (QComboBox* box : Overlay::Top()->findChildren<QComboBox*>())
+        box->setCurrentText("A4");
+    EXPECT_EQ(SheetAt(0).GetPageSize(), PaperSizes::GetSize(PaperSizes::Standard::A4, false));
+    EXPECT_EQ(applied.size(), 3);
+
+    Click("Settings/TraceLog");
+    Click("Settings/TraceLog");
+    EXPECT_EQ(AppFolders::Local().File("LogFile.txt").ReadAll().count("Start session - "), 1);
+}
+
+TEST_F(ProgramCommandsTest, TheOpenNoteMovesWithTheLibrary)
+{
+    Open({1});
+    Write();
+    const StorageFolder place = test::Scratch().CreateFolder("Drive");
+    OpenSettings();
+    ASSERT_EQ(Locations().count(), 2);
+    Choose(Locations(), 1);
+    test::CancelPicker();
+    EXPECT_EQ(Locations().currentText(), Settings::LocalFolder);
+    Choose(Locations(), 1);
+    test::Pick(place.Path());
+    Settle();
+
+    EXPECT_EQ(Settings::AppFolderOption(), place.Path());
+    EXPECT_EQ(Settings::AppFolderHistory(), ';' + place.Path());
+    EXPECT_TRUE(place.Contains(SheetAt(0).File()));
+    Write();
+    test::Await(page->SuspendingSaveAsync());
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
+    Run(Command::Browse);
+    page->OnNavigatedTo();
+    Settle();
+    EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 3);
+}
+
+TEST_F(ProgramCommandsTest, ALocationThatIsGoneIsNotStored)
+{
+    Settings::AppFolderHistory.Set(";/no/such/drive");
+    Start();
+    OpenSettings();
+    Choose(Locations(), 1);
+    test::ErrorCollector errors;
+    Press(Qt::Key_Escape);
+    Settle();
+    EXPECT_THAT(errors.Messages(), testing::ElementsAre(HasSubstr("/no/such/drive")));
+    EXPECT_EQ(Settings::AppFolderOption(), Settings::LocalFolder);
+}
+
+TEST_F(ProgramCommandsTest, EnterAndEscapeCancelTheReset)
+{
+    Open({1});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Press(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+        EXPECT_THAT(test::WaitForDialog().Text().toStdString(), HasSubstr("NOTES"));
+        Press(key);
+        Settle();
+        EXPECT_EQ(StrokesOnDisk().at(0), 1);
+    }
+}
+
+} // namespace
+} // namespace pavilune::editor
