@@ -5,6 +5,7 @@
 #include "editor/controls/file_toolbar.h"
 #include "editor/controls/note_title.h"
 #include "editor/controls/save_button.h"
+#include "editor/page/output_commands.h"
 #include "editor/page/program_commands.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
@@ -39,6 +40,7 @@ Editor::Editor(StorageFile startFile) : _startFile(std::move(startFile))
 
     BindNoteCommands();
     BindViewCommands();
+    BindOutputCommands(*this);
     BindProgramCommands(*this);
     ConnectControls();
     ConnectSheets();
