@@ -10,7 +10,6 @@
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
-#include "platform/error.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"

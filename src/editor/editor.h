@@ -62,7 +62,6 @@ private:
     Keyboard _keyboard{*this};
     StorageFile _startFile;
     Toolbars _toolbars{*this};
-    bool _awaitsFile;
 };
 
 } // namespace pavilune::editor

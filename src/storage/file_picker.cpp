@@ -30,12 +30,15 @@ QFileDialog* NewPicker(const QString& titleKey, QStandardPaths::StandardLocation
 template <typename Item>
 Task<Item> PickAsync(QPointer<QFileDialog> picker)
 {
+    // At once: a moment later the picker's file list may have moved on, and dropped the selection.
+    QString path;
+    const QObject listener;
+    QObject::connect(picker, &QFileDialog::fileSelected, &listener, [&path](const QString& picked) { path = picked; });
     picker->open();
     co_await SignalAsync(picker.data(), &QDialog::finished);
     if (!picker)
         co_return Item();
     picker->deleteLater();
-    const QString path = picker->result() == QDialog::Accepted ? picker->selectedFiles().value(0) : QString();
     co_return path.isEmpty() ? Item() : Item(path);
 }
 

@@ -24,9 +24,9 @@ protected:
 
     void Draw(int y) const
     {
-        desktop.Run("xdotool", QString("mousemove 600 %1 mousedown 1 mousemove 700 %1 mousemove 800 %1 mouseup 1")
-                                   .arg(y)
-                                   .split(' '));
+        desktop.Run(
+            "xdotool",
+            QString("mousemove 600 %1 mousedown 1 mousemove 700 %1 mousemove 800 %1 mouseup 1").arg(y).split(' '));
     }
 
     StorageFile FirstPage() const { return AppFolders::Local().Folder(Settings::Storage).File("Untitled#01.png"); }

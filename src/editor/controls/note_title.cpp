@@ -14,6 +14,8 @@ namespace pavilune::editor {
 namespace {
 
 constexpr int WidestName = 360;
+/// Enough of the name to know the note by, and the page counter.
+constexpr int LeastWidth = 140;
 
 /// Shows its text as it is, or as much of it as there is room for.
 class TextButton : public IconButton {
@@ -60,6 +62,8 @@ NoteTitle::NoteTitle()
     row->setSpacing(0);
     row->addWidget(_name);
     row->addWidget(_page);
+    row->addStretch();
+    setMinimumWidth(LeastWidth);
     connect(_name, &QToolButton::clicked, this, &NoteTitle::NameTapped);
     connect(_page, &QToolButton::clicked, this, &NoteTitle::PageTapped);
 }

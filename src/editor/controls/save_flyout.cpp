@@ -26,6 +26,7 @@ using Dictionary::GetString;
 
 constexpr int Width = 360;
 constexpr int PathWidth = Width - 2 * Metrics::Target;
+constexpr int ChevronSide = 16;
 constexpr int TreeHeight = Metrics::Target * 9 / 2;
 
 bool IsValidName(const QString& name)
@@ -104,7 +105,11 @@ void SaveFlyout::BuildFields()
     _title->setPlaceholderText(GetString("NoteTitle"));
     _projectPath->setAccessibleName(GetString("Project"));
     _projectPath->setIcon(GlyphIcon(Glyph::Project));
-    _projectPath->setStyleSheet("text-align: left; padding: 0 10px;");
+    _projectPath->setStyleSheet("QPushButton { text-align: left; padding: 0 10px; }");
+    auto* chevron = new QLabel;
+    chevron->setPixmap(GlyphIcon(Glyph::Down).pixmap(ChevronSide));
+    auto* overPath = new QHBoxLayout(_projectPath);
+    overPath->addWidget(chevron, 0, Qt::AlignRight);
     _projectTree->setFixedHeight(TreeHeight);
     _newProjectName->setAccessibleName(GetString("NewFolderName"));
     _newProjectName->setPlaceholderText(GetString("NewFolderName"));

@@ -170,6 +170,7 @@ QWidget* SettingsFlyout::NewPanePositions()
     for (int index = 0; const PanePosition& position : PanePositions) {
         auto* button = new IconButton(DrawnIcon([position](QPainter& painter) { DrawPanePosition(painter, position); }),
                                       GetString(position.textKey));
+        button->setText(' ' + button->text());
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCheckable(true);

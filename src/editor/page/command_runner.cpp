@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace pavilune::editor {
 namespace {
 
@@ -53,7 +55,10 @@ Task<> CommandRunner::RunWhenFreeAsync(Action action)
 Task<> CommandRunner::RunAsync(Preparation preparation, Action action)
 {
     const QPointer self(this);
-    const SaveTimer::Hold noTimedSave;
+    // A dialog may stay open for hours, so the timed save stands back only for a command that saves by itself.
+    std::optional<SaveTimer::Hold> noTimedSave;
+    if (preparation != Preparation::Alone)
+        noTimedSave.emplace();
     _busy = true;
     const QScopeGuard done([self] {
         if (self)

@@ -29,7 +29,7 @@ public:
     EditorLayout();
 
     // These take the widget.
-    /// The middle of the toolbar, which has about 480 pixels for it in a window of 800.
+    /// The middle of the toolbar, which has about 460 pixels for it in a window of 800.
     void SetPenToolbar(QWidget* penToolbar);
     /// Centred over the top of the pages, below any other bar that is shown. The bar shows and hides itself.
     void AddContextBar(QWidget* bar);

@@ -44,8 +44,8 @@ Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
     constexpr Dialog::Result Keep = Dialog::Result::Primary;
     Dialog dialog(GetString("PagesNotSaved"));
     dialog.SetText(GetString("PagesWouldBeLost", failure));
-    dialog.AddButton(Keep, GetString("KeepNoteOpen"));
     Theme::SetRole(dialog.AddButton(Drop, GetString(dropKey)), Theme::Role::Danger);
+    dialog.AddButton(Keep, GetString("KeepNoteOpen"));
     dialog.SetEscapeButton(Keep);
     co_return co_await dialog.ShowAsync() == Drop;
 }

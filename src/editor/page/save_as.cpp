@@ -30,6 +30,7 @@ Task<> SaveAs::RunAsync()
     // Going on is safe: the save below takes its turn after the one that is running.
     if (co_await SaveTimer::PromptIfSavingIsInProgressAsync() == "Cancel" || !self)
         co_return;
+    const SaveTimer::Hold noTimedSave;
     co_await PrepareAsync();
     if (!self)
         co_return;

@@ -49,7 +49,8 @@ TEST_F(KeyboardTest, LeavesAllButEscapeToATextBox)
     Sheets().SetCurrentMode(Modes::Texting);
     input.Tap({500, 500});
     ASSERT_TRUE(test::WaitUntil([&] { return SheetAt(0).GetTextLayer().GetFocused() != nullptr; }));
-    for (const QKeyCombination key : {QKeyCombination(Qt::Key_E), QKeyCombination(Qt::Key_Delete), Qt::CTRL | Qt::Key_N})
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_E), QKeyCombination(Qt::Key_Delete), Qt::CTRL | Qt::Key_N})
         Press(key);
     EXPECT_EQ(commands.size(), 0);
     EXPECT_EQ(tools.size(), 1);

@@ -10,8 +10,10 @@
 #include "storage/support/pickers.h"
 #include "support/file_size_limit.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 namespace pavilune::editor {
 namespace {
@@ -119,7 +121,7 @@ TEST_F(NoteSessionTest, AsksBeforePagesThatCannotBeWrittenAreDropped)
 {
     Open({1});
     Write();
-    const test::FileSizeLimit fullDisk(100);
+    std::optional<test::FileSizeLimit> fullDisk(100);
     page->Commands().Run(Command::New);
     EXPECT_THAT(test::AnswerDialog(), HasSubstr("Trip#01"));
     test::AnswerDialog("KeepNoteOpen");
@@ -148,12 +150,13 @@ TEST_F(NoteSessionTest, AsksBeforePagesThatCannotBeWrittenAreDropped)
     test::AnswerDialog("DropPages");
     Settle();
     EXPECT_TRUE(OpenNote()->IsTempNote());
+    fullDisk.reset();
     EXPECT_EQ(StrokesOnDisk().front(), 1);
 }
 
 TEST_F(NoteSessionTest, ImportsAndInsertsWhatIsPicked)
 {
-    Open({1});
+    Open({1, 1});
     Write();
     Press(Qt::CTRL | Qt::Key_I);
     test::CancelPicker();
@@ -161,11 +164,10 @@ TEST_F(NoteSessionTest, ImportsAndInsertsWhatIsPicked)
     EXPECT_EQ(OpenNote()->name, "Trip");
     EXPECT_EQ(StrokesOnDisk().front(), 2);
 
-    const size_t pages = StrokesOnDisk().size();
     Press(Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     test::Pick(Picture().Path());
     Settle();
-    EXPECT_EQ(StrokesOnDisk().size(), pages + 1);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 1, 0));
 
     Click("Menu");
     Click("Command/InsertImage");
@@ -179,6 +181,27 @@ TEST_F(NoteSessionTest, ImportsAndInsertsWhatIsPicked)
     EXPECT_TRUE(OpenNote()->IsTempNote());
     EXPECT_EQ(OpenNote()->suggestedName, "Scan");
     EXPECT_EQ(Settings::NoteName(), "Untitled");
+}
+
+TEST_F(NoteSessionTest, ACancelledLoadBeginsANewNoteAndLeavesTheOldOneAlone)
+{
+    Open({1, 2});
+    Run(Command::Browse);
+    // The disk is as slow as the test likes while every worker is taken.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore goOn;
+    const int workers = pool.maxThreadCount();
+    for (int worker = 0; worker < workers; ++worker)
+        pool.start([&goOn] { goOn.acquire(); });
+    page->OnNavigatedTo();
+    Click("Cancel");
+    goOn.release(workers);
+    Settle();
+    pool.waitForDone();
+
+    EXPECT_TRUE(OpenNote()->IsTempNote());
+    EXPECT_EQ(Sheets().GetSheetList().GetCount(), 2);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2));
 }
 
 TEST_F(NoteSessionTest, AFileFromTheDesktopSavesTheOpenNoteAndAsksAboutATemporaryOne)

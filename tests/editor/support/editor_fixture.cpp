@@ -5,6 +5,7 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/support/note_maker.h"
@@ -36,6 +37,7 @@ QAbstractButton* FindButton(const QWidget& within, const QString& text)
 
 EditorFixture::EditorFixture() : page(NewEditor())
 {
+    SetFailureHandler(&MessageService::ShowNoWait);
     page->resize(1200, 800);
     page->show();
     page->activateWindow();
@@ -53,6 +55,7 @@ EditorFixture::~EditorFixture()
         }));
         Await(Sheets().WithFilesAtRestAsync([] { return DelayAsync({}); }));
     }
+    SetFailureHandler({});
     History::Init();
     Theme::SetDark(false);
 }
