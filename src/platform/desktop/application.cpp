@@ -2,6 +2,8 @@
 
 #include "platform/ui/theme.h"
 
+#include <QThreadPool>
+
 namespace pavilune {
 namespace {
 
@@ -24,6 +26,11 @@ Application::Application(int& argc, char** argv) : QApplication(WithFixedDpi(arg
     // know only the mouse, and get theirs from the events that they leave unhandled.
     setAttribute(Qt::AA_SynthesizeMouseForUnhandledTabletEvents);
     setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents);
+
+    // Qt's painter hands large fills to the same pool as our workers, and waits for them. With spare threads the pen
+    // never has to wait for a save to end.
+    constexpr int SpareThreads = 16;
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount() + SpareThreads);
 
     setApplicationName("pavilune");
     setDesktopFileName("pavilune");
