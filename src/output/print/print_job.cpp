@@ -88,6 +88,8 @@ void PrintJob::Run(const std::function<void()>& step) const
     device.setDocName(JobTitle);
     device.setCopyCount(copies);
     device.setFullPage(true);
+    // Qt turns the pages grey unless it knows of colour. That is for the printer and its own settings to decide.
+    device.setColorMode(QPrinter::Color);
     PaintPages(device, *this, step);
 }
 
