@@ -60,14 +60,6 @@ Task<> OnFirstAsync(NoteList selected)
     co_await Action(selected.front());
 }
 
-/// For what may wait on the mail program: the gallery stays usable meanwhile.
-template <Task<> (*Action)(NoteList)>
-Task<> OnlyStartAsync(NoteList notes)
-{
-    Spawn(Action(std::move(notes)));
-    co_return;
-}
-
 Task<> ReloadAllNotesAsync()
 {
     const Progress::Scope busy;
@@ -90,8 +82,8 @@ constexpr Row<NoteList> NoteCommands[]{
     {"Delete", Glyph::Delete, "Gallery/Delete", OnAllAsync<AskAndDeleteAsync>},
     {"ExportPDF", Glyph::Pdf, "Gallery/ExportPDF", OnAllAsync<Actions::ExportToPDFAsync>},
     {"ExportToFolder", Glyph::Export, "Gallery/ExportToFolder", OnAllAsync<Actions::ExportToFolderAsync>},
-    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<OnlyStartAsync<Actions::EmailAsync>>},
-    {"Share", Glyph::Share, "Gallery/Share", OnAllAsync<OnlyStartAsync<Actions::ShareAsync>>},
+    {"Email", Glyph::Mail, "Gallery/Email", OnAllAsync<Actions::EmailAsync>},
+    {"Share", Glyph::Share, "Gallery/Share", OnAllAsync<Actions::ShareAsync>},
     {"Print", Glyph::Print, "Gallery/Print", OnFirstAsync<Actions::PrintAsync>},
 };
 

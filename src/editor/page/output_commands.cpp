@@ -28,8 +28,7 @@ void BindOutputCommands(Editor& editor)
     commands.Bind(Command::Share, [note] { return Actions::ShareAsync(note()); });
     commands.Bind(Command::Print, [note] { return Actions::PrintAsync(note()); });
     commands.Bind(Command::ExploreSaveLocation, [note] { Actions::Explore(*note()); });
-    // The editor does not wait for the mail program.
-    commands.Bind(Command::Email, [note] { Spawn(Actions::EmailAsync(note())); });
+    commands.Bind(Command::Email, [note] { return Actions::EmailAsync(note()); });
     commands.Bind(Command::EmailRecognized, [note, &editor] { return EmailRecognizedAsync(editor.Layout(), note()); });
 }
 
