@@ -65,7 +65,9 @@ Task<std::optional<SaveFlyout::Target>> SaveFlyout::ShowAsync(std::shared_ptr<co
         target = content->GetTarget();
         flyout.Close();
     });
-    (content->NamesNewProject() ? content->_newProjectName : content->_title)->setFocus();
+    QLineEdit* first = content->NamesNewProject() ? content->_newProjectName : content->_title;
+    first->selectAll();
+    first->setFocus();
     co_await flyout.ShowAsync(anchor);
     co_return target;
 }
@@ -95,7 +97,6 @@ SaveFlyout::SaveFlyout(const Note& note)
     BuildFields();
     SetProject(note);
     _title->setText(note.IsTempNote() ? ProposeName(note.suggestedName, _currentProject) : note.name);
-    _title->selectAll();
     UpdateSaveButton();
 }
 
