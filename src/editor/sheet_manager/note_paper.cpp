@@ -61,6 +61,7 @@ void NotePaper::Apply()
     _thumbnail = DrawThumbnail(PaperImage());
     for (Sheet* sheet : _list.Sheets())
         sheet->SetPaperImage(PaperImage());
+    emit Applied();
 }
 
 bool NotePaper::NeedsCustomPaper() const

@@ -14,6 +14,8 @@ class SheetList;
 class SheetScrollViewer;
 
 class NotePaper : public QObject {
+    Q_OBJECT
+
 public:
     NotePaper(SheetList& list, SheetScrollViewer& scrollViewer);
 
@@ -27,6 +29,9 @@ public:
     void ForgetCustomPaper();
 
     QImage Thumbnail() const { return _thumbnail; }
+
+signals:
+    void Applied();
 
 private:
     /// Tells one state of the custom paper's file from another.

@@ -73,6 +73,7 @@ void SheetManager::ForwardSignals()
     connect(&from.list, &SheetList::PageUpdated, this, &SheetManager::PageUpdated);
     connect(&from.list, &SheetList::PagesRemoved, this, &SheetManager::PagesRemoved);
     connect(&from.list, &SheetList::StatusChanged, this, &SheetManager::StatusChanged);
+    connect(&from.paper, &NotePaper::Applied, this, &SheetManager::PaperChanged);
     connect(&from.operations, &PageOperations::FileInserted, this, &SheetManager::FileInserted);
     connect(&from.saveLoop, &SaveLoop::SaveFailed, this, &SheetManager::SaveFailed);
     connect(&from.tools, &SheetTools::ModeChanged, this, &SheetManager::ModeChanged);

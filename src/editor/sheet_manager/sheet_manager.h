@@ -133,6 +133,9 @@ signals:
     /// A new page stands before the last one, and the files have been renumbered.
     void FileInserted(pavilune::Sheet* sheet);
 
+    /// GetPaperThumbnail and the size of the pages may have changed.
+    void PaperChanged();
+
     /// IsUpToDate may have changed, either way.
     void StatusChanged();
     /// To be shown to the user. It comes once for each cause, until a save succeeds again.

@@ -1,0 +1,138 @@
+#include "editor/page/page_commands.h"
+
+#include "actions/actions.h"
+#include "editor/page/command_runner.h"
+#include "editor/page/note_session.h"
+#include "editor/sheet_manager/preview/pages_preview_list.h"
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "services/message_service.h"
+#include "sheet/sheet.h"
+
+#include <QPointer>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace pavilune::editor {
+
+PageCommands::PageCommands(PagesPreviewList& list, SheetManager& sheets, NoteSession& session, CommandRunner& commands)
+    : _list(list), _sheets(sheets), _session(session), _commands(commands)
+{
+    FollowPages();
+    connect(&list, &PagesPreviewList::PageAction, this, &PageCommands::Run);
+    connect(&list, &PagesPreviewList::CurrentPageChanged, this,
+            [this](int index) { _sheets.GetScrollViewer().ScrollToPage(index); });
+    connect(&list, &PagesPreviewList::PageReorder, this, [this](const Pages& order) {
+        _commands.Run(Preparation::Alone, std::bind(&PageCommands::ReorderAsync, this, order));
+    });
+}
+
+void PageCommands::FollowPages()
+{
+    PageImages* rows = &_list.Pages();
+    connect(&_sheets, &SheetManager::Cleared, this, [rows] { rows->Clear(); });
+    connect(&_sheets, &SheetManager::PageAdded, this,
+            [rows](const Sheet* sheet) { rows->Add(sheet->SaveIndex(), sheet->File()); });
+    connect(&_sheets, &SheetManager::PageUpdated, this,
+            [rows](const Sheet* sheet) { rows->Update(sheet->SaveIndex(), sheet->File()); });
+    connect(&_sheets, &SheetManager::PagesRemoved, this, [this](const Pages& pages) {
+        _list.Escape();
+        _list.Pages().Remove(pages);
+    });
+    connect(&_sheets, &SheetManager::FileInserted, this, [this] { _sheets.GetSheetList().RefreshAllSheets(); });
+    connect(&_sheets, &SheetManager::PaperChanged, this, [this] { _list.SetPaper(_sheets.GetPaperThumbnail()); });
+    connect(&_sheets, &SheetManager::ViewChanged, &_list, &PagesPreviewList::SetSelected);
+}
+
+void PageCommands::Run(const QString& tag)
+{
+    static const std::map<QString, Task<> (*)(NotePtr, Pages)> outputs{{"ExportPDF", Actions::ExportPagesToPDFAsync},
+                                                                       {"Email", Actions::EmailPagesAsync},
+                                                                       {"Share", Actions::SharePagesAsync},
+                                                                       {"Print", Actions::PrintPagesAsync}};
+    // These save for themselves, and most go ahead when that fails: deleting pages may be what makes room.
+    static const std::map<QString, Task<> (PageCommands::*)(Pages)> changes{
+        {"Delete", &PageCommands::DeleteAsync},
+        {"Duplicate", &PageCommands::DuplicateAsync},
+        {"Insert", &PageCommands::InsertAsync},
+        {"Refresh", &PageCommands::RefreshAsync}};
+
+    const Pages pages = _list.GetSelectedPageIndexes();
+    if (pages.empty())
+        return;
+    if (tag == "Clear")
+        _list.Escape();
+    else if (outputs.contains(tag))
+        _commands.Run(Preparation::Save, std::bind(outputs.at(tag), _session.CurrentNote(), pages));
+    else if (changes.contains(tag))
+        _commands.Run(Preparation::Alone, std::bind(changes.at(tag), this, pages));
+}
+
+Task<> PageCommands::RenumberAsync(Task<> change)
+{
+    const QPointer self(this);
+    const QScopeGuard refresh([self] {
+        if (self)
+            self->_sheets.GetSheetList().RefreshAllSheets();
+    });
+    co_await change;
+}
+
+Task<> PageCommands::DeleteAsync(Pages pages)
+{
+    const QPointer self(this);
+    // What goes to the trash is then the page as the user last saw it.
+    co_await _session.SaveAsync();
+    if (self && !_sheets.AllEmptySheets(pages)) {
+        const QString answer = co_await MessageService::ShowConfirmationAsync(
+            "", pages.size() == 1 ? "DeletePageConfirmation" : "DeletePagesConfirmation", "OkButton/Content", "Cancel");
+        if (answer != "OkButton/Content")
+            co_return;
+    }
+    if (self)
+        co_await RenumberAsync(_sheets.RemoveSheetsAsync(pages));
+}
+
+Task<> PageCommands::DuplicateAsync(Pages pages)
+{
+    const QPointer self(this);
+    if (!co_await _session.SaveForCommandAsync() || !self)
+        co_return;
+    co_await RenumberAsync(_sheets.ClonePagesAsync(pages));
+    if (self)
+        _list.Escape();
+}
+
+Task<> PageCommands::InsertAsync(Pages pages)
+{
+    const QPointer self(this);
+    co_await _session.SaveAsync();
+    if (self)
+        co_await _sheets.InsertNewSheetAndNotifyAsync(pages.front() + 1);
+}
+
+Task<> PageCommands::RefreshAsync(Pages)
+{
+    const QPointer self(this);
+    co_await _session.SaveAsync();
+    if (self)
+        _sheets.GetSheetList().RefreshAllSheets();
+}
+
+Task<> PageCommands::ReorderAsync(Pages order)
+{
+    const QPointer self(this);
+    // The page that was marked stays so, and stays on screen, wherever it goes.
+    const auto shown = std::ranges::find(order, _list.currentIndex().row()) - order.begin();
+    _list.Pages().Reorder(order);
+    _list.SetSelected(int(shown));
+    co_await RenumberAsync(_sheets.ReorderPageAsync(order));
+    if (self && shown < std::ssize(order) && order[shown] != shown)
+        _sheets.GetScrollViewer().ScrollToPage(int(shown));
+}
+
+} // namespace pavilune::editor
