@@ -94,6 +94,11 @@ QPushButton* Dialog::AddButton(Result result, const QString& text)
     return button;
 }
 
+void Dialog::AddSideButton(QWidget* button)
+{
+    _buttonRow->insertWidget(0, button);
+}
+
 QPushButton* Dialog::Button(Result result) const
 {
     return _buttons.contains(result) ? _buttons.at(result) : nullptr;

@@ -31,6 +31,8 @@ public:
     void AddContent(QWidget* content);
     /// A button that closes the dialog with `result`.
     QPushButton* AddButton(Result result, const QString& text);
+    /// Takes `button`, which does not close the dialog, and puts it at the far end of the row. Add the others first.
+    void AddSideButton(QWidget* button);
     /// Makes Escape press this button instead: for a question whose primary answer is the harmless one.
     void SetEscapeButton(Result result) { _escapeButton = result; }
     /// Null when there is none.
