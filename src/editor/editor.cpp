@@ -53,6 +53,7 @@ void Editor::BindNoteCommands()
     _commands.Bind(Command::Browse, [this] { return BrowseAsync(); });
     _commands.Bind(Command::SaveAs, [this] { return _saveAs.RunAsync(); });
     _commands.Bind(Command::InsertImage, [this] { return _session.PickImageAsync(); });
+    _commands.Bind(Command::Capture, [this] { return _session.CaptureAsync(); });
     _commands.Bind(Command::Undo, &History::Undo);
     _commands.Bind(Command::Redo, &History::Redo);
     _commands.Bind(Command::SelectAll, [this] { Sheets().SelectAll(); });
@@ -101,6 +102,8 @@ void Editor::ConnectSheets()
 void Editor::OnNavigatedTo()
 {
     _commands.RunWhenFree([this] { return _startFile ? OpenStartFileAsync() : _session.OpenLastAsync(); });
+    if (!_help)
+        _help = ShowDueHelp(*this);
 }
 
 Task<> Editor::OpenStartFileAsync()

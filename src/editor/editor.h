@@ -7,7 +7,9 @@
 #include "editor/page/editor_layout.h"
 #include "editor/page/keyboard.h"
 #include "editor/page/note_session.h"
+#include "editor/page/page_commands.h"
 #include "editor/page/save_as.h"
+#include "platform/ui/overlay.h"
 #include "editor/page/toolbars.h"
 #include "platform/ui/page.h"
 
@@ -60,6 +62,8 @@ private:
     CommandRunner _commands{_session};
     AutoSave _autoSave{Sheets()};
     Keyboard _keyboard{*this};
+    PageCommands _pageCommands{*this};
+    std::unique_ptr<Overlay> _help;
     StorageFile _startFile;
     Toolbars _toolbars{*this};
 };

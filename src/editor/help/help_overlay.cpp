@@ -188,14 +188,13 @@ Task<> HelpOverlay::SelectLocationAsync()
     const StorageFolder location = co_await AppStorageFolder::SelectAsync();
     if (!location)
         co_return;
-    // A location that can't hold the library is never stored: the next start would fail on it.
+    // A location that can't hold the library does not settle the question.
     const StorageFolder root = co_await AppStorageFolder::GetStorageFolderAsync(location.Path());
     if (!self || !root)
         co_return;
     CompleteSettingUp();
-    Settings::AppFolderOption.Set(location.Path());
     Settings::AppFolderHistory.Set(location.Path());
-    emit LocationChosen(root);
+    emit LocationChosen(location.Path());
 }
 
 Task<> HelpOverlay::SkipLocationAsync()

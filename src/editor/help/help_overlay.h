@@ -4,7 +4,6 @@
 
 #include "editor/help/help_pages.h"
 #include "platform/async/async.h"
-#include "platform/files/storage_item.h"
 #include "platform/ui/overlay.h"
 
 #include <span>
@@ -27,8 +26,8 @@ public:
     void Show(QWidget* window);
 
 signals:
-    /// The location has been stored, and the library is to move to this root inside it.
-    void LocationChosen(const pavilune::StorageFolder& root);
+    /// The library is to move there.
+    void LocationChosen(const QString& location);
 
 protected:
     QRect PlaceCard(const QRect& room) const override;

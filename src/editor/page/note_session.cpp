@@ -3,6 +3,7 @@
 #include "data/app_storage_folder.h"
 #include "data/last_note.h"
 #include "data/note_data.h"
+#include "editor/controls/camera_dialog.h"
 #include "editor/controls/message.h"
 #include "editor/controls/progress_overlay.h"
 #include "editor/controls/save_button.h"
@@ -188,6 +189,15 @@ Task<> NoteSession::InsertImageAsync(StorageFile file)
 {
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
     co_await _sheets.InsertImageAsync(file);
+}
+
+Task<> NoteSession::CaptureAsync()
+{
+    const QPointer self(this);
+    CameraDialog dialog(Camera::Load());
+    const StorageFile photo = co_await dialog.CaptureAsync();
+    if (self && photo)
+        co_await InsertImageAsync(photo);
 }
 
 Task<> NoteSession::MoveLibraryAsync(StorageFolder newRoot)

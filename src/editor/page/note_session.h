@@ -54,6 +54,8 @@ public:
     Task<> InsertAsync();
     /// A picture that the user picks, onto the page on screen.
     Task<> PickImageAsync();
+    /// The same with a photograph from the camera.
+    Task<> CaptureAsync();
     /// Nothing for a null file.
     Task<> InsertImageAsync(StorageFile file);
     /// Saves, and takes the open note along. See AppStorageFolder::UpdateRootFolderCheckingConflictsAsync.

@@ -1,8 +1,8 @@
 #include "editor/page/page_commands.h"
 
 #include "actions/actions.h"
-#include "editor/page/command_runner.h"
-#include "editor/page/note_session.h"
+#include "editor/controls/context/page_selection_toolbar.h"
+#include "editor/editor.h"
 #include "editor/sheet_manager/preview/pages_preview_list.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
@@ -19,14 +19,24 @@
 
 namespace pavilune::editor {
 
-PageCommands::PageCommands(PagesPreviewList& list, SheetManager& sheets, NoteSession& session, CommandRunner& commands)
-    : _list(list), _sheets(sheets), _session(session), _commands(commands)
+PageCommands::PageCommands(Editor& editor)
+    : _list(*new PagesPreviewList), _sheets(editor.Sheets()), _session(editor.Session()), _commands(editor.Commands())
 {
+    editor.Layout().SetPagePane(&_list);
+    connect(&editor.Keys(), &Keyboard::Escape, &_list, &PagesPreviewList::Escape);
     FollowPages();
-    connect(&list, &PagesPreviewList::PageAction, this, &PageCommands::Run);
-    connect(&list, &PagesPreviewList::CurrentPageChanged, this,
+
+    auto* bar = new PageSelectionToolbar;
+    editor.Layout().AddContextBar(bar);
+    connect(bar, &PageSelectionToolbar::Click, this, &PageCommands::Run);
+    connect(&_list, &PagesPreviewList::SelectionChanged, this, [this, bar] {
+        bar->SetCounter(_list.IsMultiSelection() ? int(_list.GetSelectedPageIndexes().size()) : 0);
+    });
+
+    connect(&_list, &PagesPreviewList::PageAction, this, &PageCommands::Run);
+    connect(&_list, &PagesPreviewList::CurrentPageChanged, this,
             [this](int index) { _sheets.GetScrollViewer().ScrollToPage(index); });
-    connect(&list, &PagesPreviewList::PageReorder, this, [this](const Pages& order) {
+    connect(&_list, &PagesPreviewList::PageReorder, this, [this](const Pages& order) {
         _commands.Run(Preparation::Alone, std::bind(&PageCommands::ReorderAsync, this, order));
     });
 }

@@ -1,5 +1,5 @@
-// Joins the page preview list to the pages: it keeps the list in step with them, and carries out what the list and
-// the page-selection toolbar ask for. The editor page owns it.
+// Puts the page preview list and the page-selection toolbar on the editor page, keeps them in step with the pages, and
+// carries out what they ask for. The editor page owns it.
 #pragma once
 
 #include "platform/async/async.h"
@@ -11,21 +11,21 @@
 namespace pavilune::editor {
 
 class CommandRunner;
+class Editor;
 class NoteSession;
 class PagesPreviewList;
 class SheetManager;
 
 class PageCommands : public QObject {
 public:
-    PageCommands(PagesPreviewList& list, SheetManager& sheets, NoteSession& session, CommandRunner& commands);
-
-    /// Acts on the pages that are selected in the list. An unknown tag does nothing.
-    void Run(const QString& tag);
+    explicit PageCommands(Editor& editor);
 
 private:
     using Pages = std::vector<int>;
 
     void FollowPages();
+    /// Acts on the pages that are selected in the list. An unknown tag does nothing.
+    void Run(const QString& tag);
     /// For a `change` that renumbers the page files.
     Task<> RenumberAsync(Task<> change);
 

@@ -3,7 +3,11 @@
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
 #include "editor/controls/settings_flyout.h"
+#include "editor/controls/rating_review_dialog.h"
 #include "editor/editor.h"
+#include "editor/help/help_flyout.h"
+#include "editor/help/help_overlay.h"
+#include "platform/ui/icon_button.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "platform/error.h"
 #include "platform/files/app_folders.h"
@@ -28,13 +32,8 @@ namespace {
 
 using Dictionary::GetString;
 
-Task<> ShowSettingsAsync(QPointer<Editor> editor)
+Task<> MoveLibraryAsync(QPointer<Editor> editor, QString location)
 {
-    SettingsFlyout flyout;
-    QObject::connect(&flyout, &SettingsFlyout::Updated, editor, &Editor::OnSettingsUpdated);
-    co_await flyout.ShowAsync();
-
-    const QString location = flyout.ChosenLocation();
     if (location == Settings::AppFolderOption())
         co_return;
     const StorageFolder root = co_await AppStorageFolder::GetStorageFolderAsync(location);
@@ -48,6 +47,14 @@ Task<> ShowSettingsAsync(QPointer<Editor> editor)
             Settings::AppFolderOption.Set(location);
     });
     co_await editor->Session().MoveLibraryAsync(root);
+}
+
+Task<> ShowSettingsAsync(QPointer<Editor> editor)
+{
+    SettingsFlyout flyout;
+    QObject::connect(&flyout, &SettingsFlyout::Updated, editor, &Editor::OnSettingsUpdated);
+    co_await flyout.ShowAsync();
+    co_await MoveLibraryAsync(editor, flyout.ChosenLocation());
 }
 
 std::array<StorageFolder, 3> OwnFolders()
@@ -115,7 +122,22 @@ void BindProgramCommands(Editor& editor)
 {
     editor.Commands().Bind(Command::Settings, [&editor] { return ShowSettingsAsync(&editor); });
     editor.Commands().Bind(Command::ResetAllData, [&editor] { return ResetAllDataAsync(&editor); });
+    editor.Commands().Bind(Command::Help, [&editor] { help::HelpFlyout::Show(editor.Layout().hamburgerButton); });
     editor.Layout().AddContextBar(NewDebugLog(editor));
+    QObject::connect(&editor.Session(), &NoteSession::Begun, [] { Spawn(RatingReviewDialog::TryRequestAsync()); });
+}
+
+std::unique_ptr<Overlay> ShowDueHelp(Editor& editor)
+{
+    const auto pages = help::DuePages();
+    if (pages.empty())
+        return nullptr;
+    auto overlay = std::make_unique<help::HelpOverlay>(pages);
+    QObject::connect(overlay.get(), &help::HelpOverlay::LocationChosen, &editor, [&editor](const QString& location) {
+        editor.Commands().RunWhenFree([&editor, location] { return MoveLibraryAsync(&editor, location); });
+    });
+    overlay->Show(editor.window());
+    return overlay;
 }
 
 } // namespace pavilune::editor

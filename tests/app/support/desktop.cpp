@@ -1,5 +1,6 @@
 #include "app/support/desktop.h"
 
+#include "editor/support/skip_guide.h"
 #include "platform/error.h"
 #include "platform/files/app_folders.h"
 
@@ -99,6 +100,7 @@ Desktop::Desktop()
 
 std::unique_ptr<Process> Desktop::Start(const QStringList& arguments) const
 {
+    SkipGuide();
     return std::make_unique<Process>(ProgramPath(), arguments, _display);
 }
 

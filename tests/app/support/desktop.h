@@ -36,7 +36,7 @@ class Desktop {
 public:
     Desktop();
 
-    /// Starts the program without waiting for its window.
+    /// Starts the program past its first-run guide, without waiting for its window.
     std::unique_ptr<Process> Start(const QStringList& arguments = {}) const;
     /// Waits for the window of `program`, and gives its id for wmctrl and xdotool.
     QString WindowOf(Process& program) const;

@@ -1,5 +1,6 @@
 #include "editor/support/editor_fixture.h"
 
+#include "editor/support/skip_guide.h"
 #include "entities/loader/png_loader.h"
 #include "platform/error.h"
 #include "platform/ui/overlay.h"
@@ -18,6 +19,7 @@ namespace {
 std::unique_ptr<editor::Editor> NewEditor()
 {
     Settings::Initialize();
+    SkipGuide();
     // Pictures of just the content are much quicker to write.
     Settings::SaveFullPage.Set(false);
     SettingsCurrent::SetDefaultSettings();
