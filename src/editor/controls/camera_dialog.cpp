@@ -137,13 +137,13 @@ QTransform CameraDialog::PreviewTransform(Camera::Panel panel, Qt::ScreenOrienta
         return {};
     if (panel == Camera::Panel::Back)
         return QTransform().rotate(DegreesOf(orientation));
-    return QTransform().rotate(-DegreesOf(orientation)) * QTransform::fromScale(-1, 1);
+    return QTransform().rotate(360 - DegreesOf(orientation)) * QTransform::fromScale(-1, 1);
 }
 
 QTransform CameraDialog::PhotoTransform(Camera::Panel panel, Qt::ScreenOrientation orientation)
 {
     // An external camera does not turn with the display.
-    return QTransform().rotate(panel == Camera::Panel::Unspecified ? 0 : -DegreesOf(orientation));
+    return QTransform().rotate(panel == Camera::Panel::Unspecified ? 0 : (360 - DegreesOf(orientation)) % 360);
 }
 
 void CameraDialog::InitializeCamera()

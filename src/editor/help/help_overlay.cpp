@@ -39,6 +39,23 @@ QLabel* NewParagraph()
     return label;
 }
 
+/// A line that ends in a link. A press anywhere on it counts, since the link alone is too small for a finger.
+class LinkLine : public QLabel {
+public:
+    LinkLine()
+    {
+        setTextFormat(Qt::RichText);
+        setTextInteractionFlags(Qt::LinksAccessibleByKeyboard);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAlignment(Qt::AlignCenter);
+        setMargin(Metrics::Gap);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { emit linkActivated({}); }
+};
+
 Task<> ExplainLocationAsync()
 {
     Dialog dialog(GetString("HereWhy"));
@@ -85,11 +102,12 @@ private:
 
 HelpOverlay::HelpOverlay(std::span<const HelpPage> pages)
     : _pages(pages), _illustration(new Illustration), _dots(new PageDots(int(pages.size()))), _title(NewParagraph()),
-      _text(NewParagraph()), _explanation(NewParagraph())
+      _text(NewParagraph()), _explanation(new LinkLine)
 {
     CardLayout()->setContentsMargins({});
     CardLayout()->setSpacing(0);
     CardLayout()->addWidget(_illustration);
+    CardLayout()->addStretch(1);
     CardLayout()->addLayout(BuildText());
     CardLayout()->addStretch(1);
     CardLayout()->addLayout(BuildButtons());
@@ -98,9 +116,6 @@ HelpOverlay::HelpOverlay(std::span<const HelpPage> pages)
 QLayout* HelpOverlay::BuildText()
 {
     Theme::SetRole(_title, Theme::Role::Title);
-    _explanation->setTextFormat(Qt::RichText);
-    _explanation->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    _explanation->setContextMenuPolicy(Qt::NoContextMenu);
     connect(_explanation, &QLabel::linkActivated, this, [] { Spawn(ExplainLocationAsync()); });
 
     auto* column = new QVBoxLayout;
@@ -218,7 +233,7 @@ void HelpOverlay::CompleteSettingUp()
 QRect HelpOverlay::PlaceCard(const QRect& room) const
 {
     // The picture grows with the window. Every page gets the same card, so that the buttons stay under the finger.
-    constexpr int BelowPicture = 236;
+    constexpr int BelowPicture = 228;
     const int width = std::min(std::clamp(room.height(), LeastWidth, GreatestWidth), room.width());
     const int height = std::max(_illustration->heightForWidth(width) + BelowPicture, CardLayout()->totalHeightForWidth(width));
     QRect card(0, 0, width, std::min(height, room.height()));

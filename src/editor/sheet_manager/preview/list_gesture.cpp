@@ -24,7 +24,7 @@ QScroller& ScrollerOf(const QAbstractScrollArea& list)
 
 } // namespace
 
-ListGesture::ListGesture(QAbstractScrollArea& list) : _list(list)
+ListGesture::ListGesture(QAbstractScrollArea& list) : QObject(&list), _list(list)
 {
     QScrollerProperties properties;
     for (const auto policy : {QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::VerticalOvershootPolicy})

@@ -29,7 +29,7 @@ constexpr Item Items[]{
 PageMenu::PageMenu(bool multiSelection, QWidget* parent) : QMenu(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    addAction(GlyphIcon(multiSelection ? Glyph::Close : Glyph::SelectAll),
+    addAction(GlyphIcon(multiSelection ? Glyph::Close : Glyph::Check),
               Dictionary::GetString(multiSelection ? "PageList/StopSelecting" : "PageList/StartSelecting"), this,
               [this, multiSelection] { emit MultiSelectionRequested(!multiSelection); });
     for (const Item& item : Items) {
