@@ -9,8 +9,8 @@
 #include "editor/page/note_session.h"
 #include "editor/page/page_commands.h"
 #include "editor/page/save_as.h"
-#include "platform/ui/overlay.h"
 #include "editor/page/toolbars.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/page.h"
 
 namespace pavilune::editor {

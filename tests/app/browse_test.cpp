@@ -1,6 +1,7 @@
 #include "app/main_page.h"
 #include "data/support/test_library.h"
 #include "editor/editor.h"
+#include "editor/support/skip_guide.h"
 #include "gallery/gallery.h"
 #include "gallery/grid/note_grid.h"
 #include "setting/settings.h"
@@ -18,6 +19,7 @@ TEST(Browsing, TheEditorOpensTheNoteThatIsChosenInTheGallery)
     library.AddNote("Work/Memo", 1);
     library.AddNote("Work/Plan", 3);
     Settings::FullScreen.Set(false);
+    test::SkipGuide();
     MainPage window;
     test::Await(window.StartAsync({}));
     auto* editor = qobject_cast<editor::Editor*>(window.CurrentPage());

@@ -96,7 +96,9 @@ private:
 };
 
 CameraDialog::CameraDialog(std::unique_ptr<Camera> camera)
-    : Dialog(GetString("Command/Capture")), _camera(std::move(camera)), _preview(new CameraPreview(*_camera)),
+    : Dialog(GetString("Command/Capture")),
+      _camera(std::move(camera)),
+      _preview(new CameraPreview(*_camera)),
       _rotateCameraButton(new IconButton(Glyph::SwitchCamera, GetString("Camera/Switch")))
 {
     AddContent(_preview);
@@ -128,7 +130,7 @@ Task<StorageFile> CameraDialog::CaptureAsync()
     Task<Result> shown = ShowAsync();
     InitializeCamera();
     const Result result = co_await shown;
-    co_return self && result == Result::Primary ? StorageFile(_photo) : StorageFile();
+    co_return self&& result == Result::Primary ? StorageFile(_photo) : StorageFile();
 }
 
 QTransform CameraDialog::PreviewTransform(Camera::Panel panel, Qt::ScreenOrientation orientation)
@@ -211,7 +213,8 @@ Task<> CameraDialog::TakePhotoAsync()
             self->_preview->progress->hide();
     });
     _photo = TempFiles::CreateTempFile();
-    co_await ImageFileHelper::DrawBitmapToFileAsync(_photo, frame.transformed(PhotoTransform(*_panel, screen()->orientation())));
+    co_await ImageFileHelper::DrawBitmapToFileAsync(
+        _photo, frame.transformed(PhotoTransform(*_panel, screen()->orientation())));
     if (self && IsOpen())
         Finish(Result::Primary);
 }

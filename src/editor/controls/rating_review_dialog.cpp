@@ -25,7 +25,8 @@ Task<Dialog::Result> AskAsync(QString questionKey, QString noKey, QString yesKey
 
 QUrl FeedbackMail()
 {
-    return QUrl("mailto:" + Product::FeedbackAddress() + "?subject=" + QUrl::toPercentEncoding(GetString("EmailSubject")) +
+    return QUrl("mailto:" + Product::FeedbackAddress() +
+                "?subject=" + QUrl::toPercentEncoding(GetString("EmailSubject")) +
                 "&body=" + QUrl::toPercentEncoding(GetString("EmailBody") + "\n\n\n"));
 }
 

@@ -101,8 +101,12 @@ private:
 };
 
 HelpOverlay::HelpOverlay(std::span<const HelpPage> pages)
-    : _pages(pages), _illustration(new Illustration), _dots(new PageDots(int(pages.size()))), _title(NewParagraph()),
-      _text(NewParagraph()), _explanation(new LinkLine)
+    : _pages(pages),
+      _illustration(new Illustration),
+      _dots(new PageDots(int(pages.size()))),
+      _title(NewParagraph()),
+      _text(NewParagraph()),
+      _explanation(new LinkLine)
 {
     CardLayout()->setContentsMargins({});
     CardLayout()->setSpacing(0);
@@ -179,8 +183,9 @@ void HelpOverlay::ShowPage(int index)
     _dots->SetCurrent(index);
     _title->setText(GetString(page.title));
     _text->setText(GetString(page.text));
-    _explanation->setText(QString("%1 <a href='why'>%2</a>")
-                              .arg(GetString(page.explanation).toHtmlEscaped(), GetString("SettingUp/Why").toHtmlEscaped()));
+    _explanation->setText(
+        QString("%1 <a href='why'>%2</a>")
+            .arg(GetString(page.explanation).toHtmlEscaped(), GetString("SettingUp/Why").toHtmlEscaped()));
     _next->setText(GetString(tip ? "GotIt" : "Next").toUpper());
 
     setFocus();
@@ -235,7 +240,8 @@ QRect HelpOverlay::PlaceCard(const QRect& room) const
     // The picture grows with the window. Every page gets the same card, so that the buttons stay under the finger.
     constexpr int BelowPicture = 228;
     const int width = std::min(std::clamp(room.height(), LeastWidth, GreatestWidth), room.width());
-    const int height = std::max(_illustration->heightForWidth(width) + BelowPicture, CardLayout()->totalHeightForWidth(width));
+    const int height =
+        std::max(_illustration->heightForWidth(width) + BelowPicture, CardLayout()->totalHeightForWidth(width));
     QRect card(0, 0, width, std::min(height, room.height()));
     card.moveCenter(room.center());
     return card;

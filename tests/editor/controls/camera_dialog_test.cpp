@@ -138,6 +138,11 @@ TEST_F(CameraDialogTest, SaysWhenThereIsNoCameraOrItIsRefused)
     EXPECT_FALSE(EndWith("Close"));
 }
 
+TEST(Camera, ItsModuleLoads)
+{
+    EXPECT_TRUE(Camera::Load()->Frame().isNull());
+}
+
 TEST(CameraDialog, TurnsTheFramesOfABuiltInCameraWithTheDisplay)
 {
     const auto turned = [](int degrees) { return QTransform().rotate(degrees); };
@@ -147,7 +152,8 @@ TEST(CameraDialog, TurnsTheFramesOfABuiltInCameraWithTheDisplay)
                                                       {Qt::InvertedLandscapeOrientation, 180, 180},
                                                       {Qt::InvertedPortraitOrientation, 270, 90}}) {
         EXPECT_TRUE(qFuzzyCompare(CameraDialog::PreviewTransform(Panel::Back, orientation), turned(preview)));
-        EXPECT_TRUE(qFuzzyCompare(CameraDialog::PreviewTransform(Panel::Front, orientation), turned(360 - preview) * mirror));
+        EXPECT_TRUE(
+            qFuzzyCompare(CameraDialog::PreviewTransform(Panel::Front, orientation), turned(360 - preview) * mirror));
         EXPECT_TRUE(qFuzzyCompare(CameraDialog::PhotoTransform(Panel::Front, orientation), turned(photo)));
         EXPECT_TRUE(CameraDialog::PreviewTransform(Panel::Unspecified, orientation).isIdentity());
         EXPECT_TRUE(CameraDialog::PhotoTransform(Panel::Unspecified, orientation).isIdentity());

@@ -98,8 +98,8 @@ TEST_F(HelpTest, TheFlyoutMailsAQuestionWithTheVersion)
     Click("HelpFlyout/Mail");
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened[0].toString(QUrl::FullyEncoded),
-              QString("mailto:%1?Subject=").arg(Product::FeedbackAddress()) + "Questions%20on%20Pavilune%20(version%20" +
-                  Product::Version().toString() + ")");
+              QString("mailto:%1?Subject=").arg(Product::FeedbackAddress()) +
+                  "Questions%20on%20Pavilune%20(version%20" + Product::Version().toString() + ")");
 }
 
 class RatingTest : public HelpTest {

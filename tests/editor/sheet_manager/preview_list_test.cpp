@@ -1,6 +1,6 @@
 #include "editor/sheet_manager/preview/pages_preview_list.h"
-#include "editor/support/editor_fixture.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
+#include "editor/support/editor_fixture.h"
 #include "services/dictionary.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
@@ -47,7 +47,9 @@ protected:
             // No timer runs in between, so a busy machine does not make the finger rest.
             touch.commit(false);
         } else if (device == Device::Pen) {
-            const auto type = pressed ? QEvent::MouseButtonPress : released ? QEvent::MouseButtonRelease : QEvent::MouseMove;
+            const auto type = pressed    ? QEvent::MouseButtonPress
+                              : released ? QEvent::MouseButtonRelease
+                                         : QEvent::MouseMove;
             QMouseEvent event(type, at, window->mapToGlobal(at), pressed || released ? Qt::LeftButton : Qt::NoButton,
                               released ? Qt::NoButton : Qt::LeftButton, {}, &pen);
             QApplication::sendEvent(window, &event);

@@ -27,7 +27,8 @@ QScroller& ScrollerOf(const QAbstractScrollArea& list)
 ListGesture::ListGesture(QAbstractScrollArea& list) : QObject(&list), _list(list)
 {
     QScrollerProperties properties;
-    for (const auto policy : {QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::VerticalOvershootPolicy})
+    for (const auto policy :
+         {QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::VerticalOvershootPolicy})
         properties.setScrollMetric(policy, QScrollerProperties::OvershootAlwaysOff);
     properties.setScrollMetric(QScrollerProperties::DragStartDistance, 0);
     ScrollerOf(list).setScrollerProperties(properties);

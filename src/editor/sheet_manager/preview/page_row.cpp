@@ -90,7 +90,8 @@ void PageRow::Paint(QPainter& painter, const QRect& row, const PageImage& page, 
     if (mark == Mark::Checked || mark == Mark::Unchecked)
         PaintCheck(painter, picture, stressed);
 
-    const QRect caption(QPoint(picture.left(), picture.bottom() + 1 + Metrics::Gap), QPoint(picture.right(), row.bottom()));
+    const QRect caption(QPoint(picture.left(), picture.bottom() + 1 + Metrics::Gap),
+                        QPoint(picture.right(), row.bottom()));
     QFont font = painter.font();
     font.setWeight(stressed ? QFont::DemiBold : QFont::Normal);
     painter.setFont(font);
@@ -118,7 +119,8 @@ void PageRow::PaintPicture(QPainter& painter, const QRectF& rect, const PageImag
         const QRectF target = Stretched(image.size(), rect);
         const qreal density = painter.device()->devicePixelRatio();
         QBrush brush(image.scaled((target.size() * density).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        brush.setTransform(QTransform::fromTranslate(qRound(target.x()), qRound(target.y())).scale(1 / density, 1 / density));
+        brush.setTransform(
+            QTransform::fromTranslate(qRound(target.x()), qRound(target.y())).scale(1 / density, 1 / density));
         painter.save();
         painter.setClipRect(target, Qt::IntersectClip);
         painter.setBrush(brush);

@@ -165,7 +165,10 @@ void PagesPreviewList::OpenMenu(int index, QPoint position)
         Highlight(index);
         connect(menu, &QMenu::aboutToHide, this, [this] { SetSelected(_pageOnScreen); });
     }
-    menu->popup(viewport()->mapToGlobal(position));
+    // Raised where it would hang out of the window.
+    QPoint corner = viewport()->mapToGlobal(position);
+    corner.setY(std::min(corner.y(), mapToGlobal(rect().bottomLeft()).y() - menu->sizeHint().height()));
+    menu->popup(corner + QPoint(Metrics::Gap, 0));
 }
 
 // Reordering

@@ -30,7 +30,8 @@ protected:
     {
         _capture = std::make_unique<Capture>(QMediaDevices::videoInputs().value(device));
         // Through the sink, which outlives the camera that the handler may stop.
-        QObject::connect(&_capture->camera, &QCamera::errorOccurred, &Sink(), [this] { onFailed(); }, Qt::QueuedConnection);
+        QObject::connect(
+            &_capture->camera, &QCamera::errorOccurred, &Sink(), [this] { onFailed(); }, Qt::QueuedConnection);
         _capture->session.setCamera(&_capture->camera);
         _capture->session.setVideoSink(&Sink());
         _capture->camera.start();
