@@ -18,9 +18,12 @@ constexpr QRgb Plastic = 0xECEDF2;
 constexpr QRgb Wood = 0xF1D3A5;
 constexpr QRgb Brass = 0xE3BE62;
 
-/// Where the head meets the barrel, and where the ring begins.
+/// Pixels to one unit of a design.
+constexpr double Scale = 0.85;
+/// Where the head meets the barrel, where the ring begins, and where the barrel ends.
 constexpr double Shoulder = 18;
 constexpr double RingTop = 22;
+constexpr double Length = 64;
 
 /// The origin is the tip.
 struct Design {
@@ -90,7 +93,7 @@ QBrush Shading(const Design& design, bool faceted)
 
 QRectF Ring(const Design& design, int size)
 {
-    return {-design.halfWidth, RingTop, 2 * design.halfWidth, std::clamp(0.5 + size / 4.0, 1.0, 11.0)};
+    return {-design.halfWidth, RingTop, 2 * design.halfWidth, std::clamp(0.6 + size / 5.0, 1.0, 11.0)};
 }
 
 } // namespace
@@ -111,6 +114,7 @@ void Paint(QPainter& painter, QPointF tip, const PenAttributes& pen)
 
     painter.save();
     painter.translate(tip);
+    painter.scale(Scale, Scale);
     // The edge keeps a pen of the toolbar's own colour in sight.
     painter.setPen(QPen(Theme::IsDark() ? QColor(255, 255, 255, 90) : QColor(0, 0, 0, 80), 0.8));
     painter.setBrush(QColor(design.headColor));
@@ -120,7 +124,7 @@ void Paint(QPainter& painter, QPointF tip, const PenAttributes& pen)
     painter.drawPath(barrel);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorHelper::GetLuminosity(pen.color) < 180 ? QColor(255, 255, 255, 215) : QColor(0, 0, 0, 90));
+    painter.setBrush(ColorHelper::GetLuminosity(pen.color) < 180 ? QColor(255, 255, 255, 215) : QColor(0, 0, 0, 55));
     painter.drawRect(Ring(design, pen.size));
     painter.setBrush(Shading(design, isPencil));
     painter.drawPolygon(head);

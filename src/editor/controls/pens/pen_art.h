@@ -10,11 +10,8 @@ class QPainter;
 
 namespace pavilune::editor::PenArt {
 
-/// From the tip to the end of what is drawn of the barrel, which is meant to run out of sight.
-inline constexpr double Length = 48;
-
 QString NameOf(PenAttributes::Type type);
-/// Upright, with its point at `tip`. Barrel and point have the pen's colour, and the thicker the pen writes, the
+/// Upright, with its point at `tip` and a barrel that is meant to run out of sight. Barrel and point have the pen's colour, and the thicker the pen writes, the
 /// broader is the ring round its barrel.
 void Paint(QPainter& painter, QPointF tip, const PenAttributes& pen);
 

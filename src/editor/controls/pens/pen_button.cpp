@@ -12,8 +12,8 @@ namespace pavilune::editor {
 
 namespace {
 
-/// How far a pen at rest shows, and how much further the selected one.
-constexpr double RestingHeight = 30;
+/// How far the tip of a pen at rest is from the top, and how much the selected one rises.
+constexpr double RestingTip = 10;
 constexpr double Rise = 7;
 constexpr int RiseMilliseconds = 120;
 constexpr double DisabledOpacity = 0.4;
@@ -57,7 +57,7 @@ void PenButton::PaintFace(QPainter& painter)
 {
     const double raised = _rise.state() == QAbstractAnimation::Running ? _rise.currentValue().toDouble() : isChecked();
     painter.setOpacity(isEnabled() ? 1 : DisabledOpacity);
-    PenArt::Paint(painter, {width() / 2.0, height() - RestingHeight - raised * Rise}, _pen);
+    PenArt::Paint(painter, {width() / 2.0, RestingTip - raised * Rise}, _pen);
 }
 
 void PenButton::OpenEditor()

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace pavilune::editor {
 
@@ -29,7 +30,7 @@ PenButtonGrid::PenButtonGrid() : _allPens(new IconButton(Glyph::Down, Dictionary
     }
     setTabOrder(_pens.back(), _allPens);
     connect(_allPens, &IconButton::clicked, this, &PenButtonGrid::ShowAllPens);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     SelectCurrentPen(true);
 }
 
@@ -89,16 +90,17 @@ void PenButtonGrid::Arrange()
 
     // What is left over stays at the left, so that the pens keep next to the tools.
     int x = width() - int(std::min(places, _pens.size())) * Metrics::Target;
-    const auto place = [&](QWidget* button, bool visible) {
-        button->setVisible(visible);
-        if (visible)
-            button->setGeometry(std::exchange(x, x + Metrics::Target), 0, Metrics::Target, height());
-    };
+    const int top = (height() - Metrics::Target) / 2;
     // The last place goes to the current pen, when that would be out of sight.
     const size_t last = std::max(shown - 1, _currentPenIndex);
-    for (size_t index = 0; index < _pens.size(); ++index)
-        place(_pens[index], index + 1 < shown || index == last);
-    place(_allPens, !allFit);
+    for (size_t index = 0; index < _pens.size(); ++index) {
+        _pens[index]->setVisible(index + 1 < shown || index == last);
+        // They reach beyond the lower edge, and so stand on it.
+        if (!_pens[index]->isHidden())
+            _pens[index]->setGeometry(std::exchange(x, x + Metrics::Target), top, Metrics::Target, height() + Metrics::Radius);
+    }
+    _allPens->setVisible(!allFit);
+    _allPens->setGeometry(x, top, Metrics::Target, Metrics::Target);
 }
 
 void PenButtonGrid::ShowAllPens()

@@ -30,13 +30,14 @@ PenToolbar::PenToolbar()
 void PenToolbar::BuildLayout()
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins({});
+    // The line under the toolbar stays whole.
+    row->setContentsMargins(0, 0, 0, 1);
     row->setSpacing(0);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{_penStack, new Separator, _inkModeButton, _rulerButton, _textAndShapesButton,
                                          _eraserButton, _selectButton, _viewButton})
         row->addWidget(widget);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 void PenToolbar::ConnectButtons()
