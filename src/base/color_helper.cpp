@@ -40,4 +40,9 @@ QColor GetInvertedColor(const QColor& color)
     return color.rgba() == qRgb(0, 0, 0) ? Qt::white : Qt::black;
 }
 
+QColor SwapIfUnseen(const QColor& color, const QColor& paper)
+{
+    return color.rgba() == GetBlackOrWhite(paper).rgba() ? GetInvertedColor(color) : color;
+}
+
 } // namespace pavilune::ColorHelper

@@ -23,5 +23,7 @@ QColor GetBlackOrWhite(const QColor& color);
 QColor GetBackgroundColor(const QColor& paper);
 /// White for pure black, black for anything else.
 QColor GetInvertedColor(const QColor& color);
+/// White for black on dark paper, and black for white on light paper. Any other colour stays.
+QColor SwapIfUnseen(const QColor& color, const QColor& paper);
 
 } // namespace pavilune::ColorHelper

@@ -142,7 +142,10 @@ Task<bool> Editor::ConfirmCloseAsync()
 void Editor::OnSettingsUpdated()
 {
     _layout->CloseMenu();
+    const double width = Sheets().GetSheetList().GetStackSize().width();
     Sheets().ApplySettings();
+    if (Sheets().GetSheetList().GetStackSize().width() != width)
+        _layout->FitPages(false);
     Theme::SetDark(ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor));
     emit SettingsApplied();
 }

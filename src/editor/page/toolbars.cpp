@@ -52,6 +52,7 @@ void Toolbars::ConnectContextBars(Editor& editor)
     connect(_selectionToolbar, &SelectionToolbar::Click, this, &Toolbars::OnSelectionCommand);
 
     connect(&_sheets, &SheetManager::TextFocused, _textToolbar, &TextToolbar::show);
+    connect(&editor, &Editor::SettingsApplied, _textToolbar, &TextToolbar::InvertBackground);
     connect(_textToolbar, &TextToolbar::Click, &_sheets, &SheetManager::TextCommand);
 
     _commands.Bind(Command::Recognize, [this] { Recognize(); });

@@ -37,6 +37,12 @@ void IconButton::SetName(const QString& name, const QKeySequence& key)
     setToolTip(key.isEmpty() ? name : QString("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText)));
 }
 
+void IconButton::ShowName()
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize({Metrics::Icon + Metrics::Padding, Metrics::Icon});
+}
+
 void IconButton::contextMenuEvent(QContextMenuEvent*)
 {
     emit RightTapped();

@@ -21,6 +21,8 @@ public:
 
     void SetGlyph(Glyph glyph);
     void SetName(const QString& name, const QKeySequence& key = {});
+    /// Beside the glyph, with some air between them.
+    void ShowName();
 
 signals:
     /// A right click, the menu key, or a long press, which then is no click.

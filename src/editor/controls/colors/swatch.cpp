@@ -58,6 +58,12 @@ QIcon Swatch::Icon(const QColor& color)
     return picture;
 }
 
+QRect Swatch::PanelRect() const
+{
+    // The ring is mark enough.
+    return isChecked() && !hasFocus() ? QRect() : rect();
+}
+
 void Swatch::PaintFace(QPainter& painter)
 {
     const QPointF center = QRectF(rect()).center();

@@ -19,6 +19,7 @@ public:
 
 protected:
     void PaintFace(QPainter& painter) override;
+    QRect PanelRect() const override;
 
 private:
     QColor _color;

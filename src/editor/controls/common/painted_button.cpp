@@ -33,6 +33,7 @@ void PaintedButton::paintEvent(QPaintEvent*)
     QStyleOptionToolButton panel;
     initStyleOption(&panel);
     panel.text.clear();
+    panel.rect = PanelRect();
     painter.drawComplexControl(QStyle::CC_ToolButton, panel);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     PaintFace(painter);

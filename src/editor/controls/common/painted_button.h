@@ -15,6 +15,7 @@ public:
 
 protected:
     virtual void PaintFace(QPainter& painter) = 0;
+    virtual QRect PanelRect() const { return rect(); }
     /// Writes the button's name, small and centred, at the top of `area`.
     void PaintCaption(QPainter& painter, const QRect& area) const;
 

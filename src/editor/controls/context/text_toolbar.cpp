@@ -1,5 +1,6 @@
 #include "editor/controls/context/text_toolbar.h"
 
+#include "base/color_helper.h"
 #include "editor/controls/colors/colors_flyout.h"
 #include "editor/controls/colors/swatch.h"
 #include "platform/ui/icon_button.h"
@@ -55,6 +56,19 @@ void TextToolbar::Escape()
         emit Click("Close");
 }
 
+void TextToolbar::InvertBackground()
+{
+    const QColor seen = ColorHelper::SwapIfUnseen(Settings::FontColor(), SettingsCurrent::Paper().backgroundColor);
+    if (seen != Settings::FontColor())
+        SetFontColor(seen);
+}
+
+void TextToolbar::SetFontColor(const QColor& color)
+{
+    Settings::FontColor.Set(color);
+    _fontColor->setIcon(Swatch::Icon(color));
+}
+
 Task<> TextToolbar::PickFontColorAsync()
 {
     const QPointer self(this);
@@ -62,8 +76,7 @@ Task<> TextToolbar::PickFontColorAsync()
         co_await ColorsFlyout::SelectAsync(_fontColor, Settings::FontColor(), Brushes::Palette::PenColors);
     if (!self || !color)
         co_return;
-    Settings::FontColor.Set(*color);
-    _fontColor->setIcon(Swatch::Icon(*color));
+    SetFontColor(*color);
     emit Click("FontColor", *color);
 }
 

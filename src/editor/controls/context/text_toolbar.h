@@ -14,8 +14,11 @@ public:
 
     /// Hides the bar and reports "Close", if it is shown.
     void Escape();
+    /// Swaps a black or white font colour that the open note's paper would hide.
+    void InvertBackground();
 
 private:
+    void SetFontColor(const QColor& color);
     Task<> PickFontColorAsync();
 
     IconButton* _fontColor;

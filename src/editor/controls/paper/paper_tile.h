@@ -15,9 +15,6 @@ class PaperTile : public PaintedButton {
     Q_OBJECT
 
 public:
-    /// The room below the sheet.
-    static constexpr int CaptionHeight = 22;
-
     /// Null stands for the user's own picture.
     explicit PaperTile(const Papers::Paper* paper);
 

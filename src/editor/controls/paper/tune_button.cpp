@@ -33,7 +33,7 @@ void TuneButton::Open()
         connect(_chooser, &TuneFlyout::CustomPaperPicked, _flyout.get(), &Flyout::Close);
     }
     _wasBlackPaper = IsBlackPaper();
-    _chooser->Initialize(window()->size());
+    _chooser->Initialize(window()->size() - QSize(0, mapTo(window(), rect().bottomLeft()).y()));
     _flyout->ShowAt(this);
 }
 

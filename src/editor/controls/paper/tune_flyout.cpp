@@ -22,15 +22,15 @@ namespace {
 
 constexpr int Columns = 9;
 constexpr int Rows = 4;
-/// What of the window the papers leave to the toolbar, the options and the edges of the flyout.
-constexpr QSize Surround(44, 150);
-constexpr int NarrowestTile = 84;
-constexpr int WidestTile = 124;
+/// What the papers leave to the options and the edges of the flyout.
+constexpr QSize Surround(44, 92);
+constexpr QSize SmallestTile(84, 80);
+constexpr QSize LargestTile(120, 144);
 
 IconButton* NamedButton(Glyph glyph, const char* nameKey)
 {
     auto* button = new IconButton(glyph, Dictionary::GetString(nameKey));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->ShowName();
     return button;
 }
 
@@ -70,13 +70,12 @@ TuneFlyout::TuneFlyout()
     });
 }
 
-void TuneFlyout::Initialize(QSize window)
+void TuneFlyout::Initialize(QSize room)
 {
-    const QSize room = window - Surround;
-    const int side = std::min(room.width() / Columns, room.height() / Rows - PaperTile::CaptionHeight);
-    const int width = std::clamp(side, NarrowestTile, WidestTile);
+    const QSize papers = room - Surround;
+    const QSize share(papers.width() / Columns, papers.height() / Rows);
     for (PaperTile* tile : _tiles)
-        tile->setFixedSize(width, width + PaperTile::CaptionHeight);
+        tile->setFixedSize(share.expandedTo(SmallestTile).boundedTo(LargestTile));
     ShowSettings();
 }
 

@@ -25,8 +25,8 @@ class TuneFlyout : public QWidget {
 public:
     TuneFlyout();
 
-    /// Shows the present settings, with papers as large as a window of that size has room for.
-    void Initialize(QSize window);
+    /// Shows the present settings, with papers as large as `room` allows.
+    void Initialize(QSize room);
 
 signals:
     void Updated();

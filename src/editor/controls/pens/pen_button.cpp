@@ -1,10 +1,12 @@
 #include "editor/controls/pens/pen_button.h"
 
+#include "base/color_helper.h"
 #include "editor/controls/pens/color_size_flyout.h"
 #include "editor/controls/pens/pen_art.h"
 #include "platform/ui/flyout.h"
-#include "platform/ui/theme.h"
+#include "platform/ui/metrics.h"
 #include "services/dictionary.h"
+#include "setting/settings_current.h"
 
 #include <QPainter>
 
@@ -47,9 +49,7 @@ void PenButton::SetPenAttributes(const PenAttributes& pen)
 
 void PenButton::InvertIfBackgroundColor()
 {
-    const QColor unseen = Theme::IsDark() ? Qt::black : Qt::white;
-    if (_pen.color.rgba() == unseen.rgba())
-        _pen.color = Theme::IsDark() ? Qt::white : Qt::black;
+    _pen.color = ColorHelper::SwapIfUnseen(_pen.color, SettingsCurrent::Paper().backgroundColor);
     update();
 }
 
@@ -58,6 +58,12 @@ void PenButton::PaintFace(QPainter& painter)
     const double raised = _rise.state() == QAbstractAnimation::Running ? _rise.currentValue().toDouble() : isChecked();
     painter.setOpacity(isEnabled() ? 1 : DisabledOpacity);
     PenArt::Paint(painter, {width() / 2.0, RestingTip - raised * Rise}, _pen);
+}
+
+QRect PenButton::PanelRect() const
+{
+    // A button that reaches down to the edge of its bar is a tab on that edge.
+    return rect().adjusted(0, 0, 0, height() > Metrics::Target ? Metrics::Radius : 0);
 }
 
 void PenButton::OpenEditor()

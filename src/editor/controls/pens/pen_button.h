@@ -17,7 +17,7 @@ public:
 
     const PenAttributes& GetPenAttributes() const { return _pen; }
     void SetPenAttributes(const PenAttributes& pen);
-    /// A black pen turns white in the dark theme, and a white one black in the light theme.
+    /// A black pen turns white on dark paper, and a white one black on light paper.
     void InvertIfBackgroundColor();
 
 signals:
@@ -27,6 +27,7 @@ signals:
 
 protected:
     void PaintFace(QPainter& painter) override;
+    QRect PanelRect() const override;
 
 private:
     void OpenEditor();

@@ -16,6 +16,7 @@ namespace pavilune::editor {
 namespace {
 
 constexpr int FlyoutColumns = 10;
+constexpr int ChevronSide = 16;
 
 } // namespace
 
@@ -28,6 +29,7 @@ PenButtonGrid::PenButtonGrid() : _allPens(new IconButton(Glyph::Down, Dictionary
         connect(button, &PenButton::Updated, this, &PenButtonGrid::OnPenChanged);
         _pens.push_back(button);
     }
+    _allPens->setIconSize({ChevronSide, ChevronSide});
     setTabOrder(_pens.back(), _allPens);
     connect(_allPens, &IconButton::clicked, this, &PenButtonGrid::ShowAllPens);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -95,9 +97,8 @@ void PenButtonGrid::Arrange()
     const size_t last = std::max(shown - 1, _currentPenIndex);
     for (size_t index = 0; index < _pens.size(); ++index) {
         _pens[index]->setVisible(index + 1 < shown || index == last);
-        // They reach beyond the lower edge, and so stand on it.
         if (!_pens[index]->isHidden())
-            _pens[index]->setGeometry(std::exchange(x, x + Metrics::Target), top, Metrics::Target, height() + Metrics::Radius);
+            _pens[index]->setGeometry(std::exchange(x, x + Metrics::Target), top, Metrics::Target, height() - top);
     }
     _allPens->setVisible(!allFit);
     _allPens->setGeometry(x, top, Metrics::Target, Metrics::Target);

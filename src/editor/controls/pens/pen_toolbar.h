@@ -34,7 +34,7 @@ public:
     RulerModes GetRulerMode() const;
     bool GetRulerVisibility() const;
 
-    /// Swaps black and white pens to suit the theme, which follows the paper.
+    /// Swaps black and white pens to suit the open note's paper.
     void InvertBackground();
     /// The one-letter tool keys. Any other key does nothing.
     void Keyboard(Qt::Key key);

@@ -1,0 +1,169 @@
+#include "editor/controls/context/recognizer_toolbar.h"
+#include "editor/controls/context/selection_toolbar.h"
+#include "editor/controls/context/text_toolbar.h"
+#include "editor/support/toolbar_fixture.h"
+#include "entities/text/text.h"
+#include "platform/richtext/rich_edit_box.h"
+#include "platform/support/block_letters.h"
+#include "services/dictionary.h"
+#include "services/support/dialogs.h"
+#include "setting/settings.h"
+#include "sheet/recognizer/recognizer.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pavilune::editor {
+namespace {
+
+class ContextBarsTest : public test::ToolbarFixture {
+protected:
+    void SelectAll() { Press(Qt::CTRL | Qt::Key_A); }
+    QString Counter() const { return The<SelectionToolbar>().findChild<QLabel*>()->text(); }
+    const EntityList& Texts() const { return SheetAt(0).GetTextLayer().Items(); }
+    QString Reading() const { return The<QPlainTextEdit>().toPlainText().trimmed(); }
+
+    bool OffersAlign() const
+    {
+        return std::ranges::count(Shown<IconButton>(), Dictionary::GetString("Selection/Align"), &IconButton::text);
+    }
+
+    void StartTyping(const char* text)
+    {
+        Press(Qt::Key_T);
+        Drag({300, 600}, {1200, 700});
+        ASSERT_TRUE(The<TextToolbar>().isVisible());
+        QTest::keyClicks(page->focusWidget(), text);
+    }
+};
+
+TEST_F(ContextBarsTest, TheSelectionBarFollowsTheSelectionAndActsOnIt)
+{
+    Write();
+    Press(Qt::Key_G);
+    Drag({900, 500}, {1200, 700});
+    SelectAll();
+    EXPECT_EQ(Counter(), "2");
+    EXPECT_FALSE(OffersAlign());
+
+    Click("Selection/Clone");
+    SelectAll();
+    EXPECT_EQ(Counter(), "4");
+    ASSERT_TRUE(OffersAlign());
+    Click("Selection/Align");
+    Click("Selection/AlignTop");
+    const EntityList& shapes = SheetAt(0).GetShapeLayer().Items();
+    EXPECT_NEAR(shapes[0]->GetDrawnRectangle().top(), shapes[1]->GetDrawnRectangle().top(), 0.01);
+
+    The<SelectionToolbar>().findChild<PenButton*>()->click();
+    Click("#FF0000");
+    EXPECT_EQ(SheetAt(0).GetSelectedStrokes()[0]->Attributes().color, QColor(Qt::red));
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+
+    Click("Selection/Cut");
+    EXPECT_TRUE(SheetAt(0).IsEmpty());
+    EXPECT_FALSE(The<SelectionToolbar>().isVisible());
+}
+
+TEST_F(ContextBarsTest, ThePenWritesAgainWhenASelectionByItsBarrelButtonIsOver)
+{
+    Write();
+    input.Drag({{200, 200}, {800, 200}, {800, 250}, {800, 500}, {200, 500}, {810, 510}}, test::WithBarrel);
+    ASSERT_TRUE(The<SelectionToolbar>().isVisible());
+
+    const QSignalSpy clicks(&The<SelectionToolbar>(), &SelectionToolbar::Click);
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_FALSE(The<SelectionToolbar>().isVisible());
+    Write();
+}
+
+TEST_F(ContextBarsTest, TheTextBarFormatsWhileTheTypingGoesOn)
+{
+    StartTyping("see ");
+    Click("Text/Bold");
+    Click("Text/FontColor");
+    Click("#004DE6");
+    ASSERT_TRUE(test::WaitUntil([] { return Settings::FontColor() == QColor(0x004DE6); }));
+    QTest::keyClicks(page->focusWidget(), "river");
+
+    const auto& text = dynamic_cast<const Text&>(*Texts().at(0));
+    EXPECT_EQ(text.GetAsciiValue(), "see river\r");
+    EXPECT_EQ(text.Box().textCursor().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(text.Box().textCursor().charFormat().foreground().color(), QColor(0x004DE6));
+
+    Click("Text/Close");
+    EXPECT_FALSE(The<TextToolbar>().isVisible());
+    EXPECT_TRUE(The<SelectionToolbar>().isVisible());
+    EXPECT_TRUE(Button("Tool/SelectRectangle").isChecked());
+}
+
+TEST_F(ContextBarsTest, AnyEndOfTheTypingTakesTheTextBarAway)
+{
+    StartTyping("");
+    input.Tap({1500, 1200});
+    EXPECT_EQ(The<TextToolbar>().isVisible(), SheetAt(0).GetTextLayer().GetFocused() != nullptr);
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(Sheets().GetCurrentMode(), The<PenToolbar>().GetCurrentMode());
+
+    StartTyping("word");
+    Click("Tool/EraserStroke");
+    EXPECT_FALSE(The<TextToolbar>().isVisible());
+    EXPECT_EQ(Sheets().GetCurrentMode(), Modes::Erasing);
+    EXPECT_EQ(Texts().size(), 1);
+}
+
+TEST_F(ContextBarsTest, ANarrowBarKeepsItsLastCommandsInAMenu)
+{
+    StartTyping("word");
+    page->resize(600, 600);
+    const QSignalSpy clicks(&The<TextToolbar>(), &TextToolbar::Click);
+    Click("Bar/More");
+    Click("Text/IncreaseIndent");
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toString(), "IncreaseIndent");
+}
+
+TEST_F(ContextBarsTest, SelectedHandwritingIsReadCopiedAndReplaced)
+{
+    for (const QPolygonF& stroke : test::BlockLetters("HELLO", {400, 700}))
+        SheetAt(0).GetStrokeLayer().Drawing().AddToLayer({InkStroke::FromPositions(stroke)});
+    Press(Qt::CTRL | Qt::Key_R);
+    EXPECT_EQ(Reading(), Dictionary::GetString("SelectSomethingToRecognize"));
+    EXPECT_FALSE(Button("Recognizer/Replace").isEnabled());
+
+    SelectAll();
+    ASSERT_TRUE(test::WaitUntil([&] { return Reading() == "hello"; }));
+    Click("Recognizer/IgnoreCasing");
+    ASSERT_TRUE(test::WaitUntil([&] { return Reading() == "HELLO"; }));
+    EXPECT_FALSE(Recognizer::IgnoreCasing());
+    Click("Recognizer/Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), "HELLO");
+
+    The<QPlainTextEdit>().clear();
+    Click("Recognizer/Replace");
+    EXPECT_FALSE(The<RecognizerToolbar>().isVisible());
+    EXPECT_TRUE(Texts().empty());
+
+    Click("Selection/Recognize");
+    ASSERT_TRUE(test::WaitUntil([&] { return Reading() == "HELLO"; }));
+    Click("Recognizer/Replace");
+    EXPECT_TRUE(Strokes().empty());
+    EXPECT_EQ(dynamic_cast<const Text&>(*Texts().at(0)).GetAsciiValue().trimmed(), "HELLO");
+}
+
+TEST_F(ContextBarsTest, WithoutALanguageTheRecognitionBarClosesAndSaysWhy)
+{
+    Press(Qt::CTRL | Qt::Key_R);
+    The<RecognizerToolbar>().SetLanguages({});
+    EXPECT_FALSE(The<RecognizerToolbar>().isVisible());
+    EXPECT_EQ(test::WaitForDialog().Text(), Dictionary::GetString("NoRecognizerAvailable"));
+}
+
+} // namespace
+} // namespace pavilune::editor

@@ -1,0 +1,88 @@
+#include "editor/support/toolbar_fixture.h"
+#include "setting/brushes.h"
+#include "setting/pens.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace pavilune::editor {
+namespace {
+
+class PaletteTest : public test::ToolbarFixture {
+protected:
+    void TypeCode(const char* code) const
+    {
+        Shown<QLineEdit>().at(0)->selectAll();
+        QTest::keyClicks(Shown<QLineEdit>().at(0), code);
+    }
+
+    void ConfirmColor() const
+    {
+        Click("OkButton/Content");
+        ASSERT_TRUE(test::WaitUntil([] { return !Overlay::Top(); }));
+    }
+};
+
+TEST_F(PaletteTest, AMixedColourIsAddedOrReplacesTheEditedOne)
+{
+    const std::vector<QColor> standard = Brushes().items;
+    Pen(0).click();
+    ASSERT_EQ(Shown<Swatch>().size(), 30);
+    EXPECT_TRUE(Shown<Swatch>()[0]->isChecked());
+    Click("Color/Add");
+    EXPECT_EQ(Shown<QLineEdit>().at(0)->text(), "#008080");
+    TypeCode("12345");
+    EXPECT_FALSE(Button("OkButton/Content").isEnabled());
+    Click("Cancel");
+    Click("Color/Add");
+    EXPECT_EQ(Brushes().items, standard);
+
+    TypeCode("#123457");
+    ConfirmColor();
+    EXPECT_EQ(Brushes().items.back(), QColor(0x123457));
+    EXPECT_EQ(Pens::Load()[0].color, QColor(0x123457));
+
+    Pen(0).click();
+    RightTap(Button("#123457"));
+    Click("Color/Edit");
+    TypeCode("abcdef");
+    ConfirmColor();
+    EXPECT_EQ(Brushes().items.size(), standard.size() + 1);
+    EXPECT_EQ(Brushes().items.back(), QColor(0xABCDEF));
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(0xABCDEF));
+}
+
+TEST_F(PaletteTest, DeletingAndResettingLeaveTheOtherPensTheirColours)
+{
+    const QColor blue = Pens::Load()[2].color;
+    Pen(1).click();
+    Pen(1).click();
+    RightTap(Button("#D1D3D4"));
+    Click("Color/Delete");
+    EXPECT_EQ(Brushes().items.size(), 28);
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+    EXPECT_EQ(Pens::Load()[2].color, blue);
+
+    Pen(1).click();
+    RightTap(Button("Color/Add"));
+    EXPECT_FALSE(Button("Color/Edit").isEnabled() || Button("Color/Delete").isEnabled());
+    Click("Color/Reset");
+    EXPECT_TRUE(Button("#D1D3D4").isVisible());
+    EXPECT_EQ(Shown<Swatch>().size(), 30);
+    EXPECT_EQ(Pens::Load()[2].color, blue);
+}
+
+TEST_F(PaletteTest, DeletingTheLastColourBringsTheStandardOnesBack)
+{
+    Brushes palette;
+    palette.items = {Qt::red};
+    palette.Save();
+    Pen(0).click();
+    RightTap(Button("#FF0000"));
+    Click("Color/Delete");
+    EXPECT_EQ(Brushes().items.size(), 29);
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+}
+
+} // namespace
+} // namespace pavilune::editor

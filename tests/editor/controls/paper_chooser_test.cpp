@@ -1,0 +1,87 @@
+#include "editor/controls/paper/paper_tile.h"
+#include "editor/support/toolbar_fixture.h"
+#include "platform/ui/theme.h"
+#include "setting/settings.h"
+#include "storage/support/pickers.h"
+
+
+namespace pavilune::editor {
+namespace {
+
+class PaperChooserTest : public test::ToolbarFixture {
+protected:
+    PaperChooserTest() { Click("Paper/Choose"); }
+
+    void PickColor(const char* code) const
+    {
+        Click("Paper/Color");
+        Click(code);
+        ASSERT_TRUE(test::WaitUntil([&] { return paper.backgroundColor == QColor(code); }));
+    }
+
+    PaperSettings& paper = SettingsCurrent::Paper();
+};
+
+TEST_F(PaperChooserTest, ChoicesReachTheNoteAndTheDefaults)
+{
+    EXPECT_EQ(Shown<PaperTile>().size(), Settings::English() ? 36 : 26);
+    Click("PaperDaily");
+    Click("Paper/Landscape");
+    Click("Paper/BorderLine");
+    Click("Paper/WritingPane");
+    EXPECT_TRUE(Button("PaperDaily").isChecked());
+    EXPECT_EQ(paper.paperName, "/Assets/Paper/Landscape/HighRes/daily.png");
+    EXPECT_EQ(Settings::PaperName(), paper.paperName);
+    EXPECT_FALSE(paper.borderLine || Settings::BorderLine() || Settings::WritingArea());
+    EXPECT_GT(SheetAt(0).GetPageSize().width(), SheetAt(0).GetPageSize().height());
+}
+
+TEST_F(PaperChooserTest, ANoteKeepsItsOwnDesignAndColourWhenItIsTurnedOrNothingIsPicked)
+{
+    paper.paperName = "/Assets/Paper/Portrait/HighRes/monthly.png";
+    paper.backgroundColor = 0xF5F5DC;
+    Click("Paper/Color");
+    Press(Qt::Key_Escape);
+    Click("Paper/Landscape");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paper.paperName, "/Assets/Paper/Landscape/HighRes/monthly.png");
+    EXPECT_EQ(paper.backgroundColor, QColor(0xF5F5DC));
+    EXPECT_EQ(Settings::PaperName(), "/Assets/Paper/Square/HighRes/ruled.png");
+}
+
+TEST_F(PaperChooserTest, DarkPaperClosesItAndSwapsBlackAndWhitePens)
+{
+    PickColor("#F5F5DC");
+    EXPECT_TRUE(Overlay::Top());
+    PickColor("#181818");
+    EXPECT_FALSE(Overlay::Top());
+    EXPECT_TRUE(Theme::IsDark());
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::white));
+    EXPECT_EQ(Settings::FontColor(), QColor(Qt::white));
+    EXPECT_EQ(Pen(1).GetPenAttributes().color, QColor(Qt::red));
+
+    Click("Paper/Choose");
+    PickColor("#FFFFFF");
+    EXPECT_EQ(Settings::FontColor(), QColor(Qt::black));
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+}
+
+TEST_F(PaperChooserTest, APictureBecomesThePaperUnlessThePickerIsCancelled)
+{
+    Click("PaperCustom");
+    test::CancelPicker();
+    EXPECT_TRUE(Button("PaperRuled").isChecked());
+
+    QImage picture(40, 50, QImage::Format_RGB32);
+    picture.fill(Qt::cyan);
+    const QString path = test::Scratch().Path() + "/mine.png";
+    ASSERT_TRUE(picture.save(path));
+    Click("PaperCustom");
+    test::Pick(path);
+    ASSERT_TRUE(test::WaitUntil([&] { return !SheetAt(0).GetPaperImage().isNull(); }));
+    EXPECT_EQ(Settings::PaperName(), "custom");
+    EXPECT_FALSE(Overlay::Top());
+}
+
+} // namespace
+} // namespace pavilune::editor
