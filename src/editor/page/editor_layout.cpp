@@ -8,10 +8,12 @@
 #include "editor/sheet_manager/sheet_manager.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
+#include "platform/view/page_view.h"
 #include "services/dictionary.h"
 #include "sheet/saving/save_state.h"
 
 #include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QProgressBar>
 
@@ -39,6 +41,15 @@ QProgressBar* NewSavingProgress()
     bar->hide();
     SaveState::Init(bar);
     return bar;
+}
+
+QGraphicsEffect* NewShadow()
+{
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setBlurRadius(20);
+    shadow->setOffset(0, 3);
+    shadow->setColor({0, 0, 0, 60});
+    return shadow;
 }
 
 } // namespace
@@ -103,18 +114,19 @@ QLayout* EditorLayout::BuildPages()
     _pagePane->hide();
 
     auto* bars = new QWidget;
+    bars->setGraphicsEffect(NewShadow());
     _contextBars = new QVBoxLayout(bars);
-    _contextBars->setContentsMargins(0, Metrics::Spacing, 0, 0);
+    _contextBars->setContentsMargins(0, Metrics::Spacing, 0, Metrics::Spacing);
     _contextBars->setSpacing(Metrics::Gap);
 
-    auto* grid = Tight(new QGridLayout);
-    grid->addWidget(_pagePane, 0, 0);
-    grid->addWidget(sheets, 0, 1);
-    grid->addWidget(NewSavingProgress(), 0, 0, 1, 2, Qt::AlignTop);
+    _pagesGrid = Tight(new QGridLayout);
+    _pagesGrid->addWidget(_pagePane, 0, 0);
+    _pagesGrid->addWidget(sheets, 0, 1);
+    _pagesGrid->addWidget(NewSavingProgress(), 0, 0, 1, 2, Qt::AlignTop);
     // Over the pane too, so that a narrow window has all its width for a bar.
-    grid->addWidget(bars, 0, 0, 1, 2, Qt::AlignTop | Qt::AlignHCenter);
-    grid->setColumnStretch(1, 1);
-    return grid;
+    _pagesGrid->addWidget(bars, 0, 0, 1, 2, Qt::AlignTop | Qt::AlignHCenter);
+    _pagesGrid->setColumnStretch(1, 1);
+    return _pagesGrid;
 }
 
 void EditorLayout::SetPenToolbar(QWidget* penToolbar)
@@ -125,6 +137,16 @@ void EditorLayout::SetPenToolbar(QWidget* penToolbar)
 void EditorLayout::AddContextBar(QWidget* bar)
 {
     _contextBars->addWidget(bar, 0, Qt::AlignHCenter);
+}
+
+void EditorLayout::KeepContextBarsOff(const QRectF& sceneRect)
+{
+    const QRect shown = sheets->View().mapFromScene(sceneRect).boundingRect();
+    const int band = _contextBars->sizeHint().height() + Metrics::Spacing;
+    const bool atBottom = !sceneRect.isNull() && shown.top() < band && shown.bottom() < sheets->height() - band;
+    _contextBars->setDirection(atBottom ? QBoxLayout::BottomToTop : QBoxLayout::TopToBottom);
+    _pagesGrid->setAlignment(_contextBars->parentWidget(),
+                             (atBottom ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignHCenter);
 }
 
 void EditorLayout::SetPagePane(QWidget* pane)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QGridLayout;
 
 namespace pavilune {
 class IconButton;
@@ -34,6 +35,9 @@ public:
     /// Centred over the top of the pages, below any other bar that is shown. The bar shows and hides itself.
     void AddContextBar(QWidget* bar);
     void SetPagePane(QWidget* pane);
+
+    /// Moves the context bars to the bottom if at the top they would cover this part of the scene, and else back.
+    void KeepContextBarsOff(const QRectF& sceneRect);
 
     void SetPagePaneOpen(bool open);
     bool IsPagePaneOpen() const;
@@ -64,6 +68,7 @@ private:
     Flyout _menuPane;
     QBoxLayout* _penToolbarPlace = nullptr;
     QBoxLayout* _contextBars = nullptr;
+    QGridLayout* _pagesGrid = nullptr;
     QWidget* _toolbar = nullptr;
     QWidget* _pagePane = nullptr;
 };

@@ -12,20 +12,22 @@
 #include "entities/text/text.h"
 #include "setting/settings.h"
 #include "sheet/input/custom_cursor.h"
+#include "sheet/sheet.h"
 
 namespace pavilune::editor {
 
 Toolbars::Toolbars(Editor& editor)
-    : _sheets(editor.Sheets()),
+    : _layout(editor.Layout()),
+      _sheets(editor.Sheets()),
       _commands(editor.Commands()),
       _penToolbar(new PenToolbar),
       _selectionToolbar(new SelectionToolbar),
       _textToolbar(new TextToolbar),
       _recognizerToolbar(new RecognizerToolbar)
 {
-    editor.Layout().SetPenToolbar(_penToolbar);
+    _layout.SetPenToolbar(_penToolbar);
     for (QWidget* bar : std::initializer_list<QWidget*>{_selectionToolbar, _textToolbar, _recognizerToolbar})
-        editor.Layout().AddContextBar(bar);
+        _layout.AddContextBar(bar);
     ConnectTools(editor);
     ConnectContextBars(editor);
     ApplyTools();
@@ -51,8 +53,8 @@ void Toolbars::ConnectContextBars(Editor& editor)
     connect(&_sheets, &SheetManager::Cleared, this, &Toolbars::Escape);
     connect(_selectionToolbar, &SelectionToolbar::Click, this, &Toolbars::OnSelectionCommand);
 
-    connect(&_sheets, &SheetManager::TextFocused, _textToolbar, &TextToolbar::show);
     connect(&editor, &Editor::SettingsApplied, _textToolbar, &TextToolbar::InvertBackground);
+    connect(&_sheets, &SheetManager::TextFocused, this, &Toolbars::OnTextFocused);
     connect(_textToolbar, &TextToolbar::Click, &_sheets, &SheetManager::TextCommand);
 
     _commands.Bind(Command::Recognize, [this] { Recognize(); });
@@ -89,6 +91,7 @@ void Toolbars::OnSelectionChanged()
     _selectionToolbar->ShowAlign(entities, strokes);
     _selectionToolbar->SetPenAttributes(_sheets.GetSelectionPenAttributes());
     _selectionToolbar->SetCounter(entities + strokes);
+    UncoverSelection();
     if (entities + strokes == 0)
         pages.RestoreOverriddenMode();
 }
@@ -105,9 +108,25 @@ void Toolbars::OnSelectionCommand(const QString& tag, const QVariant& argument)
         Guarded([&] { _sheets.SelectionCommand(tag, argument); });
 }
 
+void Toolbars::OnTextFocused(const Text* text)
+{
+    _textToolbar->show();
+    _layout.KeepContextBarsOff(text->Element().sceneBoundingRect());
+}
+
+void Toolbars::UncoverSelection()
+{
+    // While the user types, the bars keep clear of the text box.
+    if (!_textToolbar->isHidden())
+        return;
+    const Sheet* sheet = _sheets.GetCurrentSelectionSheet();
+    _layout.KeepContextBarsOff(sheet ? sheet->mapRectToScene(sheet->GetSelectedBoundingRectangle()) : QRectF());
+}
+
 void Toolbars::Recognize()
 {
     _recognition = std::make_unique<RecognizerSession>(_sheets, *_recognizerToolbar);
+    UncoverSelection();
     _recognition->Recognize();
 }
 

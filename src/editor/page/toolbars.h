@@ -9,10 +9,15 @@
 
 #include <memory>
 
+namespace pavilune {
+class Text;
+}
+
 namespace pavilune::editor {
 
 class CommandRunner;
 class Editor;
+class EditorLayout;
 class PenToolbar;
 class RecognizerSession;
 class RecognizerToolbar;
@@ -33,10 +38,13 @@ private:
     void OnModeChanged(Modes mode);
     void OnSelectionChanged();
     void OnSelectionCommand(const QString& tag, const QVariant& argument);
+    void OnTextFocused(const Text* text);
+    void UncoverSelection();
     void Recognize();
     void EndRecognition();
     void Escape();
 
+    EditorLayout& _layout;
     SheetManager& _sheets;
     CommandRunner& _commands;
     PenToolbar* _penToolbar;

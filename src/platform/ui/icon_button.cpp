@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QStyleOptionToolButton>
 
 namespace pavilune {
 
@@ -37,10 +38,12 @@ void IconButton::SetName(const QString& name, const QKeySequence& key)
     setToolTip(key.isEmpty() ? name : QString("%1 (%2)").arg(name, key.toString(QKeySequence::NativeText)));
 }
 
-void IconButton::ShowName()
+void IconButton::initStyleOption(QStyleOptionToolButton* option) const
 {
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIconSize({Metrics::Icon + Metrics::Padding, Metrics::Icon});
+    QToolButton::initStyleOption(option);
+    // No style sheet can widen the gap between glyph and name. The size hint has room for this.
+    if (option->toolButtonStyle == Qt::ToolButtonTextBesideIcon)
+        option->text.prepend("  ");
 }
 
 void IconButton::contextMenuEvent(QContextMenuEvent*)

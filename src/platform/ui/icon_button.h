@@ -21,14 +21,13 @@ public:
 
     void SetGlyph(Glyph glyph);
     void SetName(const QString& name, const QKeySequence& key = {});
-    /// Beside the glyph, with some air between them.
-    void ShowName();
 
 signals:
     /// A right click, the menu key, or a long press, which then is no click.
     void RightTapped();
 
 protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;

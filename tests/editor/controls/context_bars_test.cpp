@@ -118,10 +118,23 @@ TEST_F(ContextBarsTest, AnyEndOfTheTypingTakesTheTextBarAway)
     EXPECT_EQ(Texts().size(), 1);
 }
 
+TEST_F(ContextBarsTest, TheBarsKeepClearOfATextBoxAtTheTopOfTheWindow)
+{
+    Press(Qt::Key_T);
+    Drag({300, 40}, {2200, 90});
+    QTest::keyClicks(page->focusWidget(), "heading");
+    const auto isLow = [&](const QWidget& bar) { return bar.mapTo(page.get(), QPoint()).y() > page->height() / 2; };
+    EXPECT_TRUE(test::WaitUntil([&] { return isLow(The<TextToolbar>()); }));
+
+    Press(Qt::Key_Escape);
+    StartTyping("body");
+    EXPECT_TRUE(test::WaitUntil([&] { return !isLow(The<TextToolbar>()); }));
+}
+
 TEST_F(ContextBarsTest, ANarrowBarKeepsItsLastCommandsInAMenu)
 {
     StartTyping("word");
-    page->resize(600, 600);
+    page->setFixedSize(640, 480);
     const QSignalSpy clicks(&The<TextToolbar>(), &TextToolbar::Click);
     Click("Bar/More");
     Click("Text/IncreaseIndent");

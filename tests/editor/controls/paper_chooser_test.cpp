@@ -4,7 +4,6 @@
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
 
-
 namespace pavilune::editor {
 namespace {
 

@@ -20,11 +20,13 @@ using Type = PenAttributes::Type;
 
 TEST_F(PenToolbarTest, KeysChooseTheToolAndMarkOnlyItsButton)
 {
-    const std::tuple<Qt::Key, Modes, const char*> keys[]{
-        {Qt::Key_E, Modes::Erasing, "Tool/EraserStroke"},      {Qt::Key_G, Modes::Shaping, "Tool/Shape"},
-        {Qt::Key_S, Modes::Selecting, "Tool/SelectRectangle"}, {Qt::Key_T, Modes::Texting, "Tool/Text"},
-        {Qt::Key_V, Modes::Viewing, "Tool/View"},              {Qt::Key_I, Modes::Inking, "Tool/InkFreehand"},
-        {Qt::Key_Q, Modes::Inking, "Tool/InkFreehand"}};
+    const std::tuple<Qt::Key, Modes, const char*> keys[]{{Qt::Key_E, Modes::Erasing, "Tool/EraserStroke"},
+                                                         {Qt::Key_G, Modes::Shaping, "Tool/Shape"},
+                                                         {Qt::Key_S, Modes::Selecting, "Tool/SelectRectangle"},
+                                                         {Qt::Key_T, Modes::Texting, "Tool/Text"},
+                                                         {Qt::Key_V, Modes::Viewing, "Tool/View"},
+                                                         {Qt::Key_I, Modes::Inking, "Tool/InkFreehand"},
+                                                         {Qt::Key_Q, Modes::Inking, "Tool/InkFreehand"}};
     for (const auto& [key, mode, button] : keys) {
         SCOPED_TRACE(char(key));
         Press(key);

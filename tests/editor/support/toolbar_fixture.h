@@ -24,7 +24,8 @@ protected:
     template <typename Widget>
     QList<Widget*> Shown() const
     {
-        QList<Widget*> widgets = (Overlay::Top() ? static_cast<QWidget*>(Overlay::Top()) : page.get())->findChildren<Widget*>();
+        QList<Widget*> widgets =
+            (Overlay::Top() ? static_cast<QWidget*>(Overlay::Top()) : page.get())->findChildren<Widget*>();
         widgets.removeIf([](const QWidget* widget) { return widget->isHidden(); });
         return widgets;
     }

@@ -18,7 +18,7 @@ void ChoiceFlyout::Open(QWidget* anchor, const std::vector<Choice>& choices, int
     const int rows = (int(choices.size()) + columns - 1) / columns;
     for (int place = 0; const Choice& choice : choices) {
         auto* row = new IconButton(choice.icon, choice.name);
-        row->ShowName();
+        row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         row->setToolTip({});
         row->setCheckable(choice.checked);

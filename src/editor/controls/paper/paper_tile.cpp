@@ -16,7 +16,7 @@ namespace {
 
 constexpr int Inset = 6;
 constexpr int CaptionHeight = 22;
-/// Drawn larger and scaled down, or the lines of a dense design would run together.
+/// A whole page is drawn larger and scaled down, or its lines would run together.
 constexpr int Oversampling = 2;
 constexpr double CornerRadius = 3;
 constexpr int GlyphAlpha = 170;
@@ -78,7 +78,7 @@ void PaperTile::PaintDesign(QPainter& painter, const QRect& sheet)
         GlyphIcon(Glyph::Picture, ink).paint(&painter, glyph);
         return;
     }
-    const QSize pixels = sheet.size() * Oversampling * devicePixelRatioF();
+    const QSize pixels = sheet.size() * (_paper->rectangular ? Oversampling : 1) * devicePixelRatioF();
     if (_thumbnail.size() != pixels || _thumbnailColor != color) {
         _thumbnail = Papers::Thumbnail(*_paper, pixels, color);
         _thumbnailColor = color;

@@ -30,7 +30,7 @@ constexpr QSize LargestTile(120, 144);
 IconButton* NamedButton(Glyph glyph, const char* nameKey)
 {
     auto* button = new IconButton(glyph, Dictionary::GetString(nameKey));
-    button->ShowName();
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 

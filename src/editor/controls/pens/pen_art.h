@@ -11,8 +11,8 @@ class QPainter;
 namespace pavilune::editor::PenArt {
 
 QString NameOf(PenAttributes::Type type);
-/// Upright, with its point at `tip` and a barrel that is meant to run out of sight. Barrel and point have the pen's colour, and the thicker the pen writes, the
-/// broader is the ring round its barrel.
+/// Upright, with its point at `tip` and a barrel that is meant to run out of sight. Barrel and point have the pen's
+/// colour, and the thicker the pen writes, the broader is the ring round its barrel.
 void Paint(QPainter& painter, QPointF tip, const PenAttributes& pen);
 
 } // namespace pavilune::editor::PenArt
