@@ -1,6 +1,7 @@
 #include "platform/ink/ink_stencil.h"
 
 #include "platform/ink/ink_canvas.h"
+#include "platform/ui/theme.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -22,15 +23,27 @@ constexpr double MaxRadius = 900;
 /// The largest step between the points of a stroke along the arc.
 constexpr double GuideStep = 6;
 
-// Frosted, so that the marks can be read on any paper.
-constexpr QColor BodyColor(220, 229, 241, 155);
-constexpr QColor ClearColor(220, 229, 241, 55);
-constexpr QColor MarkColor(38, 50, 68);
-constexpr QColor EdgeColor(96, 112, 136);
-constexpr QColor BadgeColor(255, 255, 255, 235);
 constexpr double BadgeRadius = 25;
 constexpr double TickSpacing = 8;
 constexpr double DialWidth = 56;
+
+/// Frosted, so that the marks can be read over ink.
+struct StencilColors {
+    QColor body;
+    QColor clear;
+    QColor mark;
+    QColor edge;
+    QColor badge;
+};
+
+const StencilColors& Colors()
+{
+    static constexpr StencilColors OnLightPaper{
+        {220, 229, 241, 155}, {220, 229, 241, 55}, {38, 50, 68}, {96, 112, 136}, {255, 255, 255, 235}};
+    static constexpr StencilColors OnDarkPaper{
+        {48, 58, 78, 190}, {48, 58, 78, 70}, {222, 230, 242}, {134, 150, 176}, {28, 34, 46, 235}};
+    return Theme::IsDark() ? OnDarkPaper : OnLightPaper;
+}
 
 /// Every fifth tick is longer, and every tenth longer still.
 double TickLength(int number)
@@ -44,7 +57,7 @@ void DrawLabel(QPainter& painter, QPointF center, const QString& text, int pixel
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     painter.setFont(font);
-    painter.setPen(MarkColor);
+    painter.setPen(Colors().mark);
     painter.drawText(QRectF(center, center), Qt::AlignCenter | Qt::TextDontClip, text);
 }
 
@@ -52,8 +65,8 @@ void DrawLabel(QPainter& painter, QPointF center, const QString& text, int pixel
 void DrawBadge(QPainter& painter, double rotation, int period)
 {
     painter.rotate(-rotation);
-    painter.setPen(EdgeColor);
-    painter.setBrush(BadgeColor);
+    painter.setPen(Colors().edge);
+    painter.setBrush(Colors().badge);
     painter.drawEllipse(QPointF(), BadgeRadius, BadgeRadius);
     const int degrees = (-qRound(rotation) % period + period) % period;
     DrawLabel(painter, {1, 0}, QString::number(degrees) + u'°', 16, QFont::DemiBold);
@@ -141,8 +154,8 @@ void InkRuler::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
     const QRectF body = boundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(EdgeColor);
-    painter->setBrush(BodyColor);
+    painter->setPen(Colors().edge);
+    painter->setBrush(Colors().body);
     painter->drawRoundedRect(body, 4, 4);
 
     const QRectF shown = option->exposedRect.adjusted(-2, 0, 2, 0) & body.adjusted(4, 0, -4, 0);
@@ -152,7 +165,7 @@ void InkRuler::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
         ticks.append({x, body.top(), x, body.top() + TickLength(number)});
         ticks.append({x, body.bottom(), x, body.bottom() - TickLength(number)});
     }
-    painter->setPen(QPen(MarkColor, 1, Qt::SolidLine, Qt::FlatCap));
+    painter->setPen(QPen(Colors().mark, 1, Qt::SolidLine, Qt::FlatCap));
     painter->drawLines(ticks);
     DrawBadge(*painter, rotation(), 180);
     painter->restore();
@@ -190,10 +203,10 @@ void InkProtractor::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath dial;
     dial.addEllipse(QPointF(), inner, inner);
-    painter->fillPath(dial, ClearColor);
+    painter->fillPath(dial, Colors().clear);
     dial.addEllipse(QPointF(), outer, outer);
-    painter->setPen(EdgeColor);
-    painter->setBrush(BodyColor);
+    painter->setPen(Colors().edge);
+    painter->setBrush(Colors().body);
     painter->drawPath(dial);
     painter->drawLine(QLineF(-inner, 0, inner, 0));
     painter->drawLine(QLineF(0, -inner, 0, inner));
@@ -212,7 +225,7 @@ void InkProtractor::DrawDegrees(QPainter& painter) const
         const double angle = -qDegreesToRadians(double(degrees));
         ticks.append({OnCircle(_radius - 0.5, angle), OnCircle(_radius - TickLength(degrees), angle)});
     }
-    painter.setPen(QPen(MarkColor, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Colors().mark, 1, Qt::SolidLine, Qt::FlatCap));
     painter.drawLines(ticks);
 
     for (int degrees = 0; degrees < 360; degrees += labelStep) {
