@@ -1,0 +1,41 @@
+// The figures, by the file that measures them. Each throws Error when what it means to measure does not happen.
+#pragma once
+
+#include "bench/measure.h"
+
+namespace pavilune::bench {
+
+// drawing.cpp: input events with their repaints, in the editor.
+/// A pen move on 10,000 strokes / on an empty page.
+Ratio PenMove();
+/// Lifting the pen on a dense page / a cold repaint of that view.
+Ratio StrokeEnd();
+/// A scroll step over a dense page already seen / a cold repaint.
+Ratio Scroll();
+/// A move of the point eraser on a dense page / a cold repaint.
+Ratio EraseMove();
+/// A move of a drag of 1,000 selected strokes / a cold repaint.
+Ratio DragMove();
+
+// saving.cpp
+/// The longest stall of the UI thread while a dense page is autosaved / that save's whole time.
+Ratio SaveStall();
+/// Saving one changed dense page in a note of 100 pages / of 2.
+Ratio SaveScale();
+/// Exporting 50 dense pages / just decoding their pictures.
+Ratio PdfExport();
+
+// opening.cpp
+/// Opening a note until its first page is drawn beside the page list: 100 dense pages / 2.
+Ratio OpenScale();
+/// Resident memory after scrolling through 100 dense pages / through 5.
+Ratio MemoryScale();
+/// From reading the library to the first screenful of covers, whose thumbnails are on disk: 2,000 notes / 20.
+Ratio GalleryScale();
+
+// Probes need a process that has done nothing else; see InOwnProcess.
+/// In MiB, for a note of the project.
+double MemoryAfterScrolling(const QString& noteName);
+double TimeToCovers(const QString& libraryPath);
+
+} // namespace pavilune::bench
