@@ -67,9 +67,9 @@ double RunUntil(const std::function<bool()>& condition, const QString& awaited)
         Require(!deadline.hasExpired(), "Waited in vain for " + awaited + '.');
         QThread::usleep(PollMicroseconds);
         longest = std::max(longest, Time([] {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }));
+                               QCoreApplication::processEvents();
+                               QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                           }));
     }
     return longest;
 }

@@ -7,6 +7,7 @@
 #include "gallery/grid/note_grid.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -92,8 +93,13 @@ Ratio GalleryScale()
 
 double TimeToCovers(const QString& libraryPath)
 {
-    NoteData::SetRootFolder(StorageFolder(libraryPath));
+    // Fonts, icons and the style are loaded by the first window, whatever the library holds.
     std::optional<gallery::Gallery> gallery;
+    gallery.emplace().show();
+    Rest();
+    gallery.reset();
+
+    NoteData::SetRootFolder(StorageFolder(libraryPath));
     const double time = Time([&] {
         Spawn(NoteData::ReloadAllAsync());
         gallery.emplace().resize(GallerySize);
@@ -106,7 +112,8 @@ double TimeToCovers(const QString& libraryPath)
                  "the covers");
         Screen(*grid->viewport()).TimeRepaint([grid] { grid->viewport()->update(); });
     });
-    Require(NoteData::Notes().size() >= NotesInAProject, "The library lacks notes.");
+    const qsizetype projects = QDir(libraryPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    Require(std::ssize(NoteData::Notes()) == projects * NotesInAProject, "The library lacks notes.");
     return time;
 }
 

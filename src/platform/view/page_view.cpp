@@ -65,6 +65,8 @@ PageView::PageView(QWidget* parent)
 
     setFrameShape(NoFrame);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Qt copies the ink's tiles several times faster into one rectangle than into a region of many.
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     setTransformationAnchor(NoAnchor);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // A width that fits must not depend on the length.
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
