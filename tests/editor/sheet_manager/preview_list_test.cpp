@@ -195,6 +195,7 @@ TEST_F(PreviewListTest, TheMenuActsOnItsOwnPageAndAsksBeforeDeletingInk)
     Open({1, 2, 3});
     Tap(0);
     Choose(1, "PageList/Delete");
+    EXPECT_EQ(List().currentIndex().row(), 1);
     EXPECT_THAT(test::AnswerDialog("Cancel"), HasSubstr("this page"));
     EXPECT_THAT(Pages(), ElementsAre(1, 2, 3));
     Choose(1, "PageList/Delete");

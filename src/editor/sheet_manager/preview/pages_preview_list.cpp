@@ -160,11 +160,13 @@ void PagesPreviewList::OpenMenu(int index, QPoint position)
     _selectedPageIndex = index;
     auto* menu = new PageMenu(IsMultiSelection(), this);
     connect(menu, &PageMenu::MultiSelectionRequested, this, &PagesPreviewList::SetMultiSelection);
-    connect(menu, &PageMenu::PageAction, this, &PagesPreviewList::PageAction);
     if (!IsMultiSelection()) {
         Highlight(index);
         connect(menu, &QMenu::aboutToHide, this, [this] { SetSelected(_pageOnScreen); });
+        // A question about "this page" must not come with another one marked.
+        connect(menu, &PageMenu::PageAction, this, [this, index] { Highlight(index); });
     }
+    connect(menu, &PageMenu::PageAction, this, &PagesPreviewList::PageAction);
     // Raised where it would hang out of the window.
     QPoint corner = viewport()->mapToGlobal(position);
     corner.setY(std::min(corner.y(), mapToGlobal(rect().bottomLeft()).y() - menu->sizeHint().height()));
