@@ -7,6 +7,7 @@
 #include "setting/settings_current.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace pavilune::editor {
 namespace {
@@ -26,6 +27,33 @@ QRectF Stretched(QSize picture, const QRectF& page)
     QRectF rect({}, QSizeF(picture).scaled(page.size(), mode));
     rect.moveCenter(page.center());
     return rect;
+}
+
+/// With its shadow, which reaches ShadowReach beyond it on every side.
+QPixmap DrawSheet(const QImage& image, QSize size, qreal density)
+{
+    QImage face(size * density, QImage::Format_RGB32);
+    face.fill(SettingsCurrent::Paper().backgroundColor);
+    if (!image.isNull()) {
+        // Scaled beforehand, since the painter would skip pixels and break up thin ink.
+        const QRect target = Stretched(image.size(), face.rect()).toRect();
+        QPainter(&face).drawImage(target, image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QBrush brush(face);
+    brush.setTransform(QTransform::fromScale(1 / density, 1 / density));
+
+    QPixmap sheet(size.grownBy(QMargins() + ShadowReach) * density);
+    sheet.setDevicePixelRatio(density);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    painter.translate(ShadowReach, ShadowReach);
+    const QRectF rect({}, size);
+    Theme::PaintShadow(painter, rect, CornerRadius, ShadowReach);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Theme::Colors().border);
+    painter.setBrush(brush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
+    return sheet;
 }
 
 void PaintIcon(QPainter& painter, const QIcon& icon, const QRect& around, int side)
@@ -105,32 +133,23 @@ void PageRow::Paint(QPainter& painter, const QRect& row, const PageImage& page, 
     painter.restore();
 }
 
-void PageRow::PaintPicture(QPainter& painter, const QRectF& rect, const PageImage& page) const
+void PageRow::PaintPicture(QPainter& painter, const QRect& rect, const PageImage& page) const
 {
-    painter.save();
-    Theme::PaintShadow(painter, rect, CornerRadius, ShadowReach);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(SettingsCurrent::Paper().backgroundColor);
-    painter.drawRoundedRect(rect, CornerRadius, CornerRadius);
-
-    if (const QImage& image = page.image.isNull() ? _paper : page.image; !image.isNull()) {
-        // Scaled beforehand, since the painter would skip pixels and break up thin ink. As a brush, for the corners.
-        const QRectF target = Stretched(image.size(), rect);
-        const qreal density = painter.device()->devicePixelRatio();
-        QBrush brush(image.scaled((target.size() * density).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        brush.setTransform(
-            QTransform::fromTranslate(qRound(target.x()), qRound(target.y())).scale(1 / density, 1 / density));
-        painter.save();
-        painter.setClipRect(target, Qt::IntersectClip);
-        painter.setBrush(brush);
-        painter.drawRoundedRect(rect, CornerRadius, CornerRadius);
-        painter.restore();
+    const QImage& image = page.image.isNull() ? _paper : page.image;
+    const qreal density = painter.device()->devicePixelRatio();
+    const QString key = QString("page %1 %2 %3 %4 %5 %6")
+                            .arg(image.cacheKey())
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(density)
+                            .arg(SettingsCurrent::Paper().backgroundColor.rgba())
+                            .arg(Theme::IsDark());
+    QPixmap sheet;
+    if (!QPixmapCache::find(key, &sheet)) {
+        sheet = DrawSheet(image, rect.size(), density);
+        QPixmapCache::insert(key, sheet);
     }
-    painter.setPen(Theme::Colors().border);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
-    painter.restore();
+    painter.drawPixmap(rect.topLeft() - QPoint(ShadowReach, ShadowReach), sheet);
 }
 
 } // namespace pavilune::editor

@@ -35,7 +35,7 @@ public:
     void SetPaper(const QImage& paper) { _paper = paper; }
 
     void Paint(QPainter& painter, const QRect& row, const PageImage& page, int number, Mark mark) const;
-    void PaintPicture(QPainter& painter, const QRectF& rect, const PageImage& page) const;
+    void PaintPicture(QPainter& painter, const QRect& rect, const PageImage& page) const;
 
 private:
     QImage _paper;

@@ -320,7 +320,7 @@ void PagesPreviewList::paintEvent(QPaintEvent* event)
 
 void PagesPreviewList::PaintDrag(QPainter& painter) const
 {
-    const QRectF carried(_gesture.Position() - _pressedOffset * CarriedScale, PageRow::PictureSize() * CarriedScale);
+    const QRect carried(_gesture.Position() - _pressedOffset * CarriedScale, PageRow::PictureSize() * CarriedScale);
     painter.setOpacity(CarriedOpacity);
     _row.PaintPicture(painter, carried, _pages.At(_pressed.row()));
     painter.setOpacity(1);
