@@ -315,7 +315,8 @@ void PagesPreviewList::paintEvent(QPaintEvent* event)
     }
     if (!lifted.empty())
         PaintDrag(painter);
-    _settle.start();
+    if (!_settle.isActive())
+        _settle.start();
 }
 
 void PagesPreviewList::PaintDrag(QPainter& painter) const

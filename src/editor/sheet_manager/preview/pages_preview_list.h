@@ -73,7 +73,7 @@ private:
     PageImages _pages;
     PageRow _row;
     ListGesture _gesture{*this};
-    /// Pictures are made once the list has stood still for a moment.
+    /// Asks for the pictures of the rows in view a moment after they were painted.
     QTimer _settle;
     int _pageOnScreen = 0;
     int _selectedPageIndex = 0;
