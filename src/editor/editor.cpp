@@ -56,7 +56,6 @@ void Editor::BindNoteCommands()
     _commands.Bind(Command::Capture, [this] { return _session.CaptureAsync(); });
     _commands.Bind(Command::Undo, &History::Undo);
     _commands.Bind(Command::Redo, &History::Redo);
-    _commands.Bind(Command::SelectAll, [this] { Sheets().SelectAll(); });
     _commands.Bind(Command::Cut, [this] { Sheets().SelectionCommand("Cut"); });
     _commands.Bind(Command::Copy, [this] { Sheets().SelectionCommand("Copy"); });
     _commands.Bind(Command::Paste, [this] { return Sheets().SelectionPasteAsync(); });

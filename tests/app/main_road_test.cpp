@@ -42,8 +42,7 @@ TEST_F(MainRoad, StrokesOutlastAKillAfterASaveAndAnImmediateClose)
     Start();
     Draw(400);
     // This saves at once, where the autosave would wait for its countdown.
-    desktop.Run("xdotool", {"windowminimize", window});
-    ASSERT_TRUE(test::WaitUntil([&] { return FirstPage().Size() > 0; }));
+    desktop.Minimize(window, [&] { return FirstPage().Size() > 0; });
     program->Signal(SIGKILL);
     EXPECT_EQ(program->WaitForExit(), -1);
 

@@ -79,8 +79,7 @@ TEST(Program, HandsItsFileToTheRunningInstanceAndLeavesItsScratchFilesAlone)
     const auto first = desktop.Start();
     const QString window = desktop.WindowOf(*first, "Untitled");
     EXPECT_FALSE(leftOver.Exists());
-    desktop.Run("xdotool", {"windowminimize", "--sync", window});
-    EXPECT_TRUE(WaitForLog("Suspended"));
+    desktop.Minimize(window, [] { return Log().find("Suspended") != std::string::npos; });
 
     const StorageFile inUse = AppFolders::Temporary().CreateFile("in use");
     EXPECT_EQ(desktop.Start({test::Scratch().File("gone ü.png").Path()})->WaitForExit(), 0);

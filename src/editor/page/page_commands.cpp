@@ -24,6 +24,10 @@ PageCommands::PageCommands(Editor& editor)
 {
     editor.Layout().SetPagePane(&_list);
     connect(&editor.Keys(), &Keyboard::Escape, &_list, &PagesPreviewList::Escape);
+    _commands.Bind(Command::SelectAll, [this] {
+        if (!_list.IsMultiSelection())
+            _sheets.SelectAll();
+    });
     FollowPages();
 
     auto* bar = new PageSelectionToolbar;

@@ -128,6 +128,14 @@ QString Desktop::WindowOf(Process& program, const QString& title) const
     return window;
 }
 
+void Desktop::Minimize(const QString& window, const std::function<bool()>& done) const
+{
+    Expect("the effect of minimising", [&] {
+        Run("xdotool", {"windowminimize", window});
+        return done();
+    });
+}
+
 int Desktop::Close(Process& program) const
 {
     Run("wmctrl", {"-ic", WindowOf(program)});

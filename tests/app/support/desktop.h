@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace pavilune::test {
@@ -42,6 +43,8 @@ public:
     QString WindowOf(Process& program) const;
     /// The same, once the window's title begins with `title`: for the editor, once it shows that note.
     QString WindowOf(Process& program, const QString& title) const;
+    /// Until `done`: a window that is only just coming up may still activate itself, which restores it.
+    void Minimize(const QString& window, const std::function<bool()>& done) const;
     /// As the close button does. Gives the exit status.
     int Close(Process& program) const;
     /// Runs a tool such as xdotool on this desktop, and gives its output.
