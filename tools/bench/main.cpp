@@ -3,6 +3,7 @@
 
 #include "bench/figures.h"
 #include "data/note_data.h"
+#include "editor/support/skip_guide.h"
 #include "platform/async/async.h"
 #include "platform/desktop/application.h"
 #include "platform/error.h"
@@ -61,6 +62,7 @@ void MoveInto(const QTemporaryDir& home)
 void PrepareProgram()
 {
     Settings::Initialize();
+    test::SkipGuide();
     Settings::InkInputMode.Set(PenOnly);
     SettingsBase::Flush();
     NoteData::SetRootFolder(AppFolders::Local().CreateFolder(Settings::Storage));
