@@ -1,7 +1,11 @@
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
 #include "entities/vertex.h"
+#include "platform/richtext/rich_edit_box.h"
+#include "setting/settings.h"
+#include "sheet/erasers/sheet_eraser.h"
 #include "sheet/history/history.h"
+#include "sheet/selection/selection.h"
 #include "sheet/support/sheet_fixture.h"
 
 #include <QTextCharFormat>
@@ -178,6 +182,72 @@ TEST_F(PageHistory, AStepWhosePageIsGoneDoesNothing)
     while (History::CanRedo())
         History::Redo();
     EXPECT_THAT(ContentOf(Page()), SizeIs(1));
+}
+
+TEST_F(PageHistory, AMoveOntoAPageThatIsGoneIsNotRedoneByHalf)
+{
+    AddPage();
+    DrawStroke({100, 100}, {400, 100});
+    const QStringList before = ContentOf(Page());
+    SetMode(Modes::Selecting);
+    Page().SelectAllLayers();
+    PushSelectionToNextPage();
+    History::Undo();
+    pages.pop_back();
+
+    History::Redo();
+    EXPECT_EQ(ContentOf(Page()), before);
+}
+
+TEST_F(PageHistory, ErasingGoesOnAfterItsPiecesHaveBeenToAnotherPage)
+{
+    AddPage();
+    DrawStroke({100, 200}, {900, 200});
+    const QStringList before = ContentOf(Page());
+    Settings::EraserMode.Set(EraserModes::PointMedium);
+    EraseSegment(Page(), {310, 105}, {310, 305});
+    SetMode(Modes::Selecting);
+    Page().SelectAllLayers();
+    PushSelectionToNextPage();
+    History::Undo();
+    EraseSegment(Page(), {630, 105}, {630, 305});
+    const QStringList after = ContentOf(Page());
+    ASSERT_THAT(after, SizeIs(3));
+
+    History::Undo();
+    EXPECT_EQ(ContentOf(Page()), before);
+    History::Redo();
+    EXPECT_EQ(ContentOf(Page()), after);
+}
+
+TEST_F(PageHistory, ABoxThatIsMovedBackStillHoldsWhatWasTypedSince)
+{
+    const TextPtr box = TypeText({300, 200}, "Hello");
+    Page().GetTextLayer().CloseEditing();
+    const QRectF before = box->Geometry().GetBoundingRectangle();
+    Page().GetSelection().Move({0, 100});
+    Page().GetTextLayer().Focus(*box);
+    box->Box().textCursor().insertText("one\ntwo\nthree\n");
+
+    History::Undo();
+    EXPECT_EQ(box->Geometry().GetBoundingRectangle().topLeft(), before.topLeft());
+    EXPECT_EQ(box->Geometry().GetBoundingRectangle().height(), before.height() + 3 * LineHeight);
+}
+
+TEST_F(PageHistory, WhatComesBackAfterAChangeOfPaperIsVisibleOnIt)
+{
+    Page().SetCurrentPen({.color = Qt::black});
+    Fill();
+    SetPaperColor(Qt::black);
+    const QStringList onBlack = ContentOf(Page());
+    SetPaperColor(Qt::white);
+    Page().SelectAllLayers();
+    History::ExecuteDelete(Page());
+
+    SetPaperColor(Qt::black);
+    History::Undo();
+    EXPECT_EQ(ContentOf(Page()), onBlack);
+    EXPECT_EQ(text->GetFormat().foreground().color(), Qt::white);
 }
 
 TEST_F(PageHistory, SelectsByPointAndLassoOnlyInTheSelectingModes)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace pavilune {
 namespace {
 
@@ -15,6 +17,12 @@ namespace {
 ReplaceStep* AsReplaceStep(const std::vector<std::unique_ptr<Step>>& edit)
 {
     return edit.size() == 1 ? dynamic_cast<ReplaceStep*>(edit.front().get()) : nullptr;
+}
+
+/// An edit is made whole or not at all: a move without its transfer would leave the items beyond the paper.
+bool HasItsPages(const std::vector<std::unique_ptr<Step>>& edit)
+{
+    return std::ranges::all_of(edit, &Step::HasItsPages);
 }
 
 } // namespace
@@ -67,8 +75,10 @@ void History::Undo()
         return;
     Edit edit = std::move(self._undoSteps.back());
     self._undoSteps.pop_back();
-    for (auto step = edit.rbegin(); step != edit.rend(); ++step)
-        (*step)->Run(Step::Direction::Undo);
+    if (HasItsPages(edit)) {
+        for (auto step = edit.rbegin(); step != edit.rend(); ++step)
+            (*step)->Run(Step::Direction::Undo);
+    }
     self._redoSteps.push_back(std::move(edit));
     emit self.Updated();
 }
@@ -80,8 +90,10 @@ void History::Redo()
         return;
     Edit edit = std::move(self._redoSteps.back());
     self._redoSteps.pop_back();
-    for (const auto& step : edit)
-        step->Run(Step::Direction::Redo);
+    if (HasItsPages(edit)) {
+        for (const auto& step : edit)
+            step->Run(Step::Direction::Redo);
+    }
     self._undoSteps.push_back(std::move(edit));
     emit self.Updated();
 }

@@ -1,6 +1,8 @@
 #include "sheet/history/steps.h"
 
 #include "entities/ink/look_up.h"
+#include "entities/text/text.h"
+#include "setting/settings_current.h"
 #include "sheet/sheet.h"
 
 #include <algorithm>
@@ -8,10 +10,20 @@
 
 namespace pavilune {
 
-void Step::Run(Direction direction)
+namespace {
+
+/// Empty for all but a text box.
+QString TextOf(const Entity& entity)
 {
-    if (std::ranges::none_of(_pages, &QPointer<Sheet>::isNull))
-        Apply(direction);
+    const auto* text = dynamic_cast<const Text*>(&entity);
+    return text ? text->GetValue() : QString();
+}
+
+} // namespace
+
+bool Step::HasItsPages() const
+{
+    return std::ranges::none_of(_pages, &QPointer<Sheet>::isNull);
 }
 
 Sheet& Step::Page(std::size_t index) const
@@ -20,7 +32,7 @@ Sheet& Step::Page(std::size_t index) const
 }
 
 ReplaceStep::ReplaceStep(Sheet& sheet, InkStrokeContainer& buffer, Keys before, Keys after, Cause cause)
-    : Step({&sheet}), _buffer(buffer), _before(std::move(before)), _after(std::move(after)), _cause(cause)
+    : Step({&sheet}), _buffer(buffer), _before(std::move(before)), _after(std::move(after)), _cause(cause), _paper(SettingsCurrent::Paper().backgroundColor)
 {}
 
 bool ReplaceStep::IsAdditionOf(const Sheet& sheet, const Keys& keys) const
@@ -36,19 +48,27 @@ bool ReplaceStep::CanMerge(const Sheet& sheet) const
 void ReplaceStep::Merge(const ReplaceStep& next)
 {
     // A piece of an earlier cut was not there before the run and is not there after it.
-    std::vector<InkStrokeId> passing;
-    for (const InkStrokeId id : next._before.strokes)
-        (std::erase(_after.strokes, id) > 0 ? passing : _before.strokes).push_back(id);
-    _buffer.RemoveStrokes(LookUp::ItemsFromIds(_buffer, passing));
+    // It is looked up, since it has another id once it has been to another page and back.
+    const InkStrokeList passing = LookUp::ItemsFromIds(_buffer, _after.strokes);
+    for (const InkStrokeId id : next._before.strokes) {
+        if (std::ranges::find(passing, id, &InkStroke::Id) == passing.end())
+            _before.strokes.push_back(id);
+        std::erase(_after.strokes, id);
+    }
+    _buffer.RemoveStrokes(passing);
 
     _before.shapes = next._before.shapes;
     _after.strokes.insert(_after.strokes.end(), next._after.strokes.begin(), next._after.strokes.end());
 }
 
-void ReplaceStep::Apply(Direction direction)
+void ReplaceStep::Run(Direction direction)
 {
     ToBuffer(direction == Direction::Undo ? _after : _before);
-    FromBuffer(direction == Direction::Undo ? _before : _after);
+    const Keys& returning = direction == Direction::Undo ? _before : _after;
+    FromBuffer(returning);
+    const QColor paper = SettingsCurrent::Paper().backgroundColor;
+    if (std::exchange(_paper, paper).rgba() != paper.rgba())
+        Page().InvertColor(returning, paper);
 }
 
 void ReplaceStep::ToBuffer(const Keys& keys)
@@ -75,14 +95,14 @@ PlaceStep::PlaceStep(Sheet& sheet, std::optional<ScaleTransform> scale) : Step({
     for (const InkStrokePtr& stroke : sheet.GetSelectedStrokes())
         _strokes.push_back({stroke->Id(), stroke->PointTransform(), stroke->Attributes().size});
     for (const EntityPtr& entity : sheet.GetSelectedEntities())
-        _entities.push_back({entity, entity->Geometry()});
+        _entities.push_back({entity, entity->Geometry(), TextOf(*entity)});
 }
 
 PlaceStep::PlaceStep(Sheet& sheet, const EntityPtr& entity, const EntityGeometry& before)
-    : Step({&sheet}), _entities{{entity, before}}
+    : Step({&sheet}), _entities{{entity, before, TextOf(*entity)}}
 {}
 
-void PlaceStep::Apply(Direction direction)
+void PlaceStep::Run(Direction direction)
 {
     SwapStrokes();
     for (EntityPlace& place : _entities) {
@@ -90,10 +110,13 @@ void PlaceStep::Apply(Direction direction)
         if (!entity)
             continue;
         const EntityGeometry present = entity->Geometry();
+        const QString held = std::exchange(place.text, TextOf(*entity));
         if (_scale)
             entity->Scale(direction == Direction::Undo ? _scale->Inverse() : *_scale);
         entity->Geometry() = std::exchange(place.geometry, present);
         entity->UpdatePoints();
+        if (TextOf(*entity) != held)
+            static_cast<Text&>(*entity).SetActualHeight();
     }
 }
 
@@ -115,7 +138,7 @@ MovePageStep::MovePageStep(Sheet& source, Sheet& destination, Keys keys, double 
     : Step({&source, &destination}), _keys(std::move(keys)), _offset(offset)
 {}
 
-void MovePageStep::Apply(Direction direction)
+void MovePageStep::Run(Direction direction)
 {
     if (direction == Direction::Undo)
         _keys = Page(1).MoveKeysTo(Page(0), _keys, -_offset);

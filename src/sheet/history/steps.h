@@ -25,16 +25,15 @@ public:
 
     /// Null for those that are gone.
     const std::vector<QPointer<Sheet>>& Pages() const { return _pages; }
-    /// Does nothing when a page is gone.
-    void Run(Direction direction);
+    bool HasItsPages() const;
+    /// For a step that has its pages.
+    virtual void Run(Direction direction) = 0;
 
 protected:
     explicit Step(std::vector<QPointer<Sheet>> pages) : _pages(std::move(pages)) {}
     Sheet& Page(std::size_t index = 0) const;
 
 private:
-    virtual void Apply(Direction direction) = 0;
-
     std::vector<QPointer<Sheet>> _pages;
 };
 
@@ -46,13 +45,14 @@ public:
 
     ReplaceStep(Sheet& sheet, InkStrokeContainer& buffer, Keys before, Keys after, Cause cause = Cause::Edit);
 
+    void Run(Direction direction) override;
+
     bool IsAdditionOf(const Sheet& sheet, const Keys& keys) const;
     bool CanMerge(const Sheet& sheet) const;
     /// Takes in the next cut, which has been made already.
     void Merge(const ReplaceStep& next);
 
 private:
-    void Apply(Direction direction) override;
     void ToBuffer(const Keys& keys);
     void FromBuffer(const Keys& keys);
 
@@ -60,6 +60,8 @@ private:
     Keys _before;
     Keys _after;
     Cause _cause;
+    /// The colour of the paper when the items that are off the page left it.
+    QColor _paper;
 };
 
 /// Items were moved, resized, rotated or cropped. It keeps where they were, rather than how they got away, so that
@@ -70,6 +72,8 @@ public:
     explicit PlaceStep(Sheet& sheet, std::optional<ScaleTransform> scale = {});
     PlaceStep(Sheet& sheet, const EntityPtr& entity, const EntityGeometry& before);
 
+    void Run(Direction direction) override;
+
 private:
     struct StrokePlace {
         InkStrokeId id;
@@ -79,9 +83,10 @@ private:
     struct EntityPlace {
         std::weak_ptr<Entity> entity;
         EntityGeometry geometry;
+        /// What a text box held there. Typing is no step, so it may hold more by now.
+        QString text;
     };
 
-    void Apply(Direction direction) override;
     void SwapStrokes();
 
     std::vector<StrokePlace> _strokes;
@@ -93,9 +98,9 @@ class MovePageStep : public Step {
 public:
     MovePageStep(Sheet& source, Sheet& destination, Keys keys, double offset);
 
-private:
-    void Apply(Direction direction) override;
+    void Run(Direction direction) override;
 
+private:
     Keys _keys;
     double _offset;
 };

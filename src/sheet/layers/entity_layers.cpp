@@ -223,15 +223,22 @@ void EntityLayers::TransformSelected(const EntityTransform& transform)
         manager->TransformSelected(transform);
 }
 
+void EntityLayers::InvertColor(const Keys& keys, const QColor& paper)
+{
+    StrokeLayer::InvertColor(_strokes.ItemsFromIds(keys.strokes), paper, ReplacementOn(paper));
+    ShapeLayer::InvertColor(_shapes.Manager().ItemsFromIds(keys.shapes), paper, ReplacementOn(paper));
+    TextLayer::InvertColors(_texts.Manager().ItemsFromIds(keys.texts), paper, ReplacementOn(paper));
+}
+
 void EntityLayers::InvertInkColor(const QColor& paper)
 {
-    _strokes.InvertColor(paper, ReplacementOn(paper));
+    StrokeLayer::InvertColor(_strokes.GetStrokes(), paper, ReplacementOn(paper));
 }
 
 void EntityLayers::InvertEntityColors(const QColor& paper)
 {
-    _shapes.InvertColor(paper, ReplacementOn(paper));
-    _texts.InvertColors(paper, ReplacementOn(paper));
+    ShapeLayer::InvertColor(_shapes.Items(), paper, ReplacementOn(paper));
+    TextLayer::InvertColors(_texts.Items(), paper, ReplacementOn(paper));
 }
 
 } // namespace pavilune

@@ -38,6 +38,8 @@ public:
     EntityList EntitiesFromKeys(const Keys& keys) const;
     /// Hands items to another page, `dy` further down, and returns their keys there. They arrive unselected.
     Keys MoveKeysTo(EntityLayers& destination, const Keys& keys, double dy);
+    /// Keeps items visible that were off the page when the paper took its colour.
+    void InvertColor(const Keys& keys, const QColor& paper);
     /// The upright box around all that is in memory, selected or not.
     QRectF GetEntitiesBoundingRectangle() const;
     /// The page holds nothing but its background picture, as it came.

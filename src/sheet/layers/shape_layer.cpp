@@ -21,9 +21,9 @@ PenAttributes ShapeLayer::GetSelectionPenAttributes() const
     return selected.empty() ? PenAttributes() : AsShape(selected.front()).GetAttributes();
 }
 
-void ShapeLayer::InvertColor(const QColor& paper, const QColor& replacement)
+void ShapeLayer::InvertColor(const EntityList& shapes, const QColor& paper, const QColor& replacement)
 {
-    for (const EntityPtr& shape : Items())
+    for (const EntityPtr& shape : shapes)
         AsShape(shape).InvertColor(paper, replacement);
 }
 

@@ -74,9 +74,9 @@ std::vector<InkStrokeId> StrokeLayer::MoveToDestinationSheet(StrokeLayer& destin
     return cloner.GetKeys();
 }
 
-void StrokeLayer::InvertColor(const QColor& paper, const QColor& replacement)
+void StrokeLayer::InvertColor(const InkStrokeList& strokes, const QColor& paper, const QColor& replacement)
 {
-    for (const InkStrokePtr& stroke : GetStrokes()) {
+    for (const InkStrokePtr& stroke : strokes) {
         InkDrawingAttributes attributes = stroke->Attributes();
         if (attributes.color.rgba() != paper.rgba())
             continue;

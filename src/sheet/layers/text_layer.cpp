@@ -158,9 +158,9 @@ TextPtr TextLayer::FindOrCreateText(const Entity& source)
     return box;
 }
 
-void TextLayer::InvertColors(const QColor& paper, const QColor& replacement)
+void TextLayer::InvertColors(const EntityList& texts, const QColor& paper, const QColor& replacement)
 {
-    for (const EntityPtr& item : Items()) {
+    for (const EntityPtr& item : texts) {
         Text& text = static_cast<Text&>(*item);
         if (ColorHelper::IsDark(paper))
             text.SetColor(replacement);

@@ -44,7 +44,7 @@ public:
     /// The box at the top of this page that carries on `source`, a box of the page before.
     TextPtr FindOrCreateText(const Entity& source);
     /// On dark paper all text takes `replacement`; on light paper only text of exactly the paper's colour does.
-    void InvertColors(const QColor& paper, const QColor& replacement);
+    static void InvertColors(const EntityList& texts, const QColor& paper, const QColor& replacement);
 
 signals:
     void TextFocused(pavilune::Text* text);
