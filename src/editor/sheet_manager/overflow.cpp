@@ -94,7 +94,12 @@ Task<> ProcessOverflowAsync(QPointer<SheetList> list, Cacher* cacher)
             co_return;
     }
     // They are found again, since the user may have gone on meanwhile.
-    const std::vector<Transfer> transfers = FindTransfers(*list);
+    ProcessOverflow(*list);
+}
+
+void ProcessOverflow(const SheetList& list)
+{
+    const std::vector<Transfer> transfers = FindTransfers(list);
     std::ranges::for_each(transfers, Move);
     if (!transfers.empty())
         emit transfers.back().destination->SelectionChanged();

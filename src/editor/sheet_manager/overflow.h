@@ -19,6 +19,8 @@ namespace Overflow {
 /// Call it after SheetList::SelectionMove, with which it is undone. Each item goes by its centre, and arrives
 /// selected; one beyond the first or the last page stays. It waits only for pages that have to be restored.
 Task<> ProcessOverflowAsync(QPointer<SheetList> list, Cacher* cacher);
+/// The same without a wait. What goes to a page that is cached arrives unselected.
+void ProcessOverflow(const SheetList& list);
 
 /// The last page whose selection sticks out at the top or the bottom, or null.
 Sheet* LastOverflow(const SheetList& list);

@@ -39,6 +39,7 @@ RulerCanvas::RulerCanvas(PageView& view, SheetList& list, SheetTools& tools)
 
     connect(&view, &PageView::ViewportResized, this, &RulerCanvas::UpdateSize);
     connect(&view, &PageView::ViewChanging, this, &RulerCanvas::ScalePen);
+    connect(&tools, &SheetTools::FinishingEditing, _canvas, &InkCanvas::FinishStroke);
     connect(&tools, &SheetTools::PenChanged, this, &RulerCanvas::ScalePen);
     connect(&tools, &SheetTools::InkInputModeApplied, this,
             [this] { InkCanvasHelper::SetMode(*_canvas, Settings::InkInputMode()); });

@@ -123,6 +123,7 @@ bool SheetTools::IsEditing() const
 
 void SheetTools::FinishEditing()
 {
+    emit FinishingEditing();
     std::ranges::for_each(_list.Sheets(), &Sheet::FinishEditing);
     // An empty box goes without a word.
     if (_currentMode == Modes::Typing)

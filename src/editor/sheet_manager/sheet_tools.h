@@ -53,6 +53,8 @@ public:
 
 signals:
     void ModeChanged(pavilune::Modes mode);
+    /// FinishEditing begins: what is on no page yet, or between two, has to find its place now.
+    void FinishingEditing();
     void PenChanged();
     void InkInputModeApplied();
     void TextFocused(pavilune::Text* text);

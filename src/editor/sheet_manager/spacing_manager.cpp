@@ -88,6 +88,9 @@ Task<> SpacingManager::EndAsync(double distance)
     _list.SelectionMove({0, distance});
     if (distance == 0)
         co_return;
+    // A save that cannot wait for the user's answer lets the content overlap.
+    const QObject whileUnsettled;
+    connect(&_tools, &SheetTools::FinishingEditing, &whileUnsettled, [this] { Overflow::ProcessOverflow(_list); });
     try {
         co_await AvoidOverlapAsync();
     } catch (const Error& failure) {
@@ -108,7 +111,7 @@ Task<> SpacingManager::AvoidOverlapAsync()
         co_return;
     const QString answer =
         co_await MessageService::ShowConfirmationAsync({}, "OverlapMessage", "Overlap", "InsertBlankPage");
-    if (answer == "InsertBlankPage" && last && destination)
+    if (answer == "InsertBlankPage" && last && last->IsSelectedSheet() && destination)
         co_await _operations.InsertNewSheetAndNotifyAsync(std::max(last->SaveIndex(), destination->SaveIndex()));
 }
 

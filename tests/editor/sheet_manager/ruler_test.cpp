@@ -46,6 +46,15 @@ TEST_F(RulerTest, AStrokeFollowsTheEdgeAndLandsOnThePageBeneathAtAnyZoom)
     }
 }
 
+TEST_F(RulerTest, AForcedSaveWritesTheStrokeThatIsUnderWay)
+{
+    input.Press(At(-200, -70));
+    input.Move(At(200, -70));
+    ASSERT_TRUE(test::Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), testing::ElementsAre(1));
+    input.Release();
+}
+
 TEST_F(RulerTest, TheProtractorGuidesAnArc)
 {
     stack->SetRulerMode(RulerModes::Protractor);

@@ -105,6 +105,23 @@ TEST_F(SpacingTest, TheUserChoosesBetweenOverlapAndABlankPage)
     EXPECT_THAT(Lines(1), IsEmpty());
 }
 
+// As when the window is minimised or closed.
+TEST_F(SpacingTest, ASaveDuringTheQuestionLeavesNothingBetweenThePages)
+{
+    AddLines(0, {400, height - 100});
+    AddLines(1, {150});
+    Push(Modes::OnePageSpacing, 200, 300);
+    ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
+    ASSERT_TRUE(test::Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2));
+
+    test::AnswerDialog("InsertBlankPage");
+    ExpectTheEnd();
+    EXPECT_THAT(Lines(1), ElementsAre(150, 200));
+    History::Undo();
+    EXPECT_THAT(Lines(0), ElementsAre(400, height - 100));
+}
+
 TEST_F(SpacingTest, ATapOrEscapeChangesNothing)
 {
     AddLines(0, {400});
