@@ -317,20 +317,16 @@ TEST_F(PageSaving, ASuspendedCountdownIsSilentUntilResumed)
     EXPECT_TRUE(WaitUntil([&] { return ticks.count() == 1; }));
 }
 
-TEST(SaveTimer, ARunningSaveIsWaitedForUnlessTheUserContinues)
+TEST(SaveTimer, TheUserMayGoOnInSpiteOfARunningSave)
 {
     EXPECT_EQ(Await(SaveTimer::PromptIfSavingIsInProgressAsync()), "");
     SaveTimer::InProgress = true;
-    auto suspending = SaveTimer::SuspendAsync();
     for (const QString answer : {"Cancel", "Continue"}) {
-        EXPECT_FALSE(suspending.isReady());
         auto prompt = SaveTimer::PromptIfSavingIsInProgressAsync();
         AnswerDialog(answer);
         EXPECT_EQ(Await(std::move(prompt)), answer);
         EXPECT_EQ(SaveTimer::InProgress, answer == "Cancel");
     }
-    Await(std::move(suspending));
-    SaveTimer::Initialize();
 }
 
 } // namespace

@@ -12,8 +12,6 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
-
 namespace pavilune::editor {
 
 namespace {
@@ -71,7 +69,7 @@ Task<QString> SaveLoop::PassAsync()
     const QPointer self(this);
     _failure.clear();
     SaveTimer::InProgress = true;
-    SaveState::ProgressShow(static_cast<int>(std::ranges::count_if(_list.Sheets(), IsChanged)));
+    SaveState::ProgressShow(_list.GetCount());
     const auto done = qScopeGuard([] {
         SaveState::ProgressHide();
         SaveTimer::InProgress = false;
@@ -106,6 +104,7 @@ Task<> SaveLoop::SavePagesAsync()
             co_await SaveSheetAsync(_list.Get(index));
         if (!self)
             co_return;
+        SaveState::ProgressStep();
         Progress::Step();
     }
     co_await note->files.RemoveExtraFilesAsync(_list.GetCount());
@@ -122,7 +121,6 @@ Task<> SaveLoop::SaveSheetAsync(QPointer<Sheet> sheet)
         if (sheet)
             Fail(failure);
     }
-    SaveState::ProgressStep();
 }
 
 void SaveLoop::Fail(const std::exception& failure)

@@ -51,12 +51,6 @@ std::vector<Sheet*> SheetList::Get(const std::vector<int>& indexes) const
     return sheets;
 }
 
-int SheetList::IndexOf(const Sheet* sheet) const
-{
-    const auto found = std::ranges::find_if(_sheets, [sheet](const auto& owned) { return owned.get() == sheet; });
-    return found == _sheets.end() ? -1 : static_cast<int>(found - _sheets.begin());
-}
-
 int SheetList::ShiftIfLastIndex(int index) const
 {
     return std::min(index, GetCount() - 1);

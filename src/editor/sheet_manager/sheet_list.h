@@ -38,8 +38,6 @@ public:
     Sheet* Get(int index) const;
     /// Throws Error for an index outside the list.
     std::vector<Sheet*> Get(const std::vector<int>& indexes) const;
-    /// -1 for a page that is not in the list.
-    int IndexOf(const Sheet* sheet) const;
     int ShiftIfLastIndex(int index) const;
     /// The first page that holds a selection, or null.
     Sheet* GetFirstSelected() const;

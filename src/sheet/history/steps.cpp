@@ -32,7 +32,12 @@ Sheet& Step::Page(std::size_t index) const
 }
 
 ReplaceStep::ReplaceStep(Sheet& sheet, InkStrokeContainer& buffer, Keys before, Keys after, Cause cause)
-    : Step({&sheet}), _buffer(buffer), _before(std::move(before)), _after(std::move(after)), _cause(cause), _paper(SettingsCurrent::Paper().backgroundColor)
+    : Step({&sheet}),
+      _buffer(buffer),
+      _before(std::move(before)),
+      _after(std::move(after)),
+      _cause(cause),
+      _paper(SettingsCurrent::Paper().backgroundColor)
 {}
 
 bool ReplaceStep::IsAdditionOf(const Sheet& sheet, const Keys& keys) const

@@ -5,11 +5,6 @@
 #include <QCoreApplication>
 
 namespace pavilune {
-namespace {
-
-constexpr std::chrono::milliseconds PollInterval{100};
-
-} // namespace
 
 SaveTimer::Hold::Hold()
 {
@@ -76,13 +71,6 @@ void SaveTimer::Update()
 void SaveTimer::Suspend()
 {
     Instance()->_suspended = true;
-}
-
-Task<> SaveTimer::SuspendAsync()
-{
-    while (InProgress)
-        co_await DelayAsync(PollInterval);
-    Suspend();
 }
 
 void SaveTimer::Resume()

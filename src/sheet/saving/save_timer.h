@@ -43,8 +43,6 @@ public:
 
     /// While suspended, the countdown is not restarted and its end goes unannounced.
     static void Suspend();
-    /// Waits for a running save, then suspends.
-    static Task<> SuspendAsync();
     /// Also begins a full countdown.
     static void Resume();
 
