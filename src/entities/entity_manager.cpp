@@ -50,9 +50,15 @@ void EntityManager::Add(const EntityPtr& entity)
     if (!_items.empty())
         entity->Element().setZValue(below ? _items.front()->Element().zValue() - 1
                                           : _items.back()->Element().zValue() + 1);
+    Insert(entity);
+}
+
+void EntityManager::Insert(const EntityPtr& entity)
+{
     entity->UpdatePoints();
     _layers.AddToDrawingLayer(*entity);
-    _items.insert(below ? _items.begin() : _items.end(), entity);
+    const auto level = [](const EntityPtr& item) { return item->Element().zValue(); };
+    _items.insert(std::ranges::upper_bound(_items, level(entity), {}, level), entity);
     entity->_changed = [this] { emit Changed(); };
     emit Added(entity.get());
     emit Changed();
@@ -180,7 +186,7 @@ void EntityManager::EntitiesBuffer2Sheet(const std::vector<int>& ids)
 {
     for (const EntityPtr& entity : WithIds(_itemsBuffer, ids)) {
         if (std::erase(_itemsBuffer, entity) > 0)
-            Add(entity);
+            Insert(entity);
     }
 }
 

@@ -55,6 +55,7 @@ public:
     /// Keeps entities for undo. They stay on the page until they are removed.
     void AddToBuffer(const EntityList& entities);
     void EntitiesSheet2Buffer(const std::vector<int>& ids);
+    /// They come back to their old places in the stack.
     void EntitiesBuffer2Sheet(const std::vector<int>& ids);
 
     /// What a save needs of this layer. See ToBuffer in entity_snapshot.h for its chunks.
@@ -68,6 +69,8 @@ signals:
     void Changed();
 
 private:
+    /// At the place that its element's z value names.
+    void Insert(const EntityPtr& entity);
     QRectF Select(const EntityList& entities);
 
     ManagerLayers _layers;

@@ -66,8 +66,8 @@ TEST_F(EntityManagerTest, TheScreenShowsTheOrderThatIsSaved)
     EXPECT_EQ(lower->Element().scene(), nullptr);
     manager.EntitiesBuffer2Sheet(ids);
     EXPECT_TRUE(manager.ItemsBuffer().empty());
-    EXPECT_EQ(ColorWhereBothLie(), QColor(Qt::red));
-    EXPECT_EQ(ToBuffer(manager.Snapshot()), background->ToBuffer() + upper->ToBuffer() + lower->ToBuffer());
+    EXPECT_EQ(ColorWhereBothLie(), QColor(Qt::blue));
+    EXPECT_EQ(ToBuffer(manager.Snapshot()), background->ToBuffer() + lower->ToBuffer() + upper->ToBuffer());
 }
 
 TEST_F(EntityManagerTest, OnlyTheSelectionIsMovedAndTransformed)
