@@ -200,7 +200,7 @@ void Sheet::AddPictureAndSelect(PictureSourcePtr source)
 void Sheet::AddAndSelect(const EntityPtr& entity)
 {
     entity->SetBoundingRectangleOnScreen(this);
-    // A box that was shrunk to fit needs more lines.
+    // Only now, or a long text would be squeezed into a narrow column to fit the screen.
     if (auto* text = dynamic_cast<Text*>(entity.get()))
         text->SetActualHeight();
     AddEntity(entity);

@@ -175,6 +175,19 @@ TEST_F(TextTest, ARotatedBoxGrowsWithItsTextWithoutMovingIt)
     EXPECT_EQ(read.Geometry().rotateAngle, 12);
 }
 
+TEST_F(TextTest, LinesBreakAtTheSameWordsOnceAWidthHasLostItsFractionInTheFile)
+{
+    Fill("fox jumps over the lazy dog");
+    for (int width = 150; width < 650; ++width) {
+        text.Geometry().SetBoundingRectangle({0, 0, width + 0.99, 10});
+        text.UpdatePoints();
+        const double height = text.Box().ActualHeight();
+        text.Geometry().SetBoundingRectangle({0, 0, double(width), 10});
+        text.UpdatePoints();
+        ASSERT_EQ(text.Box().ActualHeight(), height) << width;
+    }
+}
+
 TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)
 {
     const QByteArray rect = Writer().Concat(QRectF(300, 200, 50, 50)).Buffer();

@@ -250,10 +250,9 @@ std::shared_ptr<const EntitySnapshot> Text::Snapshot() const
 void Text::UpdatePoints()
 {
     _followsText = false;
-    const QSizeF size = Geometry().GetBoundingRectangle().size();
-    if (_element->textWidth() != size.width())
-        _element->setTextWidth(size.width());
-    _element->SetHeight(size.height());
+    if (const int width = TextSnapshot::LayoutWidth(Geometry()); _element->textWidth() != width)
+        _element->setTextWidth(width);
+    _element->SetHeight(Geometry().GetBoundingRectangle().height());
     Entity::UpdatePoints();
 }
 

@@ -8,11 +8,16 @@
 
 namespace pavilune {
 
+int TextSnapshot::LayoutWidth(const EntityGeometry& geometry)
+{
+    return Writer::Truncated(geometry.GetBoundingRectangle().width());
+}
+
 std::unique_ptr<RichDocument> TextSnapshot::MakeDocument() const
 {
     auto document = std::make_unique<RichDocument>();
     document->setDocumentMargin(TextBuilder::Padding);
-    document->setTextWidth(Geometry().GetBoundingRectangle().width());
+    document->setTextWidth(LayoutWidth(Geometry()));
     document->SetRtf(_rtf);
     return document;
 }

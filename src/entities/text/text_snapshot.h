@@ -15,6 +15,9 @@ class TextSnapshot : public EntitySnapshot {
 public:
     TextSnapshot(const EntityGeometry& geometry, QString rtf) : EntitySnapshot(geometry), _rtf(std::move(rtf)) {}
 
+    /// The width as the file keeps it, so that the lines break at the same words when the page is opened again.
+    static int LayoutWidth(const EntityGeometry& geometry);
+
     const QString& Rtf() const { return _rtf; }
     /// A document for the calling thread, laid out as the box's own was.
     std::unique_ptr<RichDocument> MakeDocument() const;

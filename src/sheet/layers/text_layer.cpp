@@ -132,7 +132,6 @@ TextPtr TextLayer::MakeText(const QString& text, bool rich)
         box->SetText(text);
     box->Geometry().SetBoundingRectangle({0, 0, SettingsCurrent::PaddedWidth(), PastedHeight});
     box->UpdatePoints();
-    box->SetActualHeight();
     return box;
 }
 

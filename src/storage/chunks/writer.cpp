@@ -40,7 +40,9 @@ quint32 CheckValue(QByteArrayView bytes)
     return c;
 }
 
-int Truncated(double value)
+} // namespace
+
+int Writer::Truncated(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -49,8 +51,6 @@ int Truncated(double value)
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<double>(value + std::copysign(Slack, value), Limits::min(), Limits::max()));
 }
-
-} // namespace
 
 Writer& Writer::Concat(QByteArrayView bytes)
 {

@@ -15,6 +15,9 @@ struct PenAttributes;
 
 class Writer {
 public:
+    /// What a file keeps of a number.
+    static int Truncated(double value);
+
     explicit Writer(QByteArray buffer = {}) : _buffer(std::move(buffer)) {}
 
     const QByteArray& Buffer() const { return _buffer; }
