@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -27,6 +28,25 @@ constexpr int Edits = 70;
 /// Files keep the places of entities in whole units.
 constexpr double FileTolerance = 2;
 constexpr double UndoTolerance = 0.01;
+/// How far a shade of the screen may be off: by smoothing alone, and where an edge has moved by FileTolerance.
+constexpr int SameShades = 24;
+constexpr int ShiftedShades = 80;
+
+/// The largest difference in brightness between squares of eight pixels.
+int CoarseDifference(const QImage& first, const QImage& second)
+{
+    const auto coarse = [size = first.size() / 8](const QImage& image) {
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = coarse(first);
+    const QImage b = coarse(second);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    }
+    return largest;
+}
 
 class RandomEdits : public EditorFixture, public testing::WithParamInterface<int> {
 protected:
@@ -41,7 +61,7 @@ protected:
             {"look", &RandomEdits::LookElsewhere},
             {"ink", &RandomEdits::Ink},
             {"ink", &RandomEdits::Ink},
-            {"erase", &RandomEdits::Erase},
+            {"erase", &RandomEdits::Erase}, {"erase", &RandomEdits::Erase},
             {"shape", &RandomEdits::DrawShape},
             {"text", &RandomEdits::Type},
             {"picture", &RandomEdits::PastePicture},
@@ -52,7 +72,7 @@ protected:
             {"command", &RandomEdits::Command},
             {"keys", &RandomEdits::CutCopyPaste},
             {"to page", &RandomEdits::DragToAnotherPage},
-            {"undo", &RandomEdits::UndoSome},
+            {"space", &RandomEdits::MakeSpace}, {"undo", &RandomEdits::UndoSome},
         };
         for (int edit = 0; edit < count && !HasFailure(); ++edit) {
             const auto& kind = OneOf(kinds);
@@ -98,12 +118,15 @@ protected:
     void SaveAndReopen()
     {
         ASSERT_TRUE(Await(Sheets().SaveAsync()).saved);
+        const QImage before = DrawnAfresh();
+        ExpectScreenToShow(before, SameShades);
         const QPointF offset = View().Offset();
         const double zoom = View().ZoomFactor();
         Await(Sheets().LoadAsync(OpenNote()));
         History::Init();
         View().ChangeView(offset, zoom);
         Rest();
+        ExpectScreenToShow(before, ShiftedShades);
     }
 
     /// Often at the break between two pages.
@@ -122,6 +145,26 @@ protected:
 
 private:
     PageView& View() const { return Sheets().View(); }
+
+    /// What the view has to show, made without any cached pixels.
+    QImage DrawnAfresh() const
+    {
+        QImage image(View().viewport()->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHints(View().renderHints());
+        painter.fillRect(image.rect(), View().backgroundBrush());
+        View().scene()->render(&painter, image.rect(), View().VisibleRect());
+        return image;
+    }
+
+    void ExpectScreenToShow(const QImage& wanted, int tolerance) const
+    {
+        int difference = 0;
+        EXPECT_TRUE(WaitUntil([&] {
+            difference = CoarseDifference(wanted, View().viewport()->grab().toImage());
+            return difference <= tolerance;
+        })) << "The screen is off by " << difference;
+    }
 
     /// Waits until the pages on screen take input, and nothing is on its way to another page.
     void Rest()
@@ -149,12 +192,37 @@ private:
     /// On paper and on screen, and near enough to the middle for the edits to meet each other.
     QPointF Somewhere() { return View().VisibleRect().center() + QPointF{Between(-400, 400), Between(-250, 250)}; }
 
+    /// A point of an item in view, if there is one.
+    QPointF OnSomething()
+    {
+        QList<QPointF> points{Somewhere()};
+        for (const PageItem& item : Contents()) {
+            const QPointF point = SheetAt(item.page).mapToScene(item.points.at(1));
+            if (View().VisibleRect().contains(point))
+                points << point;
+        }
+        return points[Below(static_cast<int>(points.size()))];
+    }
+
     PenAttributes AnyPen()
     {
         using enum PenAttributes::Type;
         return {.color = OneOf<QColor>({Qt::black, Qt::red, Qt::darkGreen}),
                 .size = 2 + Below(8),
                 .type = OneOf({Marker, Pencil, Calligraphy, Highlighter})};
+    }
+
+    /// Now and then the other hand presses a key halfway.
+    void Drag(const QList<QPointF>& points, Grip grip)
+    {
+        input.Press(points.first(), grip);
+        for (const QPointF point : points.mid(1)) {
+            input.Move(point);
+            if (Below(30) == 0)
+                Press(OneOf<QKeyCombination>({Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_A, Qt::Key_Delete, Qt::Key_Escape}));
+        }
+        input.Release();
+        input.PenAway();
     }
 
     QList<QPointF> Scribble()
@@ -169,8 +237,9 @@ private:
     {
         Sheets().SetCurrentMode(Modes::Inking);
         Sheets().SetCurrentPen(AnyPen());
+        Settings::InkingMode.Set(Below(4) == 0 ? InkingModes::InkToShapeAndLine : InkingModes::InkFreehand);
         const QList<QPointF> points = Scribble();
-        input.Drag(points, Writer());
+        Drag(points, Writer());
     }
 
     void Erase()
@@ -181,7 +250,8 @@ private:
         const Grip grip = OneOf({WithPen, WithEraser, WithRightMouse});
         if (!grip.eraser && !grip.rightButton)
             Sheets().SetCurrentMode(Modes::Erasing);
-        input.Drag(Scribble(), grip);
+        const QPointF aim = OnSomething();
+        Drag({aim + Way(60), aim, aim + Way(200), OnSomething()}, grip);
     }
 
     void DrawShape()
@@ -191,7 +261,7 @@ private:
         Sheets().SetCurrentShape(OneOf({line, arrow, circle, ellipse, rect, triangle}));
         const QPointF from = Somewhere();
         const QPointF to = from + Way(300);
-        input.DragLine(from, to, Writer());
+        Drag({from, (from + to) / 2, to}, Writer());
     }
 
     void Type()
@@ -238,7 +308,7 @@ private:
         if (how == 0)
             return Press(Qt::CTRL | Qt::Key_A);
         Sheets().SetCurrentMode(how == 1 ? Modes::Inking : Modes::Selecting);
-        const QPointF at = Somewhere();
+        const QPointF at = OnSomething() - QPointF(3, 3);
         if (how > 2) {
             input.Pause(std::chrono::seconds(5));
             return input.Tap(at, AnyGrip());
@@ -254,7 +324,7 @@ private:
         if (by.manhattanLength() < 60)
             return;
         const QPointF from = sheet.mapToScene(sheet.GetSelectedBoundingRectangle().center());
-        input.DragLine(from, from + by, AnyGrip());
+        Drag({from, from + by / 2, from + by}, AnyGrip());
     }
 
     void Move()
@@ -273,6 +343,19 @@ private:
         DragSelection(*sheet, Somewhere() - selected.center());
     }
 
+    void MakeSpace()
+    {
+        Sheets().ClearSelection();
+        Sheets().SetCurrentMode(OneOf({Modes::OnePageSpacing, Modes::TwoPagesSpacing}));
+        const QPointF from = Somewhere();
+        input.DragLine(from, from + Way(400), Writer());
+        ASSERT_TRUE(WaitUntil([&] {
+            if (OpenDialog())
+                AnswerDialog("Overlap");
+            return Sheets().GetCurrentMode() == Modes::Selecting;
+        }));
+    }
+
     void DragHandle()
     {
         const Sheet* sheet = Select();
@@ -282,7 +365,7 @@ private:
         const QPointF from = std::next(handles.begin(), Below(static_cast<int>(handles.size())))->second;
         const QPointF by = Way(150);
         if (by.manhattanLength() >= 60)
-            input.DragLine(from, from + by, AnyGrip());
+            Drag({from, from + by / 2, from + by}, AnyGrip());
     }
 
     void Recolour()
@@ -329,6 +412,8 @@ private:
 
 TEST_P(RandomEdits, AreUndoneRedoneSavedAndReopened)
 {
+    // The writing pane would take presses, and scroll when it likes.
+    Settings::WritingArea.Set(false);
     Open(std::vector(PageCount, 6));
     LookElsewhere();
     Play(EditsBefore);
@@ -339,6 +424,7 @@ TEST_P(RandomEdits, AreUndoneRedoneSavedAndReopened)
     Play(Edits / 2);
     ExpectFilesToHoldTheContents();
     Play(Edits / 2);
+    ASSERT_FALSE(HasFailure());
     const NoteContents last = Contents();
 
     const int undone = Undo(std::numeric_limits<int>::max());
