@@ -61,7 +61,8 @@ protected:
             {"look", &RandomEdits::LookElsewhere},
             {"ink", &RandomEdits::Ink},
             {"ink", &RandomEdits::Ink},
-            {"erase", &RandomEdits::Erase}, {"erase", &RandomEdits::Erase},
+            {"erase", &RandomEdits::Erase},
+            {"erase", &RandomEdits::Erase},
             {"shape", &RandomEdits::DrawShape},
             {"text", &RandomEdits::Type},
             {"picture", &RandomEdits::PastePicture},
@@ -72,7 +73,8 @@ protected:
             {"command", &RandomEdits::Command},
             {"keys", &RandomEdits::CutCopyPaste},
             {"to page", &RandomEdits::DragToAnotherPage},
-            {"space", &RandomEdits::MakeSpace}, {"undo", &RandomEdits::UndoSome},
+            {"space", &RandomEdits::MakeSpace},
+            {"undo", &RandomEdits::UndoSome},
         };
         for (int edit = 0; edit < count && !HasFailure(); ++edit) {
             const auto& kind = OneOf(kinds);
@@ -163,7 +165,8 @@ private:
         EXPECT_TRUE(WaitUntil([&] {
             difference = CoarseDifference(wanted, View().viewport()->grab().toImage());
             return difference <= tolerance;
-        })) << "The screen is off by " << difference;
+        })) << "The screen is off by "
+            << difference;
     }
 
     /// Waits until the pages on screen take input, and nothing is on its way to another page.
@@ -219,7 +222,8 @@ private:
         for (const QPointF point : points.mid(1)) {
             input.Move(point);
             if (Below(30) == 0)
-                Press(OneOf<QKeyCombination>({Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_A, Qt::Key_Delete, Qt::Key_Escape}));
+                Press(OneOf<QKeyCombination>({Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_A,
+                                              Qt::Key_Delete, Qt::Key_Escape}));
         }
         input.Release();
         input.PenAway();

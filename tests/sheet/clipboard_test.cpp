@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextCharFormat>
 
 #include <gmock/gmock.h>
 
@@ -113,6 +114,15 @@ TEST_F(Pasting, TextOfAnotherProgramComesBeforeAnOlderCopy)
         EXPECT_TRUE(Page().IsEmpty());
     }
     EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+}
+
+TEST_F(Pasting, PlainTextCanBeReadOnDarkPaper)
+{
+    SetPaperColor(QColor(30, 30, 30));
+    Offer({{"text/plain", "plain"}});
+    Paste();
+    EXPECT_EQ(static_cast<Text&>(*Page().GetTextLayer().Items().at(0)).GetFormat().foreground().color(),
+              QColor(Qt::white));
 }
 
 TEST_F(Pasting, APictureIsTakenAsAFileOrAsPixels)

@@ -1,16 +1,29 @@
 #include "entities/text/text_builder.h"
 
+#include "base/color_helper.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "setting/settings.h"
+#include "setting/settings_current.h"
 
 namespace pavilune {
+namespace {
+
+/// Black is the colour that nobody chose, and could not be read on dark paper.
+QColor WritingColor()
+{
+    const bool vanishes =
+        Settings::FontColor() == Qt::black && ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor);
+    return vanishes ? Qt::white : Settings::FontColor();
+}
+
+} // namespace
 
 std::unique_ptr<RichEditBox> TextBuilder::Build()
 {
     auto box = std::make_unique<RichEditBox>();
     box->Document().setDocumentMargin(Padding);
-    box->Document().SetDefaultFormat(FontSize, Settings::FontColor());
+    box->Document().SetDefaultFormat(FontSize, WritingColor());
     return box;
 }
 
