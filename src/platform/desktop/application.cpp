@@ -4,6 +4,8 @@
 
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace pavilune {
 namespace {
 
@@ -15,10 +17,22 @@ int& WithFixedDpi(int& argc)
     return argc;
 }
 
+/// Left to itself, the allocator keeps the memory of a whole decoded page for every thread that has ever held one.
+void ReturnFreedMemory()
+{
+    constexpr int LargeBlock = 1 << 20;
+    constexpr int Arenas = 2;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * LargeBlock);
+    mallopt(M_ARENA_MAX, Arenas);
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(WithFixedDpi(argc), argv)
 {
+    ReturnFreedMemory();
+
     // Ink needs every point that the device reports. This comes last, because the X11 backend switches compression on.
     setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     setAttribute(Qt::AA_CompressTabletEvents, false);

@@ -84,13 +84,10 @@ Entry Make(const QString& path)
     return entry;
 }
 
-Task<QImage> ImageAsync(QString path)
+Task<> RememberAsync(QString path)
 {
-    if (const Entry* known = memory.object(path); known && known->stamp == StampOf(path))
-        co_return QImage(known->image);
-    Entry entry = co_await RunOnWorker([path] { return Make(path); });
+    const Entry entry = co_await RunOnWorker([path] { return Make(path); });
     memory.insert(path, new Entry(entry), entry.image.sizeInBytes() + qsizetype(sizeof(Entry)));
-    co_return entry.image;
 }
 
 /// Serves the newest request first: after a fast scroll, that is what is in view.
@@ -102,7 +99,7 @@ Task<> ServeAsync()
             co_return;
         next->running = true;
         const QString path = next->path;
-        co_await ImageAsync(path);
+        co_await RememberAsync(path);
         const auto served = std::ranges::find(requests, path, &Request::path);
         for (QWidget* viewer : std::as_const(served->viewers)) {
             if (viewer)
@@ -139,7 +136,8 @@ Task<QImage> Thumbnail::LoadAsync() const
 {
     if (!_file)
         co_return QImage();
-    co_return co_await ImageAsync(_file.Path());
+    // Not remembered here: the caller keeps the picture for as long as it needs it.
+    co_return co_await RunOnWorker([path = _file.Path()] { return Make(path).image; });
 }
 
 } // namespace pavilune

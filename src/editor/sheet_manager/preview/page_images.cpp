@@ -13,7 +13,7 @@ namespace pavilune::editor {
 namespace {
 
 /// Rows this far from the view keep their pictures.
-constexpr int KeptRows = 24;
+constexpr int KeptRows = 12;
 
 } // namespace
 
