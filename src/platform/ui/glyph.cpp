@@ -94,14 +94,6 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
      Outline{"M11 3a8 8 0 0 0 0 16c2.5 0 .5-3 2-4s6 1 6-4a8 8 0 0 0-8-8zM6.5 11v.5M8 7v.5M12 6v.5M15 8.5v.5"}},
     {Glyph::WritingPane, Outline{"M3.5 3.5h15v15h-15zM3.5 10.5h15M6 16c2-4 3-4 3-2s1 2 2.5 0 1.5 2 4.5 1"}},
     {Glyph::NewLine, Outline{"M17.5 5v7.5h-13M8.5 8.5l-4 4 4 4"}},
-    {Glyph::Marker, Outline{"M15.5 3.5l3 3-9.5 9.5-3-3zM6 13l-2.5 5.5 5.5-2.5M13.5 5.5l3 3M17 10.5l-3.5 3.5"}},
-    {Glyph::Pencil, "document-edit"},
-    {Glyph::Calligraphy, Outline{"M3.5 18.5l2-9 6-3 4 4-3 6zM3.5 18.5l6-6M11.5 6.5l3-3 4 4-3 3"}},
-    {Glyph::Highlighter,
-     Outline{
-         "M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-2.5 2.5a1.8 1.8 0 0 0 2.5 2.5l2.5-2.5"}},
-    {Glyph::HighlighterSquared,
-     Outline{"M13.5 3l5.5 5.5-6.5 6.5-3.5.5-2.5-2.5.5-3.5zM7 9.5l5.5 5.5M6.5 13l-4 4.5h4.5l2-2M11 18.5h8"}},
     {Glyph::Eraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M9.5 18.5h9"}},
     {Glyph::PointEraser, Outline{"M12.5 3.5l6 6-9 9h-3l-3-3v-3zM7.5 8.5l6 6M15 17a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
     {Glyph::SmallDot, Outline{"M9 11a2 2 0 1 0 4 0a2 2 0 1 0-4 0"}},
@@ -118,9 +110,7 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::Protractor,
      Outline{"M2 15.5a9 9 0 0 1 18 0zM7.5 15.5a3.5 3.5 0 0 1 7 0M11 6.5v2.5M4.7 9.2l1.7 1.7M17.3 9.2l-1.7 1.7"}},
     {Glyph::Hand, "transform-browse"},
-    {Glyph::Pointer, "edit-select"},
     {Glyph::Freehand, Outline{"M3 16c3-9 7-13 7-9s-3 11 0 10 4-8 6-7-1 6 3 5"}},
-    {Glyph::Shapes, "shapes"},
     {Glyph::InkToShape, Outline{"M8.5 12.5h-5v-9h9v5M8.5 13.5a5 5 0 1 0 10 0a5 5 0 1 0-10 0"}},
     {Glyph::InkToShapeAndLine, Outline{"M8.5 9.5h-5v-6h8v3M8.5 10.5a4 4 0 1 0 8 0a4 4 0 1 0-8 0M3.5 18.5h15"}},
     {Glyph::Text, Outline{"M4.5 7v-2.5h13v2.5M11 4.5v13M8.5 17.5h5"}},
@@ -130,9 +120,6 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::Italic, "format-text-italic"},
     {Glyph::Underline, "format-text-underline"},
     {Glyph::Strikethrough, "format-text-strikethrough"},
-    {Glyph::Superscript, "format-text-superscript"},
-    {Glyph::Subscript, "format-text-subscript"},
-    {Glyph::FontColor, "format-text-color"},
     {Glyph::FontLarger, "format-font-size-more"},
     {Glyph::FontSmaller, "format-font-size-less"},
     {Glyph::Bullets, "format-list-unordered"},
@@ -150,8 +137,6 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::AlignBottom, "align-vertical-bottom"},
     {Glyph::DistributeHorizontally, "distribute-horizontal-x"},
     {Glyph::DistributeVertically, "distribute-vertical-y"},
-    {Glyph::BringToFront, Outline{"M7.5 7.5h11v11h-11zM5.5 14.5h-2v-11h11v2M13 16v-6M10.5 12.5l2.5-2.5 2.5 2.5"}},
-    {Glyph::SendToBack, Outline{"M7.5 7.5h11v11h-11zM5.5 14.5h-2v-11h11v2M13 10v6M10.5 13.5l2.5 2.5 2.5-2.5"}},
 };
 
 using Draw = std::function<void(QPainter&, int side)>;

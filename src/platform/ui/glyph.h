@@ -88,11 +88,6 @@ enum class Glyph {
     NewLine,
 
     // Tools
-    Marker,
-    Pencil,
-    Calligraphy,
-    Highlighter,
-    HighlighterSquared,
     Eraser,
     PointEraser,
     SmallDot,
@@ -105,9 +100,7 @@ enum class Glyph {
     Ruler,
     Protractor,
     Hand,
-    Pointer,
     Freehand,
-    Shapes,
     InkToShape,
     InkToShapeAndLine,
     Text,
@@ -118,9 +111,6 @@ enum class Glyph {
     Italic,
     Underline,
     Strikethrough,
-    Superscript,
-    Subscript,
-    FontColor,
     FontLarger,
     FontSmaller,
     Bullets,
@@ -140,8 +130,6 @@ enum class Glyph {
     AlignBottom,
     DistributeHorizontally,
     DistributeVertically,
-    BringToFront,
-    SendToBack,
 
     Count
 };

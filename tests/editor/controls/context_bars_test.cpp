@@ -102,6 +102,20 @@ TEST_F(ContextBarsTest, TheTextBarFormatsWhileTheTypingGoesOn)
     EXPECT_TRUE(Button("Tool/SelectRectangle").isChecked());
 }
 
+TEST_F(ContextBarsTest, EveryFormatButtonChangesTheText)
+{
+    StartTyping("example.org");
+    Press(Qt::CTRL | Qt::Key_A);
+    const auto& text = dynamic_cast<const Text&>(*Texts().at(0));
+    for (const QString name : {"FontIncrease", "FontDecrease", "Bold", "Italic", "Underlined", "Strikethrough",
+                               "AlignCenter", "AlignRight", "AlignLeft", "IncreaseIndent", "DecreaseIndent",
+                               "BulletedList", "NumberedList", "MakeLink"}) {
+        const QString before = text.GetValue();
+        Click("Text/" + name);
+        EXPECT_NE(text.GetValue(), before) << name.toStdString();
+    }
+}
+
 TEST_F(ContextBarsTest, AnyEndOfTheTypingTakesTheTextBarAway)
 {
     StartTyping("");
