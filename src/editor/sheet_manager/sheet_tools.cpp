@@ -125,10 +125,14 @@ void SheetTools::FinishEditing()
 {
     emit FinishingEditing();
     std::ranges::for_each(_list.Sheets(), &Sheet::FinishEditing);
-    // An empty box goes without a word.
-    if (_currentMode == Modes::Typing)
-        SetCurrentMode(Modes::Texting);
+    EndTypingWithoutBox();
     ClearSelection();
+}
+
+void SheetTools::EndTypingWithoutBox()
+{
+    if (_currentMode == Modes::Typing && !(_currentSheet && _currentSheet->GetTextLayer().GetFocused()))
+        SetCurrentMode(Modes::Texting);
 }
 
 void SheetTools::Equip(Sheet* sheet)
@@ -143,6 +147,9 @@ void SheetTools::Equip(Sheet* sheet)
     connect(sheet, &Sheet::TextFocused, this, [this, sheet](Text* text) { OnTextFocused(sheet, text); });
     connect(sheet, &Sheet::TextOverflow, this, [this, sheet](Text* text) { Spawn(CarryOverflowAsync(sheet, text)); });
     connect(sheet, &Sheet::TextFocusLost, this, [this] { SetCurrentMode(Modes::Selecting); });
+    // Queued, since the box is still there, and the caret may be on its way to another.
+    connect(&sheet->GetTextLayer(), &TextLayer::TextAbandoned, this,
+            [this] { QMetaObject::invokeMethod(this, &SheetTools::EndTypingWithoutBox, Qt::QueuedConnection); });
     connect(sheet, &Sheet::SelectionChanged, this, &SheetTools::SelectionChanged);
     connect(sheet, &Sheet::SelectionClear, &_list, &SheetList::UnselectAll);
     connect(sheet, &Sheet::SelectionMoving, &_list, &SheetList::SelectionMoving);

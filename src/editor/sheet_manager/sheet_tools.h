@@ -65,6 +65,8 @@ private:
     void OnModeChangeRequested(Modes mode);
     void OnTapped(QPointF scenePosition);
     void OnSelectionMoved(QPointF translation);
+    /// An empty box goes without TextFocusLost.
+    void EndTypingWithoutBox();
     void OnDisableInkTouch();
     void OnTextFocused(Sheet* sheet, Text* text);
     Task<> CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text);

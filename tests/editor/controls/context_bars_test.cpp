@@ -107,9 +107,9 @@ TEST_F(ContextBarsTest, EveryFormatButtonChangesTheText)
     StartTyping("example.org");
     Press(Qt::CTRL | Qt::Key_A);
     const auto& text = dynamic_cast<const Text&>(*Texts().at(0));
-    for (const QString name : {"FontIncrease", "FontDecrease", "Bold", "Italic", "Underlined", "Strikethrough",
-                               "AlignCenter", "AlignRight", "AlignLeft", "IncreaseIndent", "DecreaseIndent",
-                               "BulletedList", "NumberedList", "MakeLink"}) {
+    for (const QString name :
+         {"FontIncrease", "FontDecrease", "Bold", "Italic", "Underlined", "Strikethrough", "AlignCenter", "AlignRight",
+          "AlignLeft", "IncreaseIndent", "DecreaseIndent", "BulletedList", "NumberedList", "MakeLink"}) {
         const QString before = text.GetValue();
         Click("Text/" + name);
         EXPECT_NE(text.GetValue(), before) << name.toStdString();
@@ -118,12 +118,15 @@ TEST_F(ContextBarsTest, EveryFormatButtonChangesTheText)
 
 TEST_F(ContextBarsTest, AnyEndOfTheTypingTakesTheTextBarAway)
 {
-    StartTyping("");
-    input.Tap({1500, 1200});
-    EXPECT_EQ(The<TextToolbar>().isVisible(), SheetAt(0).GetTextLayer().GetFocused() != nullptr);
-    Press(Qt::Key_Escape);
-    EXPECT_TRUE(Texts().empty());
-    EXPECT_EQ(Sheets().GetCurrentMode(), The<PenToolbar>().GetCurrentMode());
+    const std::function<void()> waysOutOfAnEmptyBox[]{[&] { Press(Qt::Key_Escape); }, [&] { input.Tap({1500, 1200}); }};
+    for (const auto& leave : waysOutOfAnEmptyBox) {
+        StartTyping("");
+        leave();
+        ASSERT_TRUE(test::WaitUntil([&] { return Sheets().GetCurrentMode() != Modes::Typing; }));
+        EXPECT_EQ(Sheets().GetCurrentMode(), The<PenToolbar>().GetCurrentMode());
+        EXPECT_FALSE(The<TextToolbar>().isVisible());
+        EXPECT_TRUE(Texts().empty());
+    }
 
     StartTyping("word");
     Click("Tool/EraserStroke");
