@@ -17,7 +17,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace pavilune::test {
 namespace {
@@ -431,7 +430,8 @@ TEST_P(RandomEdits, AreUndoneRedoneSavedAndReopened)
     ASSERT_FALSE(HasFailure());
     const NoteContents last = Contents();
 
-    const int undone = Undo(std::numeric_limits<int>::max());
+    const int undone = Undo(100 * Edits);
+    ASSERT_FALSE(History::CanUndo());
     EXPECT_GT(undone, Edits / 7);
     EXPECT_EQ(Difference(first, Contents(), UndoTolerance, recoloured ? PenCheck::Ignored : PenCheck::Compared), "");
     ExpectFilesToHoldTheContents();
