@@ -132,7 +132,10 @@ Ratio DragMove()
     strokes.resize(Selected);
 
     return AgainstColdRepaint(desk, [&] {
-        desk.screen.TimeRepaint([&] { page.SelectKeys(Keys::Of(strokes)); });
+        desk.screen.TimeRepaint([&] {
+            page.SelectKeys(Keys::Of(strokes));
+            emit page.SelectionChanged();
+        });
         Require(page.GetSelectedStrokes().size() == Selected, "The strokes were not selected.");
         const QPointF before = page.GetSelectedBoundingRectangle().topLeft();
         const QPointF start = desk.InView(0.4, 0.5);

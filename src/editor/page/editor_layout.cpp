@@ -52,6 +52,16 @@ QGraphicsEffect* NewShadow()
     return shadow;
 }
 
+/// Holds the context bars. Without a bar it casts no shadow: even an unseen one over the pages makes Qt repaint all
+/// of them for every step of a scroll.
+class BarHolder : public QWidget {
+public:
+    BarHolder() { setGraphicsEffect(NewShadow()); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { graphicsEffect()->setEnabled(width() > 0); }
+};
+
 } // namespace
 
 EditorLayout::EditorLayout()
@@ -113,8 +123,7 @@ QLayout* EditorLayout::BuildPages()
     _pagePane->setFixedWidth(PagePaneWidth);
     _pagePane->hide();
 
-    auto* bars = new QWidget;
-    bars->setGraphicsEffect(NewShadow());
+    auto* bars = new BarHolder;
     _contextBars = new QVBoxLayout(bars);
     _contextBars->setContentsMargins(0, Metrics::Spacing, 0, Metrics::Spacing);
     _contextBars->setSpacing(Metrics::Gap);
