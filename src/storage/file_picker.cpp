@@ -1,8 +1,8 @@
 #include "storage/file_picker.h"
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/overlay.h"
 #include "services/dictionary.h"
-#include "services/message_service.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -49,6 +49,15 @@ Task<StorageFile> OpenAsync(const QString& titleKey, const QString& filterKey, c
     return PickAsync<StorageFile>(picker);
 }
 
+Task<bool> ConfirmReplacingAsync(StorageFile file)
+{
+    Dialog dialog;
+    dialog.SetText(Dictionary::GetString("ReplaceFile", file.Name()));
+    dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString("Replace"));
+    dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString("Cancel"));
+    co_return co_await dialog.ShowAsync() == Dialog::Result::Primary;
+}
+
 } // namespace
 
 Task<StorageFile> SelectImageAsync()
@@ -72,11 +81,8 @@ Task<StorageFile> SaveAsPDFAsync()
     StorageFile file = co_await PickAsync<StorageFile>(picker);
     if (file && file.FileType().toLower() != ".pdf")
         file = StorageFile(file.Path() + ".pdf");
-    if (file && file.Exists()) {
-        const QString question = Dictionary::GetString("ReplaceFile", file.Name());
-        if (co_await MessageService::ShowConfirmationAsync({}, question, "Replace", "Cancel") != "Replace")
-            co_return StorageFile();
-    }
+    if (file && file.Exists() && !co_await ConfirmReplacingAsync(file))
+        co_return StorageFile();
     co_return file;
 }
 

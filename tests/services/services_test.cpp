@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <gtest/gtest-spi.h>
+
 namespace pavilune {
 namespace {
 
@@ -23,8 +25,9 @@ TEST(Dictionary, FillsTokensAndFallsBackToTheKey)
 {
     EXPECT_EQ(Dictionary::GetString("OkButton/Content"), "OK");
     EXPECT_EQ(Dictionary::GetString("ReplaceFile", "a %1"), "\"a %1\" exists already. Replace it?");
-    EXPECT_EQ(Dictionary::GetString("NoSuchKey"), "NoSuchKey");
-    EXPECT_EQ(Dictionary::GetString("NoSuchKey", "1", "2"), "");
+    // Asking for a key that has no text fails any test.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Dictionary::GetString("NoSuchKey"), "NoSuchKey"), "no text for the key");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Dictionary::GetString("NoSuchKey", "1", "2"), ""), "no text for the key");
 }
 
 TEST(Dictionary, HoldsEachKeyOnceAndWithAText)

@@ -42,6 +42,17 @@ private:
     std::optional<QTemporaryDir> _home;
 };
 
+QtMessageHandler printMessage = nullptr;
+
+/// The sources don't show every key: some stand in tables, and some are put together.
+void FailAtMissingText(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "pavilune.texts") == 0)
+        ADD_FAILURE() << message.toStdString();
+    else
+        printMessage(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,5 +63,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const pavilune::Application application(argc, argv);
+    printMessage = qInstallMessageHandler(FailAtMissingText);
     return RUN_ALL_TESTS();
 }

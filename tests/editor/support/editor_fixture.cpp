@@ -5,8 +5,8 @@
 #include "platform/error.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/theme.h"
-#include "services/dictionary.h"
 #include "services/message_service.h"
+#include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/support/note_maker.h"
@@ -104,7 +104,7 @@ void EditorFixture::Press(QKeyCombination key)
 
 QAbstractButton& EditorFixture::Button(const QString& name) const
 {
-    const QString text = Dictionary::GetString(name);
+    const QString text = TextOf(name);
     QAbstractButton* button = nullptr;
     if (!WaitUntil(
             [&] { return button = Overlay::Top() ? FindButton(*Overlay::Top(), text) : FindButton(*page, text); }))

@@ -1,7 +1,7 @@
 #include "services/support/dialogs.h"
 
 #include "platform/error.h"
-#include "services/dictionary.h"
+#include "platform/texts/texts.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -13,13 +13,19 @@ namespace {
 QPushButton* FindButton(const Dialog& dialog, const QString& key)
 {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == Dictionary::GetString(key))
+        if (button->text() == TextOf(key))
             return button;
     }
     return nullptr;
 }
 
 } // namespace
+
+QString TextOf(const QString& name)
+{
+    const QString text = Texts::Find(name);
+    return text.isEmpty() ? name : text;
+}
 
 Dialog* OpenDialog()
 {

@@ -14,6 +14,9 @@
 
 namespace pavilune::test {
 
+/// The text of the dictionary key `name`, or else `name` itself.
+QString TextOf(const QString& name);
+
 /// The front dialog that waits for an answer, or null. The progress dialog is none.
 Dialog* OpenDialog();
 /// Runs the event loop until there is one. Throws when none comes.
