@@ -53,7 +53,7 @@ void Toolbars::ConnectContextBars(Editor& editor)
     connect(&_sheets, &SheetManager::Cleared, this, &Toolbars::Escape);
     connect(_selectionToolbar, &SelectionToolbar::Click, this, &Toolbars::OnSelectionCommand);
 
-    connect(&editor, &Editor::SettingsApplied, _textToolbar, &TextToolbar::InvertBackground);
+    connect(&editor, &Editor::SettingsApplied, _textToolbar, &TextToolbar::ShowFontColor);
     connect(&_sheets, &SheetManager::TextFocused, this, &Toolbars::OnTextFocused);
     connect(_textToolbar, &TextToolbar::Click, &_sheets, &SheetManager::TextCommand);
 

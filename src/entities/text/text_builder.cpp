@@ -7,17 +7,11 @@
 #include "setting/settings_current.h"
 
 namespace pavilune {
-namespace {
 
-/// Black is the colour that nobody chose, and could not be read on dark paper.
-QColor WritingColor()
+QColor TextBuilder::WritingColor()
 {
-    const bool vanishes =
-        Settings::FontColor() == Qt::black && ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor);
-    return vanishes ? Qt::white : Settings::FontColor();
+    return ColorHelper::SwapIfUnseen(Settings::FontColor(), SettingsCurrent::Paper().backgroundColor);
 }
-
-} // namespace
 
 std::unique_ptr<RichEditBox> TextBuilder::Build()
 {

@@ -1,5 +1,6 @@
 #include "editor/controls/paper/paper_tile.h"
 #include "editor/support/toolbar_fixture.h"
+#include "entities/text/text_builder.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
@@ -56,12 +57,13 @@ TEST_F(PaperChooserTest, DarkPaperClosesItAndSwapsBlackAndWhitePens)
     EXPECT_FALSE(Overlay::Top());
     EXPECT_TRUE(Theme::IsDark());
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::white));
-    EXPECT_EQ(Settings::FontColor(), QColor(Qt::white));
+    EXPECT_EQ(TextBuilder::WritingColor(), QColor(Qt::white));
+    EXPECT_EQ(Settings::FontColor(), QColor(Qt::black)) << "only a choice is stored";
     EXPECT_EQ(Pen(1).GetPenAttributes().color, QColor(Qt::red));
 
     Click("Paper/Choose");
     PickColor("#FFFFFF");
-    EXPECT_EQ(Settings::FontColor(), QColor(Qt::black));
+    EXPECT_EQ(TextBuilder::WritingColor(), QColor(Qt::black));
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
 }
 

@@ -1,8 +1,8 @@
 #include "editor/controls/context/text_toolbar.h"
 
-#include "base/color_helper.h"
 #include "editor/controls/colors/colors_flyout.h"
 #include "editor/controls/colors/swatch.h"
+#include "entities/text/text_builder.h"
 #include "platform/ui/icon_button.h"
 #include "services/dictionary.h"
 #include "setting/settings.h"
@@ -35,7 +35,7 @@ constexpr BarCommand Lists[]{{"BulletedList", Glyph::Bullets, "Text/BulletedList
 
 TextToolbar::TextToolbar()
     : CommandBar("Close", "Text/Close"),
-      _fontColor(new IconButton(Swatch::Icon(Settings::FontColor()), Dictionary::GetString("Text/FontColor")))
+      _fontColor(new IconButton(Swatch::Icon(TextBuilder::WritingColor()), Dictionary::GetString("Text/FontColor")))
 {
     AddWidget(_fontColor);
     AddGroup(Sizes);
@@ -56,27 +56,20 @@ void TextToolbar::Escape()
         emit Click("Close");
 }
 
-void TextToolbar::InvertBackground()
+void TextToolbar::ShowFontColor()
 {
-    const QColor seen = ColorHelper::SwapIfUnseen(Settings::FontColor(), SettingsCurrent::Paper().backgroundColor);
-    if (seen != Settings::FontColor())
-        SetFontColor(seen);
-}
-
-void TextToolbar::SetFontColor(const QColor& color)
-{
-    Settings::FontColor.Set(color);
-    _fontColor->setIcon(Swatch::Icon(color));
+    _fontColor->setIcon(Swatch::Icon(TextBuilder::WritingColor()));
 }
 
 Task<> TextToolbar::PickFontColorAsync()
 {
     const QPointer self(this);
     const auto color =
-        co_await ColorsFlyout::SelectAsync(_fontColor, Settings::FontColor(), Brushes::Palette::PenColors);
+        co_await ColorsFlyout::SelectAsync(_fontColor, TextBuilder::WritingColor(), Brushes::Palette::PenColors);
     if (!self || !color)
         co_return;
-    SetFontColor(*color);
+    Settings::FontColor.Set(*color);
+    ShowFontColor();
     emit Click("FontColor", *color);
 }
 

@@ -14,11 +14,10 @@ public:
 
     /// Hides the bar and reports "Close", if it is shown.
     void Escape();
-    /// Swaps a black or white font colour that the open note's paper would hide.
-    void InvertBackground();
+    /// That of new text, which also depends on the open note's paper.
+    void ShowFontColor();
 
 private:
-    void SetFontColor(const QColor& color);
     Task<> PickFontColorAsync();
 
     IconButton* _fontColor;
