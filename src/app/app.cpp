@@ -4,6 +4,7 @@
 #include "platform/desktop/stop_signals.h"
 #include "platform/desktop/suspension.h"
 #include "platform/error.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/page.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
@@ -162,6 +163,9 @@ Task<> App::StopAsync()
         co_return;
     _instance.SetListening(false);
     QTimer::singleShot(StopLimit, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    // The save takes its turn after the work in progress, and nobody may be there to answer what that asks.
+    if (Progress::IsOpen() && Overlay::Top())
+        Overlay::Top()->Close();
     QCoreApplication::exit(co_await SuspendAsync() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 

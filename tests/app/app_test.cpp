@@ -1,6 +1,9 @@
 #include "app/app.h"
 #include "app/main_page.h"
 #include "data/note_data.h"
+#include "data/support/test_library.h"
+#include "editor/editor.h"
+#include "editor/support/skip_guide.h"
 #include "platform/desktop/suspension.h"
 #include "platform/error.h"
 #include "platform/files/app_folders.h"
@@ -82,6 +85,30 @@ TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)
     });
     EXPECT_EQ(App().Run({}), 1);
     EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, ASignalDoesNotWaitForTheAnswerToAQuestion)
+{
+    const test::TestLibrary library;
+    library.AddNote("Work/Memo");
+    const StorageFolder other = test::Scratch().CreateFolder("Drive");
+    other.CreateFolder("Work");
+    test::SkipGuide();
+
+    bool asked = false;
+    QTimer user;
+    user.callOnTimeout([&] {
+        auto* editor = HostWindow()->findChild<editor::Editor*>();
+        if (editor && !std::exchange(asked, true)) {
+            editor->Commands().RunWhenFree([editor, other] { return editor->Session().MoveLibraryAsync(other); });
+        } else if (test::OpenDialog()) {
+            user.stop();
+            std::raise(SIGTERM);
+        }
+    });
+    user.start();
+    EXPECT_EQ(App().Run({}), 0);
+    EXPECT_EQ(NoteData::RootFolder(), library.Root());
 }
 
 TEST_F(AppTest, OnlyAUsableFileReachesThePageInFront)
