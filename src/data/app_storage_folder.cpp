@@ -71,31 +71,6 @@ Task<Dialog::Result> ConflictWarningAsync(StorageFolder newRoot)
     co_return co_await dialog.ShowAsync();
 }
 
-Task<> SwitchRootAsync(StorageFolder newRoot, bool checkConflicts)
-{
-    if (!newRoot || IsInUse(newRoot))
-        co_return;
-    if (const StorageFolder oldRoot = NoteData::RootFolder(); oldRoot.Exists()) {
-        auto stay = qScopeGuard(StoreLocationInUse);
-        if (oldRoot.Contains(newRoot)) {
-            // Resolving the root has just made it, and it would show up as a project or a folder note.
-            QDir().rmdir(newRoot.Path());
-            throw Error(GetString("LocationInsideLibrary"));
-        }
-        const bool mayConflict = checkConflicts && !IsEmpty(oldRoot) && !IsEmpty(newRoot);
-        const Dialog::Result answer = mayConflict ? co_await ConflictWarningAsync(newRoot) : Overwrite;
-        if (answer == Dialog::Result::None)
-            co_return;
-        if (answer == Overwrite) {
-            co_await FolderHelper::CopyProgressAsync(oldRoot, newRoot);
-            LastNote::FollowLibrary(oldRoot, newRoot);
-        }
-        stay.dismiss();
-    }
-    NoteData::SetRootFolder(newRoot);
-    co_await NoteData::ReloadAllAsync();
-}
-
 } // namespace
 
 Task<StorageFolder> GetStorageFolderAsync(QString location)
@@ -141,14 +116,29 @@ Task<StorageFolder> SelectAsync()
     co_return StorageFolder();
 }
 
-Task<> UpdateRootFolderAsync(StorageFolder newRoot)
-{
-    return SwitchRootAsync(std::move(newRoot), false);
-}
-
 Task<> UpdateRootFolderCheckingConflictsAsync(StorageFolder newRoot)
 {
-    return SwitchRootAsync(std::move(newRoot), true);
+    if (!newRoot || IsInUse(newRoot))
+        co_return;
+    if (const StorageFolder oldRoot = NoteData::RootFolder(); oldRoot.Exists()) {
+        auto stay = qScopeGuard(StoreLocationInUse);
+        if (oldRoot.Contains(newRoot)) {
+            // Resolving the root has just made it, and it would show up as a project or a folder note.
+            QDir().rmdir(newRoot.Path());
+            throw Error(GetString("LocationInsideLibrary"));
+        }
+        const bool mayConflict = !IsEmpty(oldRoot) && !IsEmpty(newRoot);
+        const Dialog::Result answer = mayConflict ? co_await ConflictWarningAsync(newRoot) : Overwrite;
+        if (answer == Dialog::Result::None)
+            co_return;
+        if (answer == Overwrite) {
+            co_await FolderHelper::CopyProgressAsync(oldRoot, newRoot);
+            LastNote::FollowLibrary(oldRoot, newRoot);
+        }
+        stay.dismiss();
+    }
+    NoteData::SetRootFolder(newRoot);
+    co_await NoteData::ReloadAllAsync();
 }
 
 } // namespace pavilune::AppStorageFolder

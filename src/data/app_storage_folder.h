@@ -15,9 +15,8 @@ Task<> PromptIfAccessErrorAsync();
 /// Lets the user pick a location. Null when none was picked, or one that won't do, which the user is told.
 Task<StorageFolder> SelectAsync();
 
-// Both copy the library to `newRoot` and switch to it; the old one stays. Save the open note first. A root inside
-// the library, or a failed copy, throws Error, and the location setting goes back to the library in use.
-Task<> UpdateRootFolderAsync(StorageFolder newRoot);
+/// Copies the library to `newRoot` and switches to it; the old one stays. Save the open note first. A root inside
+/// the library, or a failed copy, throws Error, and the location setting goes back to the library in use.
 /// When both places hold something, asks whether to overwrite or to switch without copying.
 Task<> UpdateRootFolderCheckingConflictsAsync(StorageFolder newRoot);
 

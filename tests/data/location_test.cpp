@@ -92,14 +92,14 @@ TEST_F(Location, OverwritesOnlyWhenToldTo)
 TEST_F(Location, StaysAfterARefusalOrAFailedCopy)
 {
     const StorageFolder inside = Await(GetStorageFolderAsync(library.Folder("Work").Path()));
-    EXPECT_THAT([&] { Await(UpdateRootFolderAsync(inside)); }, ThrowsMessage<Error>(HasSubstr("inside your library")));
+    EXPECT_THAT([&] { Await(UpdateRootFolderCheckingConflictsAsync(inside)); }, ThrowsMessage<Error>(HasSubstr("inside your library")));
     EXPECT_FALSE(inside.Exists());
-    Await(UpdateRootFolderAsync({}));
-    Await(UpdateRootFolderAsync(library.Root()));
+    Await(UpdateRootFolderCheckingConflictsAsync({}));
+    Await(UpdateRootFolderCheckingConflictsAsync(library.Root()));
 
     Settings::AppFolderOption.Set(test::Scratch().Path());
     const test::FileSizeLimit limit(2000);
-    EXPECT_THROW(Await(UpdateRootFolderAsync(NewRoot())), Error);
+    EXPECT_THROW(Await(UpdateRootFolderCheckingConflictsAsync(NewRoot())), Error);
     EXPECT_EQ(NoteData::RootFolder(), library.Root());
     EXPECT_EQ(Settings::AppFolderOption(), Settings::LocalFolder);
     EXPECT_FALSE(Progress::IsOpen());
