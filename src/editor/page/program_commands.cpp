@@ -110,7 +110,7 @@ QWidget* NewDebugLog(Editor& editor)
     };
     editor.Commands().Bind(Command::ShowDebugLog, [log, update] {
         update();
-        log->setVisible(log->isHidden());
+        log->show();
     });
     QObject::connect(&editor.Sheets(), &SheetManager::ViewChanged, &editor.Session(), update);
     return log;
