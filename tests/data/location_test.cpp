@@ -92,7 +92,8 @@ TEST_F(Location, OverwritesOnlyWhenToldTo)
 TEST_F(Location, StaysAfterARefusalOrAFailedCopy)
 {
     const StorageFolder inside = Await(GetStorageFolderAsync(library.Folder("Work").Path()));
-    EXPECT_THAT([&] { Await(UpdateRootFolderCheckingConflictsAsync(inside)); }, ThrowsMessage<Error>(HasSubstr("inside your library")));
+    EXPECT_THAT([&] { Await(UpdateRootFolderCheckingConflictsAsync(inside)); },
+                ThrowsMessage<Error>(HasSubstr("inside your library")));
     EXPECT_FALSE(inside.Exists());
     Await(UpdateRootFolderCheckingConflictsAsync({}));
     Await(UpdateRootFolderCheckingConflictsAsync(library.Root()));

@@ -19,11 +19,13 @@
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "storage/file_picker.h"
+#include "storage/temp_files.h"
 
 #include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace pavilune::editor {
@@ -37,6 +39,21 @@ bool HasTempPages()
 {
     const StorageFolder root = NoteData::RootFolder();
     return root.Exists() && !std::ranges::all_of(FileHelper::GetFiles(root, Note::DefaultName), FileHelper::IsZeroSize);
+}
+
+/// Unlike NoteData::DeleteTempFilesAsync, it spares the other files in the library's root.
+Task<> DeleteTempNoteAsync()
+{
+    const auto note = std::make_shared<Note>();
+    co_await note->DeleteFilesAndFolderAsync();
+}
+
+bool HasUnknownPages(const Note& note)
+{
+    if (!note.projectFolder.Exists())
+        return false;
+    const PageFiles found = FileHelper::GetFiles(note.projectFolder, note.name);
+    return std::ssize(found) - std::ranges::count(found, StorageFile()) > std::ssize(note.files.GetExistingFiles());
 }
 
 Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
@@ -133,14 +150,14 @@ Task<> NoteSession::OpenWithAsync(StorageFile file)
     const bool leaves = co_await ConfirmLeaveAsync();
     // Unlike a command, the file is not at hand to be asked for again once the note has got its name.
     if (self && (leaves || (wasTemporary && !_currentNote->IsTempNote() && _sheets.IsUpToDate())))
-        co_await ImportFileAsync(file);
+        co_await ImportFileAsync(file, DeleteTempNoteAsync);
 }
 
 Task<> NoteSession::NewAsync()
 {
     const QPointer self(this);
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
-    co_await MakeRoomAsync();
+    co_await MakeRoomAsync(NoteData::DeleteTempFilesAsync);
     if (!self)
         co_return;
     SetCurrentNote(std::make_shared<Note>());
@@ -156,14 +173,14 @@ Task<> NoteSession::ImportAsync()
     const QPointer self(this);
     const StorageFile file = co_await FilePicker::SelectImageOrPDFAsync();
     if (self && file)
-        co_await ImportFileAsync(file);
+        co_await ImportFileAsync(file, NoteData::DeleteTempFilesAsync);
 }
 
 Task<> NoteSession::PutAwayAsync()
 {
     const NotePtr note = _currentNote;
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
-    co_await ClearAndDeleteTempFilesAsync();
+    co_await ClearAndDeleteTempFilesAsync(NoteData::DeleteTempFilesAsync);
     NoteData::UpdateNote(*note);
 }
 
@@ -210,8 +227,28 @@ Task<> NoteSession::MoveLibraryAsync(StorageFolder newRoot)
     if (!self)
         co_return;
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
-    co_await _sheets.WithFilesAtRestAsync(
-        [newRoot] { return AppStorageFolder::UpdateRootFolderCheckingConflictsAsync(newRoot); });
+    std::exception_ptr failure;
+    try {
+        co_await _sheets.WithFilesAtRestAsync(
+            [newRoot] { return AppStorageFolder::UpdateRootFolderCheckingConflictsAsync(newRoot); });
+    } catch (const Error&) {
+        // It may be from reading the library in its new place.
+        failure = std::current_exception();
+    }
+    if (self && NoteData::RootFolder() == newRoot && _sheets.IsUpToDate())
+        co_await FollowLibraryAsync();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> NoteSession::FollowLibraryAsync()
+{
+    // An empty note has no reason to stay behind in the old place.
+    if (!NoteData::RootFolder().Contains(_currentNote->projectFolder) && _currentNote->IsTempNote() && !PromptToSave())
+        co_await LoadAsync(std::make_shared<Note>());
+    // The new place had pages under the note's name, which its next save would overwrite unseen.
+    else if (HasUnknownPages(*_currentNote))
+        co_await LoadAsync(_currentNote);
 }
 
 Task<> NoteSession::LoadAsync(NotePtr note)
@@ -229,11 +266,16 @@ Task<> NoteSession::LoadAsync(NotePtr note)
         co_await FinishOpeningAsync();
 }
 
-Task<> NoteSession::ImportFileAsync(StorageFile file)
+Task<> NoteSession::ImportFileAsync(StorageFile file, Deletion deletion)
 {
     const QPointer self(this);
     const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
-    co_await MakeRoomAsync();
+    // Making room may delete the very file.
+    if (file.Parent().Contains(NoteData::RootFolder()) && NoteData::RootFolder().Contains(file))
+        file =
+            co_await RunOnWorker([path = file.Path()] { return TempFiles::CopyToTempFolder({StorageFile(path)})[0]; });
+    if (self)
+        co_await MakeRoomAsync(deletion);
     if (!self)
         co_return;
     SetCurrentNote(std::make_shared<Note>());
@@ -246,10 +288,10 @@ Task<> NoteSession::ImportFileAsync(StorageFile file)
         co_await FinishOpeningAsync();
 }
 
-Task<> NoteSession::MakeRoomAsync()
+Task<> NoteSession::MakeRoomAsync(Deletion deletion)
 {
     const QPointer self(this);
-    co_await ClearAndDeleteTempFilesAsync();
+    co_await ClearAndDeleteTempFilesAsync(deletion);
     if (!self || !HasTempPages())
         co_return;
     // A new note would mix with the pages that are left.
@@ -257,12 +299,12 @@ Task<> NoteSession::MakeRoomAsync()
     throw Error(GetString("TempPagesStay", NoteData::RootFolder().Path()));
 }
 
-Task<> NoteSession::ClearAndDeleteTempFilesAsync()
+Task<> NoteSession::ClearAndDeleteTempFilesAsync(Deletion deletion)
 {
     co_await _sheets.ClearAsync();
     History::Init();
     try {
-        co_await NoteData::DeleteTempFilesAsync();
+        co_await deletion();
     } catch (const Error& failure) {
         Logging::Message(MessageOf(failure));
     }

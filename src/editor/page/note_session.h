@@ -68,11 +68,16 @@ signals:
     void Begun();
 
 private:
+    /// Deletes the files of the temporary note.
+    using Deletion = Task<> (*)();
+
     Task<> LoadAsync(NotePtr note);
-    Task<> ImportFileAsync(StorageFile file);
+    /// Opens anew what the library's move has changed under the pages, which must all be saved.
+    Task<> FollowLibraryAsync();
+    Task<> ImportFileAsync(StorageFile file, Deletion deletion);
     /// Leaves no page open, and no file of a temporary note. Throws Error when such a file stays.
-    Task<> MakeRoomAsync();
-    Task<> ClearAndDeleteTempFilesAsync();
+    Task<> MakeRoomAsync(Deletion deletion);
+    Task<> ClearAndDeleteTempFilesAsync(Deletion deletion);
     /// Ends a load or an import, which the user may have interrupted.
     Task<> FinishOpeningAsync();
     void SetCurrentNote(const NotePtr& note);

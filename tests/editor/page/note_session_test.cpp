@@ -229,5 +229,25 @@ TEST_F(NoteSessionTest, AFileFromTheDesktopSavesTheOpenNoteAndAsksAboutATemporar
     EXPECT_EQ(OpenNote()->suggestedName, "Scan");
 }
 
+TEST_F(NoteSessionTest, OpensAFileThatLiesAmongTheTemporaryOnes)
+{
+    Start();
+    const StorageFile scan = Picture().Copy(library.Root(), "Scan.png");
+    test::ErrorCollector errors;
+    page->OpenWith(scan);
+    Settle();
+    EXPECT_THAT(StrokesOnDisk("Untitled"), ElementsAre(0));
+    EXPECT_TRUE(scan.Exists());
+
+    // Even a page of the very note that has to make room.
+    Write();
+    page->Commands().Run(Command::Import);
+    Click("Continue");
+    test::Pick(library.Root().File("Untitled#01.png").Path());
+    Settle();
+    EXPECT_THAT(StrokesOnDisk("Untitled"), ElementsAre(1));
+    EXPECT_THAT(errors.Messages(), IsEmpty());
+}
+
 } // namespace
 } // namespace pavilune::editor

@@ -1,8 +1,10 @@
 #include "editor/controls/location_box.h"
 #include "editor/support/editor_fixture.h"
+#include "entities/loader/png_loader.h"
 #include "platform/files/app_folders.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
+#include "sheet/support/note_maker.h"
 #include "storage/support/pickers.h"
 
 #include <QSignalSpy>
@@ -75,6 +77,40 @@ TEST_F(ProgramCommandsTest, TheOpenNoteMovesWithTheLibrary)
     page->OnNavigatedTo();
     Settle();
     EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 3);
+}
+
+TEST_F(ProgramCommandsTest, PagesThatTheOpenNoteMeetsInTheNewLocationAreShownAndNotSavedOver)
+{
+    const StorageFolder other = test::Scratch().CreateFolder("Drive").CreateFolder(Settings::Storage);
+    test::Await(test::MakeNoteAsync(other, Note::DefaultName, {4, 5, 6}));
+    Start();
+    test::Await(page->Session().MoveLibraryAsync(other));
+    EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 4);
+
+    Write();
+    test::Await(page->SuspendingSaveAsync());
+    const StorageFile first = other.File("Untitled#01.png");
+    EXPECT_EQ(test::Await(PngLoader::LoadAsync(first)).numStrokes, 5);
+}
+
+TEST_F(ProgramCommandsTest, WithoutACopyOnlyANoteThatHoldsSomethingStaysBehind)
+{
+    const StorageFolder other = test::Scratch().CreateFolder("Drive").CreateFolder(Settings::Storage);
+    other.CreateFolder("Home");
+    library.Folder("Work");
+    const auto switchTo = [this](const StorageFolder& root) {
+        auto moving = page->Session().MoveLibraryAsync(root);
+        test::AnswerDialog("SkipCopy");
+        test::Await(std::move(moving));
+    };
+    Start();
+    switchTo(other);
+    EXPECT_TRUE(OpenNote()->IsInFolder(other));
+
+    Write();
+    switchTo(library.Root());
+    EXPECT_TRUE(OpenNote()->IsInFolder(other));
+    EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 1);
 }
 
 TEST_F(ProgramCommandsTest, ALocationThatIsGoneIsNotStored)
