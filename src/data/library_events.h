@@ -21,8 +21,6 @@ signals:
     void ProjectsChanged();
     /// GroupData::Groups()
     void GroupsChanged();
-    /// ProjectTree::Children()
-    void TreeLoaded();
     /// Its name or its cover.
     void NoteChanged(const pavilune::Note* note);
 };

@@ -1,6 +1,5 @@
 #include "data/project_tree.h"
 
-#include "data/library_events.h"
 #include "data/library_scan.h"
 #include "data/note_data.h"
 
@@ -60,7 +59,6 @@ Task<> LoadDataAsync()
 void Initialize(const ScannedFolder& root)
 {
     rootNode = NodeOf(root);
-    emit LibraryEvents::Instance() -> TreeLoaded();
 }
 
 void Clear()

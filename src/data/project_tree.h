@@ -1,4 +1,4 @@
-// All folders below the library root, for the project choosers. LibraryEvents::TreeLoaded follows every load.
+// All folders below the library root, for the project choosers.
 #pragma once
 
 #include "data/project_data.h"
