@@ -59,7 +59,7 @@ Task<> MoveAsync(NoteList selected)
         co_return;
     co_await ChangeEachAsync(selected, true, [folder = project->folder](const NotePtr& note) {
         note->selected = false;
-        emit LibraryEvents::Instance() -> NoteChanged(note.get());
+        emit LibraryEvents::Instance()->NoteChanged(note.get());
         return note->MoveNoteAsync(note->name, folder);
     });
 }

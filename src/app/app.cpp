@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/main_page.h"
+#include "platform/async/polling.h"
 #include "platform/desktop/stop_signals.h"
 #include "platform/desktop/suspension.h"
 #include "platform/error.h"
@@ -34,7 +35,6 @@ using namespace std::chrono_literals;
 
 /// How long a save may hold up an end that nobody is there to watch.
 constexpr auto StopLimit = 2min;
-constexpr auto PollInterval = 100ms;
 
 Task<> ShowFailureAndExitAsync(QString message)
 {
@@ -142,8 +142,7 @@ Task<> App::CloseAsync()
         co_return;
     const QScopeGuard decided([this] { _closing = false; });
     // An import, an export or a move of the library is not left half done.
-    while (Progress::IsOpen())
-        co_await DelayAsync(PollInterval);
+    co_await WaitWhileAsync(Progress::IsOpen);
 
     _instance.SetListening(false);
     {

@@ -3,6 +3,7 @@
 #include "controls/message_control.h"
 #include "controls/project_tree_control.h"
 #include "data/note_data.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/busy_ring.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
@@ -20,9 +21,7 @@ ProjectSelector::ProjectSelector(QWidget* parent)
       _newName(new QLineEdit),
       _message(new MessageControl)
 {
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(Metrics::Spacing);
+    auto* layout = NewFlushLayout<QGridLayout>(this, Metrics::Spacing);
     layout->addWidget(_tree, 0, 0);
     layout->addWidget(_progress, 0, 0, Qt::AlignCenter);
     layout->addWidget(_newName, 1, 0);

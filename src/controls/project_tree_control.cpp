@@ -1,6 +1,7 @@
 #include "controls/project_tree_control.h"
 
 #include "data/project_tree.h"
+#include "platform/async/polling.h"
 #include "platform/ui/drag_scroll.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
@@ -13,7 +14,6 @@ namespace pavilune {
 namespace {
 
 constexpr int PathRole = Qt::UserRole;
-constexpr std::chrono::milliseconds PollInterval{200};
 constexpr int Indentation = 28;
 /// Half a row shows that there is more to scroll to.
 constexpr QSize PreferredSize(300, Metrics::Target * 13 / 2);
@@ -53,8 +53,7 @@ ProjectTreeControl::ProjectTreeControl(QWidget* parent) : QTreeWidget(parent)
 Task<> ProjectTreeControl::LoadAsync(StorageFolder selected)
 {
     const QPointer self(this);
-    while (self && !ProjectTree::IsLoaded())
-        co_await DelayAsync(PollInterval);
+    co_await WaitWhileAsync([self] { return self && !ProjectTree::IsLoaded(); });
     if (self) {
         LoadTree();
         Select(selected);

@@ -21,7 +21,7 @@ GroupedNoteList& FindOrCreateGroup(const QString& key)
 
 void Announce()
 {
-    emit LibraryEvents::Instance() -> GroupsChanged();
+    emit LibraryEvents::Instance()->GroupsChanged();
 }
 
 } // namespace

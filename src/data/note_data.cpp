@@ -86,6 +86,7 @@ Task<> ReloadAllAsync()
         co_return;
 
     std::vector<StorageFolder> projects;
+    projects.reserve(scan.root.subfolders.size());
     for (const ScannedFolder& project : scan.root.subfolders)
         projects.push_back(project.folder);
     notes = std::move(scan.notes);
@@ -93,7 +94,7 @@ Task<> ReloadAllAsync()
     ProjectData::PopulateProjectList(projects);
     GroupNotes();
     ProjectTree::Initialize(scan.root);
-    emit LibraryEvents::Instance() -> DataLoaded();
+    emit LibraryEvents::Instance()->DataLoaded();
 
     if (!scan.problems.isEmpty())
         throw Error(scan.problems.first());
@@ -195,7 +196,7 @@ void NoteMoved(const Note& note, const Note& before)
     FollowFolder(before.folder, note.folder);
 
     if (note.IsInFolder(before.projectFolder))
-        emit LibraryEvents::Instance() -> NoteChanged(twin ? twin.get() : &note);
+        emit LibraryEvents::Instance()->NoteChanged(twin ? twin.get() : &note);
     else
         GroupNotes();
 }

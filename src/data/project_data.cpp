@@ -20,7 +20,7 @@ Project ProjectFromFolder(const StorageFolder& folder)
 
 void Announce()
 {
-    emit LibraryEvents::Instance() -> ProjectsChanged();
+    emit LibraryEvents::Instance()->ProjectsChanged();
 }
 
 } // namespace

@@ -71,9 +71,4 @@ const ProjectNode* FindNode(const QString& folderPath)
     return rootNode ? FindBelow(*rootNode, folderPath) : nullptr;
 }
 
-StorageFolder GetDefaultFolder()
-{
-    return HasChildren() ? rootNode->children.front().project.folder : StorageFolder();
-}
-
 } // namespace pavilune::ProjectTree

@@ -36,8 +36,6 @@ void Clear();
 
 /// Also expands the nodes above it. Null when no folder below the root has that path.
 const ProjectNode* FindNode(const QString& folderPath);
-/// The first project's folder; null in a library without projects.
-StorageFolder GetDefaultFolder();
 
 } // namespace ProjectTree
 } // namespace pavilune

@@ -64,18 +64,12 @@ void EntityManager::Insert(const EntityPtr& entity)
     emit Changed();
 }
 
-void EntityManager::Add(const EntityList& entities)
-{
-    for (const EntityPtr& entity : entities)
-        Add(entity);
-}
-
 void EntityManager::Remove(const Entity& entity)
 {
     const auto place = std::ranges::find(_items, &entity, &EntityPtr::get);
     if (place == _items.end())
         return;
-    const EntityPtr removed = *place;
+    const EntityPtr removed = std::move(*place);
     _items.erase(place);
     _layers.RemoveFromDom(entity);
     removed->_changed = nullptr;

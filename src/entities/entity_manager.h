@@ -26,7 +26,6 @@ public:
 
     /// On top of the others, but a background under them. The element is brought up to date.
     void Add(const EntityPtr& entity);
-    void Add(const EntityList& entities);
     /// This destroys an entity that nobody else holds.
     void Remove(const Entity& entity);
     /// Hands entities to the same layer of another page, `dy` further down. Yields their ids.

@@ -78,11 +78,6 @@ bool ManagerLayers::IsFocused(const Entity& entity) const
     return Holds(_focusLayer, entity);
 }
 
-bool ManagerLayers::HasFocus() const
-{
-    return CountOf(_focusLayer) > 0;
-}
-
 int ManagerLayers::CountSelected() const
 {
     return CountOf(_selectionLayer);

@@ -26,7 +26,6 @@ public:
     explicit ManagerLayers(EntityPanel* drawingLayer, EntityPanel* focusLayer = nullptr);
 
     EntityPanel* GetDrawingLayer() const { return _drawingLayer; }
-    EntityPanel* GetFocusLayer() const { return _focusLayer; }
     /// The selection overlay's panel, which is forgotten when it is destroyed. Unselect everything before that.
     void SetSelectionLayer(EntityPanel* panel) { _selectionLayer = panel; }
 
@@ -39,7 +38,6 @@ public:
 
     bool IsSelected(const Entity& entity) const;
     bool IsFocused(const Entity& entity) const;
-    bool HasFocus() const;
     int CountSelected() const;
 
 private:

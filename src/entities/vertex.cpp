@@ -40,13 +40,6 @@ int RotateVertexBasedOnP1Position(QPointF p1, QPointF p2, int vertex)
     return top ? (6 - vertex) % 4 + 1 : GetOppositeVertex(vertex);
 }
 
-QRectF GetRectOffset(const QRectF& rect, QPointF delta, int vertex)
-{
-    if (vertex < TopLeft || vertex > BottomLeft)
-        return {};
-    return QRectF(GetCorner(rect, vertex) + delta, GetCorner(rect, GetOppositeVertex(vertex))).normalized();
-}
-
 bool IsLeft(int vertex)
 {
     return vertex == TopLeft || vertex == BottomLeft;

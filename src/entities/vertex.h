@@ -30,9 +30,6 @@ QPointF GetOppositeCorner(const QRectF& rect, int vertex);
 /// Turns the number of a corner on screen into its number in GetCorner(p1, p2, ...).
 int RotateVertexBasedOnP1Position(QPointF p1, QPointF p2, int vertex);
 
-/// `rect` with one corner moved by `delta`. Absent when `vertex` is no corner.
-QRectF GetRectOffset(const QRectF& rect, QPointF delta, int vertex);
-
 /// Whether the corner lies on the left side.
 bool IsLeft(int vertex);
 

@@ -13,6 +13,7 @@
 #include "gallery/grid/note_grid.h"
 #include "gallery/scroller.h"
 #include "platform/desktop/product.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/busy_ring.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -63,9 +64,7 @@ Gallery::Gallery()
       _progressRing(new BusyRing(RingSide)),
       _filterTextBox(new QLineEdit)
 {
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    auto* layout = NewFlushLayout<QGridLayout>(this);
     layout->addWidget(BuildToolbar(), 0, 0, 1, 2);
     layout->addWidget(BuildProjectPane(), 1, 0);
     layout->addLayout(BuildNoteArea(), 1, 1);
@@ -113,8 +112,7 @@ QWidget* Gallery::BuildToolbar()
     back->setObjectName("Back");
     connect(back, &QToolButton::clicked, this, [this] { Spawn(OnBackAsync()); });
 
-    auto* title = new QLabel(Dictionary::GetString("Notes"));
-    Theme::SetRole(title, Theme::Role::Title);
+    auto* title = NewLabel(Dictionary::GetString("Notes"), Theme::Role::Title);
 
     _filterTextBox->setPlaceholderText(Dictionary::GetString("Gallery/Filter"));
     _filterTextBox->setAccessibleName(_filterTextBox->placeholderText());
@@ -145,8 +143,7 @@ QWidget* Gallery::BuildToolbar()
 
 QWidget* Gallery::BuildProjectPane()
 {
-    auto* heading = new QLabel(Dictionary::GetString("Projects"));
-    Theme::SetRole(heading, Theme::Role::Heading);
+    auto* heading = NewLabel(Dictionary::GetString("Projects"), Theme::Role::Heading);
     heading->setIndent(Metrics::Spacing);
     auto* top = new QHBoxLayout;
     top->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "output/mail_program.h"
 #include "platform/desktop/launcher.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
@@ -52,9 +53,7 @@ private:
     QWidget* NewTargetList()
     {
         auto* list = new QWidget;
-        auto* rows = new QVBoxLayout(list);
-        rows->setContentsMargins({});
-        rows->setSpacing(Metrics::Gap);
+        auto* rows = NewFlushLayout<QVBoxLayout>(list, Metrics::Gap);
         for (const auto& [target, glyph, textKey] : Targets) {
             auto* row = new QPushButton(GlyphIcon(glyph), Dictionary::GetString(textKey));
             Theme::SetRole(row, Theme::Role::Row);

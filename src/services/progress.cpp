@@ -192,11 +192,6 @@ void Message(const QString& text)
     ChangeBar([&](Bar& bar) { bar.message = text; });
 }
 
-void AddMessage(const QString& text)
-{
-    ChangeBar([&](Bar& bar) { bar.message += text; });
-}
-
 void EnableInterrupt()
 {
     ChangeBar([](Bar& bar) { bar.interruptible = true; });

@@ -21,7 +21,6 @@ void StepFromWorker();
 void Step(int value);
 void Step(int value, const QString& message);
 void Message(const QString& text);
-void AddMessage(const QString& text);
 /// Offers the cancel button. The work polls Interrupted() between its steps.
 void EnableInterrupt();
 

@@ -52,9 +52,4 @@ void Save(const std::vector<PenAttributes>& pens)
     StoredPens.Set(NumberList::Format(numbers));
 }
 
-PenAttributes GetFirstPen()
-{
-    return Load().front();
-}
-
 } // namespace pavilune::Pens

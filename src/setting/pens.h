@@ -10,6 +10,5 @@ namespace pavilune::Pens {
 /// Never empty: a list that is missing or unreadable gives the default pens.
 std::vector<PenAttributes> Load();
 void Save(const std::vector<PenAttributes>& pens);
-PenAttributes GetFirstPen();
 
 } // namespace pavilune::Pens

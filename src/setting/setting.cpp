@@ -139,4 +139,16 @@ std::optional<SelectionModes> FromText(const QString& text)
     return NumberedUpTo(SelectionModes::TwoPagesSpacing, text);
 }
 
+template <>
+std::optional<InkInputModes> FromText(const QString& text)
+{
+    return NumberedUpTo(InkInputModes::PenWithoutPressure, text);
+}
+
+template <>
+std::optional<WritingAreaPositions> FromText(const QString& text)
+{
+    return NumberedUpTo(WritingAreaPositions::TopPalmGuard, text);
+}
+
 } // namespace pavilune::SettingsBase

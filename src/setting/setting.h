@@ -40,7 +40,7 @@ QString ToText(Enum value)
     return ToText(static_cast<int>(value));
 }
 
-/// Exists for bool, int, QString, QColor, the paper standard and the variants of inking, erasing and selecting.
+/// Exists for bool, int, QString, QColor, the paper standard and the enumerations that Settings holds.
 template <typename T>
 std::optional<T> FromText(const QString& text);
 

@@ -32,7 +32,6 @@ namespace Settings {
 inline constexpr int Version = 3;
 /// Page units to the inch.
 inline constexpr double ConstDpi = 96;
-inline constexpr int ThumbSize = 200;
 /// Pages this far from the current one give up their ink canvas.
 inline constexpr int CacheSize = 2;
 using pavilune::LineHeight;
@@ -63,8 +62,8 @@ extern const Setting<bool> TitleBox;
 extern const Setting<bool> AutoSave;
 extern const Setting<bool> SaveQuality;
 extern const Setting<bool> PdfQuality;
-extern const Setting<int> InkInputMode;
-extern const Setting<int> WritingAreaPosition;
+extern const Setting<InkInputModes> InkInputMode;
+extern const Setting<WritingAreaPositions> WritingAreaPosition;
 extern const Setting<bool> WritingArea;
 extern const Setting<bool> BackToPen;
 extern const Setting<bool> DoubleTap;

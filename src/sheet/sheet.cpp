@@ -166,13 +166,6 @@ void Sheet::SelectEntity(const Entity& entity)
     emit SelectionChanged();
 }
 
-void Sheet::SelectEntities(const EntityList& entities)
-{
-    for (const EntityPtr& entity : entities)
-        AddToSelectionLayer(*entity);
-    emit SelectionChanged();
-}
-
 void Sheet::AddTextAndSelect(const QString& text, bool rich)
 {
     if (!text.isEmpty())

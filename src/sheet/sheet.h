@@ -67,7 +67,6 @@ public:
     bool IsSelectedSheet() const;
     /// Emits SelectionClear first.
     void SelectEntity(const Entity& entity);
-    void SelectEntities(const EntityList& entities);
 
     // Adding content. Each of these selects what it added, and is one undo step.
 

@@ -23,7 +23,7 @@ public:
     void RestoreOverriddenMode() { _currentMode = _overriddenMode; }
 
     bool Is(Modes mode) const { return _currentMode == mode; }
-    bool IsSpacingMode() const { return Is(Modes::OnePageSpacing) || Is(Modes::TwoPagesSpacing); }
+    bool IsSpacingMode() const { return IsSpacing(_currentMode); }
 
 private:
     Modes _currentMode = Modes::Inking;

@@ -3,7 +3,6 @@
 #include "platform/files/safe_write.h"
 #include "platform/imaging/imaging.h"
 #include "setting/settings.h"
-#include "storage/temp_files.h"
 
 namespace pavilune::ImageFileHelper {
 namespace {
@@ -40,13 +39,6 @@ Task<> DrawBitmapToFileAsync(StorageFile file, QImage bitmap)
     return RunOnWorker([path = file.Path(), bitmap] {
         SafeWrite(path, Imaging::EncodePng(bitmap.convertToFormat(QImage::Format_RGB32)));
     });
-}
-
-StorageFile GetFileFromBytes(const QByteArray& bytes)
-{
-    StorageFile file = TempFiles::CreateTempFile();
-    file.Write(bytes);
-    return file;
 }
 
 QRectF FitFileToPage(const StorageFile& file)

@@ -18,8 +18,6 @@ Thumbnail GetThumbnail(const StorageFile& file);
 Task<QImage> FileToBitmapAsync(StorageFile file);
 /// Writes a PNG without transparency.
 Task<> DrawBitmapToFileAsync(StorageFile file, QImage bitmap);
-/// A new temporary file that holds `bytes` unchanged.
-StorageFile GetFileFromBytes(const QByteArray& bytes);
 
 /// Where an inserted picture goes on the open note's page: centred below the top margin, at its own size.
 QRectF FitFileToPage(const StorageFile& file);

@@ -32,18 +32,9 @@ StorageFile CreateTempFile()
     return CreateTempFile(UniqueName() + ".png");
 }
 
-StorageFile CopyToTempFolder(const StorageFile& file, const QString& name)
+StorageFile CopyToTempFolder(const StorageFile& file)
 {
-    return file.Copy(AppFolders::Temporary(), name);
-}
-
-std::vector<StorageFile> CopyToTempFolder(const std::vector<StorageFile>& files)
-{
-    std::vector<StorageFile> copies;
-    copies.reserve(files.size());
-    for (const StorageFile& file : files)
-        copies.push_back(file.Copy(AppFolders::Temporary().CreateFolder(UniqueName()), file.Name()));
-    return copies;
+    return file.Copy(AppFolders::Temporary().CreateFolder(UniqueName()), file.Name());
 }
 
 } // namespace pavilune::TempFiles

@@ -3,8 +3,6 @@
 
 #include "platform/files/storage_item.h"
 
-#include <vector>
-
 namespace pavilune::TempFiles {
 
 /// Empties the folder of what earlier runs left. Only the one running instance may call it.
@@ -15,9 +13,7 @@ StorageFile CreateTempFile(const QString& name);
 /// An empty file with a name of its own that ends in ".png".
 StorageFile CreateTempFile();
 
-/// The copy replaces any file of that name.
-StorageFile CopyToTempFolder(const StorageFile& file, const QString& name);
-/// The copies keep the names and the order, and each is a file of its own, also where two names are the same.
-std::vector<StorageFile> CopyToTempFolder(const std::vector<StorageFile>& files);
+/// The copy keeps the name, and replaces no other file of that name.
+StorageFile CopyToTempFolder(const StorageFile& file);
 
 } // namespace pavilune::TempFiles

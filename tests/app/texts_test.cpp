@@ -10,7 +10,8 @@ namespace {
 /// The keys that a source file names: in a call that looks one up, or anywhere in the form "Group/Name".
 QStringList KeysIn(const QString& source)
 {
-    static const QRegularExpression call(R"((?:GetString|ShowConfirmationAsync|Message::ShowAsync)\([^();]*)");
+    static const QRegularExpression call(
+        R"((?:GetString|ShowConfirmationAsync|ConfirmDangerAsync|Message::ShowAsync)\([^();]*)");
     static const QRegularExpression word(R"re("([A-Z][A-Za-z0-9/]*[A-Za-z0-9])")re");
     static const QRegularExpression grouped(R"re("([A-Z][A-Za-z]+(?:/[A-Z][A-Za-z0-9]*)+)")re");
     QStringList keys;

@@ -84,9 +84,16 @@ void Merge(const TestLibrary& library, const NotePtr& trip)
     Await(NoteData::MergeAsync("Trip", {library.Get("Work/temp_Trip"), library.Get("Home/Trip"), trip}));
 }
 
+/// As the editor does it. `order` holds the old index for each new one.
+void Reorder(const NotePtr& note, const std::vector<int>& order)
+{
+    note->CopySheetsToFiles(note->files.GetFiles(order));
+    Await(note->RenameFilesFromIndexToEndAsync(0));
+}
+
 const Change Changes[] = {
     {"Reorder",
-     [](const TestLibrary&, const NotePtr& trip) { Await(trip->ReorderFilesAsync({2, 0, 1})); },
+     [](const TestLibrary&, const NotePtr& trip) { Reorder(trip, {2, 0, 1}); },
      {"Home/Trip=X,Y", "Work/Ideas/Sketch=S", "Work/Trip=C,A,B", "Work/temp_Trip=T,U"}},
     {"RemoveFirstAndLastPage",
      [](const TestLibrary&, const NotePtr& trip) {
@@ -96,7 +103,8 @@ const Change Changes[] = {
      {"Home/Trip=X,Y", "Work/Ideas/Sketch=S", "Work/Trip=B", "Work/temp_Trip=T,U"}},
     {"InsertBlankFirstPage",
      [](const TestLibrary&, const NotePtr& trip) {
-         trip->files.InsertFile(0, {});
+         const PageFiles pages = trip->files.GetFiles();
+         trip->CopySheetsToFiles({{}, pages.at(0), pages.at(1), pages.at(2)});
          Await(trip->RenameFilesFromIndexToEndAsync(0));
      },
      {"Home/Trip=X,Y", "Work/Ideas/Sketch=S", "Work/Trip=,A,B,C", "Work/temp_Trip=T,U"}},
@@ -182,7 +190,7 @@ TEST(Recovery, AlsoRunsWhenANoteIsOpenedBeforeTheLibraryIsRead)
     const TestLibrary library;
     Fill(library);
     const NotePtr trip = library.Get("Work/Trip");
-    for (const StorageFolder& cut : CutsOf(library.Root(), false, [&] { Await(trip->ReorderFilesAsync({2, 0, 1})); })) {
+    for (const StorageFolder& cut : CutsOf(library.Root(), false, [&] { Reorder(trip, {2, 0, 1}); })) {
         NoteData::SetRootFolder(cut);
         Note note("Trip", cut.Folder("Work"));
         Await(note.LoadAllFilesAsync());

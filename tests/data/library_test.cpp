@@ -264,7 +264,7 @@ TEST_F(Library, TheTreeExpandsTheWayToAFoundNode)
     ASSERT_EQ(old, &work.children.at(0).children.at(0));
     EXPECT_TRUE(ProjectTree::Children()->isExpanded && work.isExpanded && work.project.hasChildren);
     EXPECT_FALSE(old->isExpanded || old->project.hasChildren);
-    EXPECT_EQ(ProjectTree::GetDefaultFolder().Name(), "archive");
+    EXPECT_EQ(ProjectTree::Children()->children.at(0).project.folder.Name(), "archive");
 }
 
 TEST_F(Library, FindsTheLastNoteListedOrNot)

@@ -47,7 +47,7 @@ TEST_F(NoteTest, KeepsGapsAndSelectsPages)
     EXPECT_EQ(trip->files.GetExistingFiles({2, 1, 0}).size(), 2);
     EXPECT_FALSE(trip->files.GetFile(3));
 
-    trip->files.InsertFile(1, {});
+    trip->CopySheetsToFiles({trip->files.GetFile(0), {}, {}, trip->files.GetFile(2)});
     Await(trip->RenameFilesFromIndexToEndAsync(1));
     EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("A", "-", "-", "C"));
     Await(trip->files.CopyFilesToFolderAsync(test::Scratch()));
@@ -58,9 +58,8 @@ TEST_F(NoteTest, PagesKeepTheirFilesThroughAMove)
 {
     const NotePtr trip = Trip();
     const StorageFile heldByPage = trip->files.GetFirstFile();
-    Await(trip->files.MoveFileFromToAsync(0, 3, "Trip"));
-    EXPECT_THROW(Await(trip->ReorderFilesAsync({0, 3, 1})), Error);
-    Await(trip->files.MoveFileFromToAsync(0, 2, "Trip"));
+    trip->CopySheetsToFiles(trip->files.GetFiles({1, 2, 0}));
+    Await(trip->RenameFilesFromIndexToEndAsync(0));
     EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("B", "C", "A"));
     EXPECT_EQ(heldByPage.Name(), "Trip#03.png");
 }

@@ -15,7 +15,8 @@ protected:
     {
         manager.Layers().SetSelectionLayer(selection);
         background->SetIsBackground(true);
-        manager.Add({lower, upper, background});
+        for (const EntityPtr& entity : EntityList{lower, upper, background})
+            manager.Add(entity);
     }
 
     EntityPanel* NewPanel()

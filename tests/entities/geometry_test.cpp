@@ -114,7 +114,6 @@ TEST(EntityGeometry, HandlesAndGesturesPlaceTheirCorner)
     EXPECT_THAT(CornerOnScreen(geometry, Vertex::TopLeft), IsAt(Box.bottomRight()));
     geometry.SetP2Constrained({130, 190});
     EXPECT_EQ(geometry.p2, QPointF(130, 170));
-    EXPECT_EQ(Vertex::GetRectOffset(Box, {-10, 5}, Vertex::BottomLeft), QRectF(90, 200, 90, 45));
     EXPECT_EQ(Vertex::GetOppositeCorner(Box, Vertex::TopRight), QPointF(0, 40));
 }
 

@@ -91,7 +91,7 @@ TEST(Progress, ComesLateWithAllThatWasSaidAndCanBeCancelled)
     ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
 
     Progress::Step();
-    Progress::AddMessage(" 4");
+    Progress::Message("Page 4");
     EXPECT_EQ(Overlay::Top()->findChild<QProgressBar*>()->value(), 4);
     EXPECT_THAT(Overlay::Top()->findChildren<QLabel*>(), testing::Contains(testing::Property(&QLabel::text, "Page 4")));
     auto* cancel = Overlay::Top()->findChild<QPushButton*>();

@@ -36,7 +36,7 @@ TEST(Settings, WhatCannotBeReadGivesItsDefault)
 
     EXPECT_TRUE(Settings::AutoSave());
     EXPECT_EQ(Settings::EraserMode(), EraserModes::Stroke);
-    EXPECT_EQ(Settings::WritingAreaPosition(), 1);
+    EXPECT_EQ(Settings::WritingAreaPosition(), WritingAreaPositions::Bottom);
     EXPECT_EQ(Settings::PaperStandard(), PaperSizes::Standard::Letter);
     EXPECT_EQ(Settings::BackgroundColor(), Qt::white);
     EXPECT_NO_THROW(SettingsBase::Flush());
@@ -93,7 +93,7 @@ TEST(Pens, PensAreKeptByTheirPlaceInThePalette)
     EXPECT_EQ(SettingsBase::GetValue("pens"), "7,8,1,1,30,3");
 
     SettingsBase::SetValue("pens", "99,6,0");
-    EXPECT_EQ(Pens::GetFirstPen(), (PenAttributes{Qt::black, 6}));
+    EXPECT_EQ(Pens::Load().at(0), (PenAttributes{Qt::black, 6}));
 }
 
 TEST(Pens, AnUnreadableListGivesTheDefault)

@@ -83,7 +83,7 @@ TEST_F(PageInput, APenAsksOnlyWhileFingersStillDraw)
     input.PenAway();
     EXPECT_EQ(asked.count(), 1);
 
-    Settings::InkInputMode.Set(2);
+    Settings::InkInputMode.Set(InkInputModes::PenOnly);
     Page().TouchEnableInit();
     input.Hover({100, 100});
     input.PenAway();

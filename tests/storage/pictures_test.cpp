@@ -15,6 +15,13 @@ namespace pavilune {
 namespace {
 
 /// Green, with a red square at either end of a wide picture.
+StorageFile FileWith(const QByteArray& bytes)
+{
+    const StorageFile file = TempFiles::CreateTempFile();
+    file.Write(bytes);
+    return file;
+}
+
 StorageFile Picture(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -23,18 +30,17 @@ StorageFile Picture(QSize size)
         for (const int x : {0, size.width() - size.height()})
             QPainter(&image).fillRect(x, 0, size.height(), size.height(), Qt::red);
     }
-    return ImageFileHelper::GetFileFromBytes(Imaging::EncodePng(image));
+    return FileWith(Imaging::EncodePng(image));
 }
 
 TEST(TempFiles, CopiesOfFilesWithOneNameStayApart)
 {
-    std::vector<StorageFile> pages;
+    std::vector<StorageFile> copies;
     for (const char* project : {"a", "b"}) {
-        pages.push_back(test::Scratch().CreateFolder(project).File("Note#1.png"));
-        pages.back().Write(project);
+        const StorageFile page = test::Scratch().CreateFolder(project).File("Note#1.png");
+        page.Write(project);
+        copies.push_back(TempFiles::CopyToTempFolder(page));
     }
-    const auto copies = TempFiles::CopyToTempFolder(pages);
-    ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0].ReadAll() + copies[1].ReadAll(), "ab");
     EXPECT_EQ(copies[1].Name(), "Note#1.png");
     EXPECT_NE(TempFiles::CreateTempFile().Path(), TempFiles::CreateTempFile().Path());
@@ -89,7 +95,7 @@ TEST(PaperFiles, KeepsTheOldPaperUntilTheNewOneIsWritten)
     PaperFiles::LoadCustomPaper("old");
 
     auto failing = PaperFiles::SelectCustomPaperAsync();
-    test::Pick(ImageFileHelper::GetFileFromBytes("no picture").Path());
+    test::Pick(FileWith("no picture").Path());
     EXPECT_THROW(test::Await(std::move(failing)), Error);
     EXPECT_EQ(PaperFiles::CustomPaper2Bytes(), "old");
 

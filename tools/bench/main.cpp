@@ -47,9 +47,6 @@ constexpr Figure Figures[] = {
 
 const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}};
 
-/// The value of the ink input mode setting with which a finger scrolls.
-constexpr int PenOnly = 2;
-
 void MoveInto(const QTemporaryDir& home)
 {
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
@@ -63,7 +60,7 @@ void PrepareProgram()
 {
     Settings::Initialize();
     test::SkipGuide();
-    Settings::InkInputMode.Set(PenOnly);
+    Settings::InkInputMode.Set(InkInputModes::PenOnly);
     SettingsBase::Flush();
     NoteData::SetRootFolder(AppFolders::Local().CreateFolder(Settings::Storage));
 }

@@ -30,7 +30,7 @@ SaveTimes ChangeAndAutosave(Desk& desk)
 
     SaveTimes times;
     times.whole = Time([&] {
-        const double start = Time([] { emit SaveTimer::Instance() -> TimerTick(); });
+        const double start = Time([] { emit SaveTimer::Instance()->TimerTick(); });
         const double later = RunUntil([&] { return desk.sheets.IsUpToDate() && !SaveTimer::InProgress; }, "the save");
         times.longestStall = std::max(start, later);
     });

@@ -37,9 +37,9 @@ using Scores = std::map<QString, Share>;
 InkSnapshot InkOf(const QJsonObject& sample)
 {
     InkStrokeList strokes;
-    for (const QJsonValue& stroke : sample["strokes"].toArray()) {
+    for (const QJsonValue stroke : sample["strokes"].toArray()) {
         QList<QPointF> positions;
-        for (const QJsonValue& point : stroke.toArray())
+        for (const QJsonValue point : stroke.toArray())
             positions.emplace_back(point[0].toDouble(), point[1].toDouble());
         if (!positions.isEmpty())
             strokes.push_back(InkStroke::FromPositions(positions));

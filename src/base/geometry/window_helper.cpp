@@ -31,12 +31,6 @@ QRectF FrameworkElementHelper::GetAreaOnScreen(const QGraphicsItem* page, const 
     return RectHelper::ScaleAreaToFitIntoContainer(GetScreenRect(*page, *page->scene()->views().first()), area);
 }
 
-bool FrameworkElementHelper::IsOnScreen(const QRectF& container, const QRectF& element, double visibleRatio)
-{
-    const double inset = container.height() * visibleRatio;
-    return container.bottom() - inset > element.top() && element.bottom() > container.top() + inset;
-}
-
 double WindowHelper::GetMinZoomFactor(QSizeF page, QSizeF window)
 {
     constexpr double HeightShare = 0.9;

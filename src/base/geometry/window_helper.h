@@ -13,9 +13,6 @@ namespace FrameworkElementHelper {
 /// A page that no view shows leaves the area as it is.
 QRectF GetAreaOnScreen(const QGraphicsItem* page, const QRectF& area);
 
-/// Whether `element` reaches into `container` less `visibleRatio` of its height at the top and at the bottom.
-bool IsOnScreen(const QRectF& container, const QRectF& element, double visibleRatio);
-
 } // namespace FrameworkElementHelper
 
 namespace WindowHelper {

@@ -70,6 +70,7 @@ bool PdfImporter::Load(const QString& password)
         throw Error(Dictionary::GetString("InvalidPDF"));
 
     std::vector<QSize> sizes;
+    sizes.reserve(_document->pageCount());
     for (int index = 0; index < _document->pageCount(); ++index)
         sizes.push_back(PixelSize(index));
     _pixelSizes = std::move(sizes);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/async/async.h"
+#include "platform/async/polling.h"
 
 #include <chrono>
 #include <type_traits>
@@ -26,8 +27,7 @@ public:
     static Task<std::invoke_result_t<Read&>> ReadBetweenAsync(Read read)
     {
         while (true) {
-            while (_running > 0)
-                co_await DelayAsync(std::chrono::milliseconds(5));
+            co_await WaitWhileAsync([] { return _running > 0; }, std::chrono::milliseconds(5));
             const quint64 startedBefore = _started;
             auto result = co_await RunOnWorker(read);
             if (_started == startedBefore)

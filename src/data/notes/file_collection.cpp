@@ -2,7 +2,6 @@
 
 #include "data/notes/disk_change.h"
 #include "data/notes/page_change.h"
-#include "platform/error.h"
 #include "services/logging.h"
 
 #include <QSet>
@@ -81,13 +80,6 @@ void FileCollection::SetFileInPosition(const StorageFile& file, int pageNumber)
     SetFile(pageNumber - 1, file);
 }
 
-void FileCollection::InsertFile(int index, const StorageFile& file)
-{
-    Q_ASSERT(index >= 0);
-    AddMissingFiles(index);
-    _files.insert(_files.begin() + index, file);
-}
-
 void FileCollection::RemoveFileAt(int index)
 {
     Q_ASSERT(index >= 0);
@@ -161,28 +153,6 @@ Task<> FileCollection::RemoveFilesAtAsync(std::vector<int> indexes)
 Task<> FileCollection::RenameFilesFromIndexToEndAsync(QString noteName, int index)
 {
     return RenumberAsync(_files, std::move(noteName), index);
-}
-
-Task<> FileCollection::MoveFileFromToAsync(int from, int to, QString noteName)
-{
-    if (from >= GetFileCount() || to >= GetFileCount())
-        co_return;
-    FileCollection moved = *this;
-    moved.RemoveFileAt(from);
-    moved.InsertFile(to, GetFile(from));
-    co_await RenumberAsync(moved._files, noteName, std::min(from, to));
-}
-
-Task<> FileCollection::ReorderFilesAsync(std::vector<int> order, QString noteName)
-{
-    AddMissingFiles(static_cast<int>(order.size()));
-    PageFiles reordered;
-    for (const int index : order) {
-        if (index < 0 || index >= GetFileCount())
-            throw Error(QString("The note has no page %1.").arg(index + 1));
-        reordered.push_back(_files[index]);
-    }
-    co_await RenumberAsync(reordered, noteName, 0);
 }
 
 Task<> FileCollection::MoveFilesAsync(QString noteName, StorageFolder folder)

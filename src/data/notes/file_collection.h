@@ -35,7 +35,6 @@ public:
     void SetFile(int index, const StorageFile& file) { _files.at(index) = file; }
     /// Pads the list as needed. `pageNumber` counts from 1.
     void SetFileInPosition(const StorageFile& file, int pageNumber);
-    void InsertFile(int index, const StorageFile& file);
     void RemoveFileAt(int index);
     void AddMissingFiles(int count) { FileHelper::AddMissingFiles(_files, count); }
     void CopyFiles(const FileCollection& other) { *this = other; }
@@ -59,9 +58,6 @@ public:
     // These give files the names of their places. A note is found by its first page, so when that has no file,
     // it gets an empty one.
     Task<> RenameFilesFromIndexToEndAsync(QString noteName, int index);
-    Task<> MoveFileFromToAsync(int from, int to, QString noteName);
-    /// `order` holds the old index for each new one.
-    Task<> ReorderFilesAsync(std::vector<int> order, QString noteName);
     /// Fails when a name is taken in `folder`.
     Task<> MoveFilesAsync(QString noteName, StorageFolder folder);
     /// Appends copies of `files`, made in `folder`. Fails when a name is taken there.

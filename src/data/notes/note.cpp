@@ -56,7 +56,7 @@ Thumbnail Note::Cover() const
 
 void Note::UpdateCover() const
 {
-    emit LibraryEvents::Instance() -> NoteChanged(this);
+    emit LibraryEvents::Instance()->NoteChanged(this);
 }
 
 Task<> Note::LoadAllFilesAsync()
@@ -93,13 +93,6 @@ Task<> Note::RenameFilesFromIndexToEndAsync(int index)
 {
     const NotePtr alive = weak_from_this().lock();
     co_await files.RenameFilesFromIndexToEndAsync(name, index);
-}
-
-Task<> Note::ReorderFilesAsync(std::vector<int> order)
-{
-    const NotePtr alive = weak_from_this().lock();
-    co_await LoadMissingFilesAsync();
-    co_await files.ReorderFilesAsync(order, name);
 }
 
 Task<> Note::RenameAsync(QString newName)

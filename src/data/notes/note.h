@@ -59,8 +59,6 @@ public:
     /// Takes the file of each of the editor's pages. The next renumbering deletes the files of pages that are gone.
     void CopySheetsToFiles(PageFiles sheetFiles) { files.ReplaceFiles(std::move(sheetFiles)); }
     Task<> RenameFilesFromIndexToEndAsync(int index);
-    /// `order` holds the old index for each new one.
-    Task<> ReorderFilesAsync(std::vector<int> order);
 
     // The library's lists follow these two.
     /// Fails when the name is taken.

@@ -1,6 +1,7 @@
 #include "editor/controls/action_menu.h"
 
 #include "editor/controls/file_toolbar.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
@@ -66,9 +67,7 @@ ActionMenu::ActionMenu() : fileMenu(new FileToolbar)
     columns->addWidget(NewSeparator());
     columns->addLayout(BuildColumn("Menu/Send", {ExportPDF, ExportToFolder, Email, EmailRecognized, Share, Print}));
 
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins({});
-    whole->setSpacing(Metrics::Spacing);
+    auto* whole = NewFlushLayout<QVBoxLayout>(this, Metrics::Spacing);
     whole->addLayout(BuildTopRow());
     whole->addWidget(NewSeparator());
     whole->addLayout(columns);
@@ -97,8 +96,7 @@ QLayout* ActionMenu::BuildTopRow()
 
 QLayout* ActionMenu::BuildColumn(const char* headingKey, std::initializer_list<Command> commands)
 {
-    auto* heading = new QLabel(GetString(headingKey));
-    Theme::SetRole(heading, Theme::Role::Caption);
+    auto* heading = NewLabel(GetString(headingKey), Theme::Role::Caption);
     heading->setContentsMargins(RowInset, Metrics::Gap, 0, Metrics::Gap);
 
     auto* column = new QVBoxLayout;

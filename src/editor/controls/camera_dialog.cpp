@@ -130,7 +130,7 @@ Task<StorageFile> CameraDialog::CaptureAsync()
     Task<Result> shown = ShowAsync();
     InitializeCamera();
     const Result result = co_await shown;
-    co_return self&& result == Result::Primary ? StorageFile(_photo) : StorageFile();
+    co_return (self && result == Result::Primary) ? StorageFile(_photo) : StorageFile();
 }
 
 QTransform CameraDialog::PreviewTransform(Camera::Panel panel, Qt::ScreenOrientation orientation)

@@ -2,6 +2,7 @@
 
 #include "editor/controls/command_button.h"
 #include "editor/controls/paper/tune_button.h"
+#include "platform/ui/builders.h"
 #include "sheet/history/history.h"
 
 #include <QHBoxLayout>
@@ -11,9 +12,7 @@ namespace {
 
 void LayOutInRow(QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
-    auto* row = new QHBoxLayout(parent);
-    row->setContentsMargins({});
-    row->setSpacing(0);
+    auto* row = NewFlushLayout<QHBoxLayout>(parent);
     for (QWidget* widget : widgets)
         row->addWidget(widget);
 }

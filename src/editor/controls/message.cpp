@@ -1,5 +1,6 @@
 #include "editor/controls/message.h"
 
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -18,8 +19,7 @@ constexpr int Width = 340;
 
 QWidget* NewContent(const QString& titleKey, const QString& textKey, QLayout* buttons)
 {
-    auto* title = new QLabel(GetString(titleKey));
-    Theme::SetRole(title, Theme::Role::Title);
+    auto* title = NewLabel(GetString(titleKey), Theme::Role::Title);
     auto* text = new QLabel(GetString(textKey));
     text->setWordWrap(true);
 

@@ -1,6 +1,7 @@
 #include "editor/controls/note_title.h"
 
 #include "editor/page/command.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/icon_button.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -57,9 +58,7 @@ NoteTitle::NoteTitle()
     _name->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     _name->setMaximumWidth(WidestName);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins({});
-    row->setSpacing(0);
+    auto* row = NewFlushLayout<QHBoxLayout>(this);
     row->addWidget(_name);
     row->addWidget(_page);
     row->addStretch();

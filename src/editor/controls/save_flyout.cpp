@@ -4,6 +4,7 @@
 #include "controls/project_tree_control.h"
 #include "data/note_data.h"
 #include "data/project_tree.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
@@ -47,13 +48,6 @@ QString NameIn(const QLineEdit* field)
     return field->text().trimmed();
 }
 
-QLabel* NewLabel(const char* textKey)
-{
-    auto* label = new QLabel(GetString(textKey));
-    Theme::SetRole(label, Theme::Role::Heading);
-    return label;
-}
-
 } // namespace
 
 Task<std::optional<SaveFlyout::Target>> SaveFlyout::ShowAsync(std::shared_ptr<const Note> note, QWidget* anchor)
@@ -88,8 +82,9 @@ SaveFlyout::SaveFlyout(const Note& note)
     column->setContentsMargins(QMargins() + Metrics::Gap);
     column->setSpacing(Metrics::Spacing);
     QWidget* options = BuildOptions();
-    for (QWidget* row : std::initializer_list<QWidget*>{NewLabel("Title"), _title, NewLabel("Project"), _projectPath,
-                                                        _projectTree, _newProjectName, _message, options})
+    for (QWidget* row : std::initializer_list<QWidget*>{NewLabel(GetString("Title"), Theme::Role::Heading), _title,
+                                                        NewLabel(GetString("Project"), Theme::Role::Heading),
+                                                        _projectPath, _projectTree, _newProjectName, _message, options})
         column->addWidget(row);
     column->addSpacing(Metrics::Gap);
     column->addLayout(BuildButtons(options));
@@ -137,10 +132,8 @@ QWidget* SaveFlyout::BuildOptions()
     _paperBackground->setChecked(SettingsCurrent::Paper().saveBackground);
 
     auto* options = new QWidget;
-    auto* column = new QVBoxLayout(options);
-    column->setContentsMargins({});
-    column->setSpacing(0);
-    column->addWidget(NewLabel("Options"));
+    auto* column = NewFlushLayout<QVBoxLayout>(options);
+    column->addWidget(NewLabel(GetString("Options"), Theme::Role::Heading));
     column->addWidget(_fullPage);
     column->addWidget(_paperBackground);
     options->hide();

@@ -1,6 +1,7 @@
 #include "editor/controls/settings_flyout.h"
 
 #include "editor/controls/location_box.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/icon_button.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -23,7 +24,7 @@ using Dictionary::GetString;
 
 constexpr int ColumnWidth = 348;
 
-/// In the order of the setting's values.
+/// In the order of InkInputModes.
 constexpr const char* InputModes[]{"InputMode/TouchWithPane", "InputMode/Touch", "InputMode/Pen", "InputMode/PenEven"};
 
 struct PanePosition {
@@ -34,7 +35,7 @@ struct PanePosition {
     bool hasPalmGuard;
 };
 
-/// In the order of the setting's values.
+/// In the order of WritingAreaPositions.
 constexpr PanePosition PanePositions[]{
     {"PanePosition/Full", 0, 1, false},
     {"PanePosition/Bottom", 0.6, 1, false},
@@ -57,13 +58,6 @@ void DrawPanePosition(QPainter& painter, const PanePosition& position)
     painter.drawRect(Screen);
 }
 
-QLabel* NewHeading(const char* textKey)
-{
-    auto* heading = new QLabel(GetString(textKey));
-    Theme::SetRole(heading, Theme::Role::Heading);
-    return heading;
-}
-
 struct Section {
     const char* headingKey;
     /// The first takes its accessible name from the heading.
@@ -74,13 +68,11 @@ QWidget* NewColumn(std::initializer_list<Section> sections)
 {
     auto* widget = new QWidget;
     widget->setFixedWidth(ColumnWidth);
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = NewFlushLayout<QVBoxLayout>(widget);
     for (const auto& [headingKey, controls] : sections) {
         if (column->count() > 0)
             column->addSpacing(Metrics::Padding);
-        column->addWidget(NewHeading(headingKey));
+        column->addWidget(NewLabel(GetString(headingKey), Theme::Role::Heading));
         column->addSpacing(Metrics::Spacing);
         controls.front()->setAccessibleName(GetString(headingKey));
         for (QWidget* control : controls)
@@ -95,9 +87,7 @@ QWidget* NewColumn(std::initializer_list<Section> sections)
 SettingsFlyout::SettingsFlyout() : Dialog(GetString("Command/Settings")), _location(new LocationBox)
 {
     auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins({});
-    columns->setSpacing(Metrics::Margin);
+    auto* columns = NewFlushLayout<QHBoxLayout>(content, Metrics::Margin);
     columns->addWidget(NewColumn({
         {"Settings/Input",
          {NewInputModeBox(), NewSwitch("Settings/BackToPen", Settings::BackToPen),
@@ -139,9 +129,9 @@ QWidget* SettingsFlyout::NewInputModeBox()
     auto* box = new QComboBox;
     for (const char* textKey : InputModes)
         box->addItem(GetString(textKey));
-    box->setCurrentIndex(Settings::InkInputMode());
+    box->setCurrentIndex(int(Settings::InkInputMode()));
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Settings::InkInputMode.Set(index);
+        Settings::InkInputMode.Set(InkInputModes(index));
         emit Updated();
     });
     return box;
@@ -164,9 +154,7 @@ QWidget* SettingsFlyout::NewPanePositions()
 {
     auto* widget = new QWidget;
     auto* group = new QButtonGroup(widget);
-    auto* grid = new QGridLayout(widget);
-    grid->setContentsMargins({});
-    grid->setSpacing(Metrics::Gap);
+    auto* grid = NewFlushLayout<QGridLayout>(widget, Metrics::Gap);
     for (int index = 0; const PanePosition& position : PanePositions) {
         auto* button = new IconButton(DrawnIcon([position](QPainter& painter) { DrawPanePosition(painter, position); }),
                                       GetString(position.textKey));
@@ -174,13 +162,13 @@ QWidget* SettingsFlyout::NewPanePositions()
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCheckable(true);
-        button->setChecked(index == Settings::WritingAreaPosition());
+        button->setChecked(WritingAreaPositions(index) == Settings::WritingAreaPosition());
         group->addButton(button, index);
         grid->addWidget(button, index / 2, index % 2);
         ++index;
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int index) {
-        Settings::WritingAreaPosition.Set(index);
+        Settings::WritingAreaPosition.Set(WritingAreaPositions(index));
         emit Updated();
     });
     return widget;

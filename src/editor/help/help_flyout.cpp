@@ -3,6 +3,7 @@
 #include "platform/async/async.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/product.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
@@ -27,13 +28,6 @@ QUrl QuestionMail()
 {
     QString subject = QString("Questions on %1 (%2)").arg(Product::Name(), VersionText());
     return QUrl("mailto:" + Product::FeedbackAddress() + "?Subject=" + subject.replace(' ', "%20"));
-}
-
-QLabel* NewLabel(const QString& text, Theme::Role role)
-{
-    auto* label = new QLabel(text);
-    Theme::SetRole(label, role);
-    return label;
 }
 
 } // namespace

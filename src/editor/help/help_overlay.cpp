@@ -86,7 +86,7 @@ protected:
         for (int index = 0; index < _count; ++index) {
             painter.setBrush(index == _current ? Theme::Colors().accent : Theme::Colors().outline);
             painter.drawRoundedRect(index * Pitch + (index > _current ? Stretch : 0), 0,
-                                    Dot + (index == _current ? Stretch : 0), Dot, Dot / 2, Dot / 2);
+                                    Dot + (index == _current ? Stretch : 0), Dot, Dot / 2.0, Dot / 2.0);
         }
     }
 
@@ -267,6 +267,8 @@ void HelpOverlay::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Left:
         button = _back;
+        break;
+    default:
         break;
     }
     if (button && button->isVisible())

@@ -1,6 +1,7 @@
 #include "editor/page/command_runner.h"
 
 #include "editor/page/note_session.h"
+#include "platform/async/polling.h"
 #include "sheet/saving/save_timer.h"
 
 #include <QPointer>
@@ -9,11 +10,6 @@
 #include <optional>
 
 namespace pavilune::editor {
-namespace {
-
-constexpr std::chrono::milliseconds PollInterval{100};
-
-} // namespace
 
 void CommandRunner::Run(Command command)
 {
@@ -46,8 +42,7 @@ Task<> CommandRunner::AtOnceAsync(std::function<void()> effect)
 Task<> CommandRunner::RunWhenFreeAsync(Action action)
 {
     const QPointer self(this);
-    while (self && _busy)
-        co_await DelayAsync(PollInterval);
+    co_await WaitWhileAsync([self] { return self && self->_busy; });
     if (self)
         Run(Preparation::Alone, action);
 }

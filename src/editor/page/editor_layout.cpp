@@ -6,6 +6,7 @@
 #include "editor/controls/progress_overlay.h"
 #include "editor/controls/save_button.h"
 #include "editor/sheet_manager/sheet_manager.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "platform/view/page_view.h"
@@ -23,14 +24,6 @@ namespace {
 /// Below this width the toolbar leaves some of the file buttons to the menu.
 constexpr int WideFrom = 1000;
 constexpr int SavingBarHeight = 3;
-
-template <typename Layout>
-Layout* Tight(Layout* layout)
-{
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    return layout;
-}
 
 QProgressBar* NewSavingProgress()
 {
@@ -75,7 +68,7 @@ EditorLayout::EditorLayout()
       progressOverlay(new ProgressOverlay(this)),
       _menuPane(actionMenu)
 {
-    auto* column = Tight(new QVBoxLayout(this));
+    auto* column = NewFlushLayout<QVBoxLayout>(this);
     column->addWidget(titleTop);
     column->addWidget(BuildToolbar());
     column->addLayout(BuildPages(), 1);
@@ -95,13 +88,13 @@ QWidget* EditorLayout::BuildToolbar()
     Theme::SetRole(_toolbar, Theme::Role::Toolbar);
     _toolbar->setFixedHeight(Metrics::ToolbarHeight);
 
-    auto* start = Tight(new QHBoxLayout);
+    auto* start = NewFlushLayout<QHBoxLayout>();
     start->addWidget(hamburgerButton);
     start->addWidget(saveButton);
     start->addWidget(title);
     start->addStretch();
-    _penToolbarPlace = Tight(new QHBoxLayout);
-    auto* end = Tight(new QHBoxLayout);
+    _penToolbarPlace = NewFlushLayout<QHBoxLayout>();
+    auto* end = NewFlushLayout<QHBoxLayout>();
     end->addStretch();
     end->addWidget(fileToolbar);
 
@@ -119,7 +112,7 @@ QLayout* EditorLayout::BuildPages()
 {
     _pagePane = new QWidget;
     Theme::SetRole(_pagePane, Theme::Role::Pane);
-    Tight(new QVBoxLayout(_pagePane));
+    NewFlushLayout<QVBoxLayout>(_pagePane);
     _pagePane->setFixedWidth(PagePaneWidth);
     _pagePane->hide();
 
@@ -128,7 +121,7 @@ QLayout* EditorLayout::BuildPages()
     _contextBars->setContentsMargins(0, Metrics::Spacing, 0, Metrics::Spacing);
     _contextBars->setSpacing(Metrics::Gap);
 
-    _pagesGrid = Tight(new QGridLayout);
+    _pagesGrid = NewFlushLayout<QGridLayout>();
     _pagesGrid->addWidget(_pagePane, 0, 0);
     _pagesGrid->addWidget(sheets, 0, 1);
     _pagesGrid->addWidget(NewSavingProgress(), 0, 0, 1, 2, Qt::AlignTop);

@@ -4,15 +4,15 @@
 #include "data/last_note.h"
 #include "data/note_data.h"
 #include "editor/controls/camera_dialog.h"
+#include "editor/controls/danger_dialog.h"
 #include "editor/controls/message.h"
 #include "editor/controls/progress_overlay.h"
 #include "editor/controls/save_button.h"
 #include "editor/page/editor_layout.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
+#include "platform/async/polling.h"
 #include "platform/error.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/theme.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
 #include "services/message_service.h"
@@ -22,7 +22,6 @@
 #include "storage/temp_files.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include <algorithm>
 #include <exception>
@@ -32,8 +31,6 @@ namespace pavilune::editor {
 namespace {
 
 using Dictionary::GetString;
-
-constexpr std::chrono::milliseconds PollInterval{100};
 
 bool HasTempPages()
 {
@@ -58,14 +55,7 @@ bool HasUnknownPages(const Note& note)
 
 Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
 {
-    constexpr Dialog::Result Drop = Dialog::Result::Secondary;
-    constexpr Dialog::Result Keep = Dialog::Result::Primary;
-    Dialog dialog(GetString("PagesNotSaved"));
-    dialog.SetText(GetString("PagesWouldBeLost", failure));
-    Theme::SetRole(dialog.AddButton(Drop, GetString(dropKey)), Theme::Role::Danger);
-    dialog.AddButton(Keep, GetString("KeepNoteOpen"));
-    dialog.SetEscapeButton(Keep);
-    co_return co_await dialog.ShowAsync() == Drop;
+    return ConfirmDangerAsync("PagesNotSaved", GetString("PagesWouldBeLost", failure), dropKey, "KeepNoteOpen");
 }
 
 } // namespace
@@ -272,8 +262,7 @@ Task<> NoteSession::ImportFileAsync(StorageFile file, Deletion deletion)
     const ProgressOverlay::Scope busy(*_layout.progressOverlay, 1);
     // Making room may delete the very file.
     if (file.Parent().Contains(NoteData::RootFolder()) && NoteData::RootFolder().Contains(file))
-        file =
-            co_await RunOnWorker([path = file.Path()] { return TempFiles::CopyToTempFolder({StorageFile(path)})[0]; });
+        file = co_await RunOnWorker([path = file.Path()] { return TempFiles::CopyToTempFolder(StorageFile(path)); });
     if (self)
         co_await MakeRoomAsync(deletion);
     if (!self)
@@ -336,7 +325,9 @@ Task<bool> NoteSession::SaveOrConfirmLossAsync(QString dropKey)
     if (result.saved || !self)
         co_return result.saved;
     co_await FailuresReadAsync();
-    co_return self&& co_await ConfirmLossAsync(result.failure, dropKey);
+    if (!self)
+        co_return false;
+    co_return co_await ConfirmLossAsync(result.failure, dropKey);
 }
 
 Task<> NoteSession::ShowFailureAsync(QString message)
@@ -351,8 +342,7 @@ Task<> NoteSession::ShowFailureAsync(QString message)
 Task<> NoteSession::FailuresReadAsync()
 {
     const QPointer self(this);
-    while (self && _failuresOnScreen > 0)
-        co_await DelayAsync(PollInterval);
+    co_await WaitWhileAsync([self] { return self && self->_failuresOnScreen > 0; });
 }
 
 } // namespace pavilune::editor

@@ -9,9 +9,9 @@
 
 namespace pavilune::editor::NoteText {
 
-Task<QString> RecognizeTitleAsync(const SheetList& list)
+Task<QString> RecognizeTitleAsync(const SheetList* list)
 {
-    Sheet* first = list.Get(0);
+    Sheet* first = list->Get(0);
     if (!first)
         co_return QString();
     const QRectF band(0, 0, first->GetPageSize().width(), Title::BandHeight);
@@ -19,9 +19,9 @@ Task<QString> RecognizeTitleAsync(const SheetList& list)
     co_return co_await Recognizer::RecognizeTitleAsync(ink, band);
 }
 
-Task<QString> RecognizeTextAsync(const SheetList& list)
+Task<QString> RecognizeTextAsync(const SheetList* list)
 {
-    const std::vector<Sheet*> now = list.Sheets();
+    const std::vector<Sheet*> now = list->Sheets();
     const std::vector<QPointer<Sheet>> sheets(now.begin(), now.end());
     QString text;
     for (const QPointer<Sheet>& sheet : sheets) {

@@ -12,9 +12,9 @@ class SheetList;
 namespace NoteText {
 
 /// What is written in the title band of the first page.
-Task<QString> RecognizeTitleAsync(const SheetList& list);
+Task<QString> RecognizeTitleAsync(const SheetList* list);
 /// Of all pages, in order.
-Task<QString> RecognizeTextAsync(const SheetList& list);
+Task<QString> RecognizeTextAsync(const SheetList* list);
 
 } // namespace NoteText
 } // namespace pavilune::editor

@@ -10,10 +10,10 @@
 namespace pavilune::editor {
 namespace {
 
-Task<> EmailRecognizedAsync(const EditorLayout& layout, NotePtr note)
+Task<> EmailRecognizedAsync(const EditorLayout* layout, NotePtr note)
 {
-    const ProgressOverlay::Scope busy(*layout.progressOverlay);
-    const QString text = co_await NoteText::RecognizeTextAsync(layout.sheets->GetSheetList());
+    const ProgressOverlay::Scope busy(*layout->progressOverlay);
+    const QString text = co_await NoteText::RecognizeTextAsync(&layout->sheets->GetSheetList());
     Spawn(Emailer(*note, text).SendAsync());
 }
 
@@ -29,7 +29,7 @@ void BindOutputCommands(Editor& editor)
     commands.Bind(Command::Print, [note] { return Actions::PrintAsync(note()); });
     commands.Bind(Command::ExploreSaveLocation, [note] { Actions::Explore(*note()); });
     commands.Bind(Command::Email, [note] { return Actions::EmailAsync(note()); });
-    commands.Bind(Command::EmailRecognized, [note, &editor] { return EmailRecognizedAsync(editor.Layout(), note()); });
+    commands.Bind(Command::EmailRecognized, [note, &editor] { return EmailRecognizedAsync(&editor.Layout(), note()); });
 }
 
 } // namespace pavilune::editor

@@ -2,6 +2,7 @@
 
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
+#include "editor/controls/danger_dialog.h"
 #include "editor/controls/rating_review_dialog.h"
 #include "editor/controls/settings_flyout.h"
 #include "editor/editor.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -65,15 +65,9 @@ std::array<StorageFolder, 3> OwnFolders()
 
 Task<bool> ConfirmResetAsync(bool deletesNotes)
 {
-    constexpr Dialog::Result Reset = Dialog::Result::Secondary;
-    constexpr Dialog::Result Cancel = Dialog::Result::Primary;
-    Dialog dialog(GetString("ResetAppData"));
-    dialog.SetText(GetString("AboutToResetAppData") +
-                   (deletesNotes ? ' ' + GetString("LocalFolderWarning") : QString()));
-    Theme::SetRole(dialog.AddButton(Reset, GetString("ResetAppDataAndExit")), Theme::Role::Danger);
-    dialog.AddButton(Cancel, GetString("Cancel"));
-    dialog.SetEscapeButton(Cancel);
-    co_return co_await dialog.ShowAsync() == Reset;
+    const QString warning = deletesNotes ? ' ' + GetString("LocalFolderWarning") : QString();
+    return ConfirmDangerAsync("ResetAppData", GetString("AboutToResetAppData") + warning, "ResetAppDataAndExit",
+                              "Cancel");
 }
 
 Task<> ResetAllDataAsync(QPointer<Editor> editor)

@@ -56,7 +56,7 @@ Task<> SaveAs::PrepareAsync()
     const NotePtr note = _session.CurrentNote();
     const ProgressOverlay::Scope busy(*_layout.progressOverlay);
     if (note->IsTempNote() && Settings::TitleBox()) {
-        if (const QString title = co_await NoteText::RecognizeTitleAsync(_sheets.GetSheetList()); !title.isEmpty())
+        if (const QString title = co_await NoteText::RecognizeTitleAsync(&_sheets.GetSheetList()); !title.isEmpty())
             note->suggestedName = title;
     }
     if (!ProjectTree::IsLoaded())

@@ -4,7 +4,6 @@
 #include "editor/sheet_manager/overflow.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
-#include "editor/sheet_manager/writing_area.h"
 #include "entities/text/text.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/view/page_view.h"
@@ -18,15 +17,6 @@
 
 namespace pavilune::editor {
 
-namespace {
-
-// Values of the ink input mode setting.
-constexpr int TouchWithWritingPane = 0;
-constexpr int PenOnly = 2;
-constexpr int PenWithoutPressure = 3;
-
-} // namespace
-
 SheetTools::SheetTools(PageView& view, SheetList& list, Cacher& cacher) : _view(view), _list(list), _cacher(cacher)
 {
     connect(&list, &SheetList::PageCreated, this, &SheetTools::Equip);
@@ -37,7 +27,7 @@ void SheetTools::SetCurrentMode(Modes mode)
 {
     _currentMode = mode;
     _list.SetCurrentMode(mode);
-    if (IsSpacing())
+    if (IsSpacing(_currentMode))
         EditorScrollViewer::DisableScroll();
     else
         EditorScrollViewer::EnableScroll();
@@ -47,7 +37,7 @@ void SheetTools::SetCurrentMode(Modes mode)
 void SheetTools::SetCurrentPen(const PenAttributes& pen)
 {
     _currentPen = pen;
-    _currentPen.ignorePressure = Settings::InkInputMode() == PenWithoutPressure;
+    _currentPen.ignorePressure = Settings::InkInputMode() == InkInputModes::PenWithoutPressure;
     for (Sheet* sheet : _list.Sheets())
         sheet->SetCurrentPen(_currentPen);
     emit PenChanged();
@@ -62,7 +52,7 @@ void SheetTools::ApplyInkInputMode()
 
 void SheetTools::Escape()
 {
-    if (IsSpacing())
+    if (IsSpacing(_currentMode))
         SetCurrentMode(Modes::Selecting);
 }
 
@@ -181,9 +171,9 @@ void SheetTools::OnModeChangeRequested(Modes mode)
 
 void SheetTools::OnDisableInkTouch()
 {
-    if (Settings::InkInputMode() == TouchWithWritingPane)
-        Settings::WritingAreaPosition.Set(int(WritingArea::Position::Full));
-    Settings::InkInputMode.Set(PenOnly);
+    if (Settings::InkInputMode() == InkInputModes::TouchWithWritingPane)
+        Settings::WritingAreaPosition.Set(WritingAreaPositions::Full);
+    Settings::InkInputMode.Set(InkInputModes::PenOnly);
     ApplyInkInputMode();
 }
 
@@ -217,11 +207,6 @@ Task<> SheetTools::CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text)
         sheet->GetTextLayer().Unfocus();
         next->GetTextLayer().Focus(*continuation);
     }
-}
-
-bool SheetTools::IsSpacing() const
-{
-    return _currentMode == Modes::OnePageSpacing || _currentMode == Modes::TwoPagesSpacing;
 }
 
 } // namespace pavilune::editor

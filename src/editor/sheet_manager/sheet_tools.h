@@ -70,7 +70,6 @@ private:
     void OnDisableInkTouch();
     void OnTextFocused(Sheet* sheet, Text* text);
     Task<> CarryOverflowAsync(QPointer<Sheet> sheet, const Text* text);
-    bool IsSpacing() const;
 
     PageView& _view;
     SheetList& _list;

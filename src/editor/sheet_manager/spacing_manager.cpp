@@ -31,7 +31,7 @@ SpacingManager::SpacingManager(PageView& view, SheetList& list, SheetTools& tool
 
 void SpacingManager::SetMode(Modes mode)
 {
-    if (mode == Modes::OnePageSpacing || mode == Modes::TwoPagesSpacing)
+    if (IsSpacing(mode))
         _spacer->Enable();
     else
         _spacer->Disable();

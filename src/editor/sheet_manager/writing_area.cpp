@@ -73,9 +73,7 @@ WritingArea::WritingArea(PageView& view, SheetList& list, SheetTools& tools)
 
 void WritingArea::ApplySettings()
 {
-    if (const auto position = Position(Settings::WritingAreaPosition());
-        position >= Position::Full && position <= Position::TopPalmGuard)
-        _position = position;
+    _position = Settings::WritingAreaPosition();
     _reverse = Settings::ReverseDirection();
     UpdateVisibility();
 }
@@ -90,9 +88,9 @@ ViewTarget WritingArea::GetTransf(QPointF scenePosition) const
     const double margin = RedLineOffset * target.zoom;
     const double line = LineHeight * target.zoom;
     target.offset.setX(_reverse ? tapped.x() + margin - _view.width() : tapped.x() - margin);
-    if (_position == Position::TopPalmGuard)
+    if (_position == WritingAreaPositions::TopPalmGuard)
         target.offset.setY(tapped.y() - line);
-    else if (_position != Position::Full)
+    else if (_position != WritingAreaPositions::Full)
         target.offset.setY(tapped.y() + line - _view.height());
     return target;
 }
@@ -114,12 +112,12 @@ void WritingArea::UpdatePosition()
     const QRectF viewport = _view.viewport()->rect();
     _band = viewport;
     _palmGuard = {};
-    if (_position == Position::TopPalmGuard) {
+    if (_position == WritingAreaPositions::TopPalmGuard) {
         _band.setHeight(BandHeight);
         _palmGuard = {0, _band.bottom(), viewport.width(), PalmGuardHeight};
-    } else if (_position != Position::Full) {
+    } else if (_position != WritingAreaPositions::Full) {
         _band.setTop(viewport.bottom() - BandHeight);
-        if (_position == Position::BottomPalmGuard)
+        if (_position == WritingAreaPositions::BottomPalmGuard)
             _palmGuard = {0, _band.top() - PalmGuardHeight, viewport.width(), PalmGuardHeight};
     }
 
@@ -154,9 +152,9 @@ void WritingArea::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const double zoneEdge = _reverse ? _scrollZone.right() - 0.5 : _scrollZone.left() + 0.5;
     painter->setPen(QPen(Faded(colors.accent, 0.5F), 1, Qt::DashLine));
     painter->drawLine(QLineF(zoneEdge, _band.top(), zoneEdge, _band.bottom()));
-    if (_position == Position::Full)
+    if (_position == WritingAreaPositions::Full)
         return;
-    const double bandEdge = _position == Position::TopPalmGuard ? _band.bottom() - 2 : _band.top();
+    const double bandEdge = _position == WritingAreaPositions::TopPalmGuard ? _band.bottom() - 2 : _band.top();
     painter->fillRect(QRectF(0, bandEdge, _band.width(), 2), Faded(colors.accent, 0.7F));
 }
 

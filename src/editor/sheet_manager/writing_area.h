@@ -3,6 +3,7 @@
 // owns it.
 #pragma once
 
+#include "base/modes.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 
 #include <QGraphicsObject>
@@ -20,9 +21,6 @@ class StepButton;
 
 class WritingArea : public QGraphicsObject {
 public:
-    /// The values of the writing area position setting.
-    enum class Position { Full, Bottom, BottomPalmGuard, TopPalmGuard };
-
     WritingArea(PageView& view, SheetList& list, SheetTools& tools);
 
     /// Takes its position and direction from the settings, and shows or hides itself.
@@ -41,7 +39,7 @@ private:
 
     PageView& _view;
     SheetScrollViewer _scrollViewer;
-    Position _position = Position::Full;
+    WritingAreaPositions _position = WritingAreaPositions::Full;
     bool _reverse = false;
     QTimer _timer;
 

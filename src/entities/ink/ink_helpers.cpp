@@ -19,9 +19,6 @@
 namespace pavilune {
 namespace {
 
-/// From this ink input mode on, fingers only scroll.
-constexpr int FirstModeWithoutTouch = 2;
-
 std::atomic<quint64> lastTempFile = 0;
 
 bool IsUnderEraser(const InkStroke& stroke, QPointF point, double tolerance)
@@ -37,22 +34,6 @@ bool IsUnderEraser(const InkStroke& stroke, QPointF point, double tolerance)
 }
 
 } // namespace
-
-void StrokeContainerHelper::AddStrokesToContainer(InkStrokeContainer& container, const InkStrokeList& strokes)
-{
-    container.AddStrokes(strokes);
-}
-
-void StrokeContainerHelper::RemoveStrokesFromContainer(InkStrokeContainer& container, const InkStrokeList& strokes)
-{
-    container.RemoveStrokes(strokes);
-}
-
-void StrokeContainerHelper::MoveStrokesInContainer(InkStrokeContainer& container, const InkStrokeList& strokes,
-                                                   QPointF translation)
-{
-    container.MoveStrokes(strokes, translation);
-}
 
 bool StrokeContainerHelper::RemoveDuplicates(InkStrokeContainer& container)
 {
@@ -125,9 +106,9 @@ InkStrokeList InkStrokeListHelper::SplitStrokesWithPoint(const InkStrokeList& st
     return FilterSelected(strokes);
 }
 
-void InkCanvasHelper::SetMode(InkCanvas& canvas, int inkInputMode)
+void InkCanvasHelper::SetMode(InkCanvas& canvas, InkInputModes mode)
 {
-    canvas.SetTouchEnabled(inkInputMode < FirstModeWithoutTouch);
+    canvas.SetTouchEnabled(mode == InkInputModes::TouchWithWritingPane || mode == InkInputModes::Touch);
 }
 
 } // namespace pavilune

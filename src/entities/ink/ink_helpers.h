@@ -2,6 +2,7 @@
 // of its Selected flag.
 #pragma once
 
+#include "base/modes.h"
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
 #include "platform/ink/ink_stroke.h"
@@ -13,10 +14,6 @@ namespace pavilune {
 class InkCanvas;
 
 namespace StrokeContainerHelper {
-
-void AddStrokesToContainer(InkStrokeContainer& container, const InkStrokeList& strokes);
-void RemoveStrokesFromContainer(InkStrokeContainer& container, const InkStrokeList& strokes);
-void MoveStrokesInContainer(InkStrokeContainer& container, const InkStrokeList& strokes, QPointF translation);
 
 /// Keeps the first of strokes with equal bounds and times. True when it deleted any.
 bool RemoveDuplicates(InkStrokeContainer& container);
@@ -44,8 +41,8 @@ InkStrokeList SplitStrokesWithPoint(const InkStrokeList& strokes, QPointF point)
 
 namespace InkCanvasHelper {
 
-/// Pen and mouse always ink; touch inks when the ink input mode is below 2.
-void SetMode(InkCanvas& canvas, int inkInputMode);
+/// Pen and mouse always ink; touch inks unless the mode keeps it for scrolling.
+void SetMode(InkCanvas& canvas, InkInputModes mode);
 
 } // namespace InkCanvasHelper
 

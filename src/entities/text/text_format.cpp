@@ -31,7 +31,7 @@ std::optional<QTextCharFormat> OfOneSize(const QTextCursor& range)
 
 QString TextToLink(const QString& text)
 {
-    const QString decoded = QUrl::fromPercentEncoding(text.toUtf8()).replace("%2F", "/").replace("%3A", ":");
+    QString decoded = QUrl::fromPercentEncoding(text.toUtf8()).replace("%2F", "/").replace("%3A", ":");
     const bool hasScheme =
         decoded.startsWith("http://", Qt::CaseInsensitive) || decoded.startsWith("https://", Qt::CaseInsensitive);
     QUrl address(hasScheme ? decoded : "http://" + decoded);

@@ -1,6 +1,7 @@
 #include "output/print/print_dialog.h"
 
 #include "output/print/print_preview.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/icon_button.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -22,8 +23,7 @@ constexpr int MostCopies = 999;
 
 void AddOption(QVBoxLayout* column, const QString& key, QWidget* field)
 {
-    auto* label = new QLabel(Dictionary::GetString(key));
-    Theme::SetRole(label, Theme::Role::Caption);
+    auto* label = NewLabel(Dictionary::GetString(key), Theme::Role::Caption);
     label->setBuddy(field);
     field->setObjectName(key);
     field->setAccessibleName(label->text());
@@ -45,9 +45,7 @@ PrintDialog::PrintDialog(QStringList pages, QList<PrintDestination> destinations
     : Dialog(Dictionary::GetString("Print/Title")), _pages(std::move(pages)), _destinations(std::move(destinations))
 {
     auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins({});
-    columns->setSpacing(Metrics::Margin);
+    auto* columns = NewFlushLayout<QHBoxLayout>(content, Metrics::Margin);
     columns->addLayout(NewPreview(), 1);
     columns->addWidget(NewOptions(landscape));
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -114,9 +112,7 @@ QWidget* PrintDialog::NewOptions(bool landscape)
 
     auto* options = new QWidget;
     options->setFixedWidth(OptionsWidth);
-    auto* column = new QVBoxLayout(options);
-    column->setContentsMargins({});
-    column->setSpacing(Metrics::Gap);
+    auto* column = NewFlushLayout<QVBoxLayout>(options, Metrics::Gap);
     AddOption(column, "Print/Printer", _printer);
     AddOption(column, "Print/Paper", _paper);
     AddOption(column, "Print/Orientation", _orientation);

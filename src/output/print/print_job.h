@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSize>
 #include <QStringList>
 
 #include <functional>

@@ -45,8 +45,6 @@ public:
     /// For a receiver of an unprocessed press: leaves the press, with its drag, to what lies beneath.
     void DeclinePress() { _pressDeclined = true; }
 
-    /// True from the start of a stroke until it has joined the container.
-    bool IsWriting() const { return _live != nullptr; }
     /// Ends the stroke that is being written, if any, as if the pen were lifted.
     void FinishStroke();
 

@@ -93,6 +93,7 @@ void InkMask::Fill(const QRect& box, const Nib& nib, QPointF start, const Shape&
     const double softness = nib.softness;
     const double perDepth = 255 * nib.density / softness;
     const auto amountAt = [=](double depth) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every pixel
         return uchar(std::min(std::max(depth, 0.0), softness) * perDepth + 0.5);
     };
     for (int y = box.top(); y <= box.bottom(); ++y) {

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <zlib.h>

@@ -21,14 +21,19 @@ void DragScroll::Install(QAbstractScrollArea* view)
     view->viewport()->installEventFilter(new DragScroll(view->viewport()));
 }
 
-DragScroll::DragScroll(QWidget* viewport)
-    : QObject(viewport), _viewport(viewport), _scroller(QScroller::scroller(viewport))
+QScrollerProperties DragScroll::Properties()
 {
     QScrollerProperties properties;
     for (const auto policy :
          {QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::VerticalOvershootPolicy})
         properties.setScrollMetric(policy, QScrollerProperties::OvershootAlwaysOff);
-    _scroller->setScrollerProperties(properties);
+    return properties;
+}
+
+DragScroll::DragScroll(QWidget* viewport)
+    : QObject(viewport), _viewport(viewport), _scroller(QScroller::scroller(viewport))
+{
+    _scroller->setScrollerProperties(Properties());
 }
 
 bool DragScroll::eventFilter(QObject*, QEvent* event)

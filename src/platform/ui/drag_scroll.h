@@ -9,6 +9,7 @@
 class QAbstractScrollArea;
 class QMouseEvent;
 class QScroller;
+class QScrollerProperties;
 class QWidget;
 
 namespace pavilune {
@@ -16,6 +17,8 @@ namespace pavilune {
 class DragScroll : public QObject {
 public:
     static void Install(QAbstractScrollArea* view);
+    /// How every list scrolls: it stops at its ends.
+    static QScrollerProperties Properties();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

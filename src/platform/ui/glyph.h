@@ -20,20 +20,13 @@ enum class Glyph {
     Close,
     Check,
     Add,
-    Remove,
     Search,
     Refresh,
     Settings,
     Help,
-    Info,
-    Warning,
     FullScreen,
     ExitFullScreen,
-    ZoomIn,
-    ZoomOut,
-    ZoomFit,
     Link,
-    Rate,
 
     // Editing
     Undo,
@@ -46,14 +39,10 @@ enum class Glyph {
     Edit,
     Rename,
     Reset,
-    SelectAll,
-    Crop,
-    Rotate,
 
     // Notes and files
     Gallery,
     NewNote,
-    Note,
     Folder,
     NewFolder,
     OpenFolder,
@@ -75,16 +64,13 @@ enum class Glyph {
     Log,
     SmallThumbnails,
     MediumThumbnails,
-    LargeThumbnails,
 
     // Pages
-    Pages,
     AddPage,
     Paper,
     Portrait,
     Landscape,
     Color,
-    WritingPane,
     NewLine,
 
     // Tools

@@ -26,11 +26,6 @@ IconButton::IconButton(const QIcon& icon, const QString& name, const QKeySequenc
     connect(this, &QToolButton::released, this, [this] { _hold.stop(); });
 }
 
-void IconButton::SetGlyph(Glyph glyph)
-{
-    setIcon(GlyphIcon(glyph));
-}
-
 void IconButton::SetName(const QString& name, const QKeySequence& key)
 {
     setText(QString(name).replace('&', "&&"));

@@ -19,7 +19,6 @@ public:
     IconButton(Glyph glyph, const QString& name, const QKeySequence& key = {}, QWidget* parent = nullptr);
     IconButton(const QIcon& icon, const QString& name, const QKeySequence& key = {}, QWidget* parent = nullptr);
 
-    void SetGlyph(Glyph glyph);
     void SetName(const QString& name, const QKeySequence& key = {});
 
 signals:

@@ -147,7 +147,7 @@ void History::Retract(Sheet& sheet, const Keys& added)
         return step && step->IsAdditionOf(sheet, added);
     });
     if (dropped > 0)
-        emit Instance() -> Updated();
+        emit Instance()->Updated();
 }
 
 void History::ExecuteDelete(Sheet& sheet, const InkStrokeList& strokes, const EntityList& entities)

@@ -19,7 +19,7 @@ Task<> ShutDownAsync()
 {
     co_await MessageService::ShowErrorAsync(
         "Your are about to run out of memory.\nThe app will now save your work, then shut down.");
-    emit InkCanvasRecycler::Instance() -> ShutDownRequested();
+    emit InkCanvasRecycler::Instance()->ShutDownRequested();
 }
 
 } // namespace

@@ -70,7 +70,8 @@ void Music(PaperCanvas& canvas)
     constexpr double Space = 30;
     constexpr double Pitch = 9.5 * Space;
     const QRectF content = canvas.Content();
-    for (const QRectF& row : Cells(content, 1, static_cast<int>(content.height() / Pitch), 0)) {
+    const int staffCount = static_cast<int>(content.height() / Pitch);
+    for (const QRectF& row : Cells(content, 1, staffCount, 0.0)) {
         const QRectF staff(row.left(), row.center().y() - 2 * Space, row.width(), 4 * Space);
         for (int line = 0; line < 5; ++line)
             canvas.Horizontal(staff.top() + line * Space, staff, Weight::Strong);

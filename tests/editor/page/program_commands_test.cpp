@@ -42,7 +42,7 @@ TEST_F(ProgramCommandsTest, SettingsAreStoredAndAppliedWhenTheUserChangesThem)
     Click("Settings/AutoSave");
     EXPECT_FALSE(Settings::AutoSave());
     Click("PanePosition/TopPalmGuard");
-    EXPECT_EQ(Settings::WritingAreaPosition(), 3);
+    EXPECT_EQ(Settings::WritingAreaPosition(), WritingAreaPositions::TopPalmGuard);
     for (QComboBox* box : Overlay::Top()->findChildren<QComboBox*>())
         box->setCurrentText("A4");
     EXPECT_EQ(SheetAt(0).GetPageSize(), PaperSizes::GetSize(PaperSizes::Standard::A4, false));

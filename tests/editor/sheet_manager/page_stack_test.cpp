@@ -163,13 +163,13 @@ TEST_F(PageStackTest, TextThatReachesTheBottomGoesOnOnANewLastPage)
 
 TEST_F(PageStackTest, ThePenTakesOverFromTouch)
 {
-    Settings::InkInputMode.Set(0);
-    Settings::WritingAreaPosition.Set(2);
+    Settings::InkInputMode.Set(InkInputModes::TouchWithWritingPane);
+    Settings::WritingAreaPosition.Set(WritingAreaPositions::BottomPalmGuard);
     Open({});
     input.DragLine({300, 900}, {300, 400}, test::WithFinger);
     Write(0);
-    EXPECT_EQ(Settings::InkInputMode(), 2);
-    EXPECT_EQ(Settings::WritingAreaPosition(), 0);
+    EXPECT_EQ(Settings::InkInputMode(), InkInputModes::PenOnly);
+    EXPECT_EQ(Settings::WritingAreaPosition(), WritingAreaPositions::Full);
 
     input.DragLine({300, 900}, {300, 400}, test::WithFinger);
     EXPECT_EQ(Page(0).GetStrokeLayer().GetNumStrokes(), 2);
@@ -214,7 +214,7 @@ TEST_F(PageStackTest, FittingKeepsThePlaceAndTellsWhetherThePaneHasRoom)
 TEST_F(PageStackTest, ADoubleTapZoomsInPlaceAndBackWhenThatIsWanted)
 {
     Settings::WritingArea.Set(false);
-    Settings::InkInputMode.Set(2);
+    Settings::InkInputMode.Set(InkInputModes::PenOnly);
     Open({});
     const QPointF point(1500, 900);
     const QPoint onScreen = view.mapFromScene(point);

@@ -86,7 +86,7 @@ TEST_F(RulerTest, AnotherModePutsItAway)
 
 TEST_F(RulerTest, ADoubleTapZoomsAndTakesBackOnlyItsOwnDots)
 {
-    Settings::InkInputMode.Set(1);
+    Settings::InkInputMode.Set(InkInputModes::Touch);
     Settings::DoubleTap.Set(true);
     stack->ApplySettings();
     DrawAlongEdge(test::WithFinger);

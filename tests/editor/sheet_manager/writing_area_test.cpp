@@ -6,19 +6,19 @@
 namespace pavilune::editor {
 namespace {
 
-using Position = WritingArea::Position;
+using Position = WritingAreaPositions;
 
 class WritingAreaTest : public test::StackFixture {
 protected:
     WritingAreaTest()
     {
-        Settings::InkInputMode.Set(2);
+        Settings::InkInputMode.Set(InkInputModes::PenOnly);
         Open({});
     }
 
     void ZoomIn(Position position, double timesFit = 3)
     {
-        Settings::WritingAreaPosition.Set(int(position));
+        Settings::WritingAreaPosition.Set(position);
         stack->ApplySettings();
         view.ChangeView({1000, 300}, timesFit * stack->GetScrollViewer().FitZoom());
     }
@@ -81,7 +81,7 @@ TEST_F(WritingAreaTest, TheButtonsStepWithEveryDeviceAndLeaveNoInk)
 
 TEST_F(WritingAreaTest, AFingerWritesWhileTheHandRestsOnThePalmGuard)
 {
-    Settings::InkInputMode.Set(0);
+    Settings::InkInputMode.Set(InkInputModes::TouchWithWritingPane);
     ZoomIn(Position::TopPalmGuard);
     input.FingerDown(1, {600, 500});
     input.FingerMove(1, {640, 560});

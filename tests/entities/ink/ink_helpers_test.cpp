@@ -17,12 +17,12 @@ TEST(StrokeContainerHelper, AStrokeThatWasLeftSelectedIsNeitherMovedNorDeleted)
 {
     const InkStrokeList strokes = test::Handwriting(3);
     InkStrokeContainer container;
-    StrokeContainerHelper::AddStrokesToContainer(container, strokes);
+    container.AddStrokes(strokes);
     strokes[0]->SetSelected(true);
     const QRectF before = strokes[0]->BoundingRect();
 
-    StrokeContainerHelper::MoveStrokesInContainer(container, {strokes[1]}, {5, 7});
-    StrokeContainerHelper::RemoveStrokesFromContainer(container, {strokes[2], strokes[0]->Clone()});
+    container.MoveStrokes({strokes[1]}, {5, 7});
+    container.RemoveStrokes({strokes[2], strokes[0]->Clone()});
     EXPECT_FALSE(StrokeContainerHelper::RemoveDuplicates(container));
 
     EXPECT_THAT(container.GetStrokes(), ElementsAre(strokes[0], strokes[1]));

@@ -51,7 +51,7 @@ struct Occasion {
 
 void TimedSave(QList<int>&)
 {
-    emit SaveTimer::Instance() -> TimerTick();
+    emit SaveTimer::Instance()->TimerTick();
 }
 
 void Reorder(QList<int>& pages)

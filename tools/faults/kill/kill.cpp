@@ -152,11 +152,13 @@ int RunKills(int seed, int count)
     Library::Make(SampleLibrary());
     const int operations = static_cast<int>(Operations().size());
     std::vector<Fuse::Length> lengths;
+    lengths.reserve(operations);
     for (int operation = 0; operation < operations; ++operation)
         lengths.push_back(Rehearse(operation));
 
     QRandomGenerator random(seed);
     std::vector<Trial> trials;
+    trials.reserve(count);
     for (int number = 0; number < count; ++number)
         trials.push_back({number % operations, random.generateDouble(), number / operations % 2 == 1});
 

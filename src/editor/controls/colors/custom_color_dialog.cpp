@@ -3,6 +3,7 @@
 #include "base/color_helper.h"
 #include "editor/controls/colors/color_plane.h"
 #include "editor/controls/colors/swatch.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 
@@ -84,9 +85,7 @@ QWidget* CustomColorDialog::BuildPicker()
     codeRow->addWidget(_code);
 
     auto* picker = new QWidget;
-    auto* column = new QVBoxLayout(picker);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = NewFlushLayout<QVBoxLayout>(picker);
     column->addWidget(_shades);
     column->addWidget(_hues);
     column->addLayout(codeRow);

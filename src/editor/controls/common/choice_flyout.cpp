@@ -1,5 +1,6 @@
 #include "editor/controls/common/choice_flyout.h"
 
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/icon_button.h"
 #include "platform/ui/metrics.h"
@@ -11,9 +12,7 @@ namespace pavilune::editor {
 void ChoiceFlyout::Open(QWidget* anchor, const std::vector<Choice>& choices, int columns)
 {
     auto* menu = new QWidget;
-    auto* grid = new QGridLayout(menu);
-    grid->setContentsMargins({});
-    grid->setSpacing(Metrics::Gap / 2);
+    auto* grid = NewFlushLayout<QGridLayout>(menu, Metrics::Gap / 2);
 
     const int rows = (int(choices.size()) + columns - 1) / columns;
     for (int place = 0; const Choice& choice : choices) {

@@ -5,6 +5,7 @@
 #include "editor/controls/colors/swatch.h"
 #include "editor/controls/common/separator.h"
 #include "editor/controls/paper/paper_tile.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/toggle_switch.h"
 #include "services/dictionary.h"
 #include "setting/settings.h"
@@ -50,9 +51,7 @@ TuneFlyout::TuneFlyout()
       _writingPane(new ToggleSwitch(Dictionary::GetString("Paper/WritingPane"))),
       _paperGrid(new QGridLayout)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(Metrics::Spacing);
+    auto* column = NewFlushLayout<QVBoxLayout>(this, Metrics::Spacing);
     column->addLayout(BuildOptions());
     column->addLayout(_paperGrid);
     Populate();

@@ -4,6 +4,7 @@
 #include "editor/controls/common/painted_button.h"
 #include "editor/controls/pens/pen_art.h"
 #include "editor/controls/pens/stroke_preview.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 
@@ -53,9 +54,7 @@ private:
 
 ColorSizeFlyout::ColorSizeFlyout(const PenAttributes& pen) : _pen(pen), _preview(new StrokePreview), _size(new QLabel)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(Metrics::Spacing);
+    auto* column = NewFlushLayout<QVBoxLayout>(this, Metrics::Spacing);
     column->addWidget(_preview);
     column->addLayout(BuildTypes());
     column->addLayout(BuildSize());

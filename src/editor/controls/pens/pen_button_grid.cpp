@@ -1,6 +1,7 @@
 #include "editor/controls/pens/pen_button_grid.h"
 
 #include "editor/controls/pens/pen_button.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
@@ -78,6 +79,7 @@ void PenButtonGrid::Choose(size_t index)
 void PenButtonGrid::OnPenChanged()
 {
     std::vector<PenAttributes> pens;
+    pens.reserve(_pens.size());
     for (const PenButton* pen : _pens)
         pens.push_back(pen->GetPenAttributes());
     Pens::Save(pens);
@@ -107,9 +109,7 @@ void PenButtonGrid::Arrange()
 void PenButtonGrid::ShowAllPens()
 {
     auto* tray = new QWidget;
-    auto* grid = new QGridLayout(tray);
-    grid->setContentsMargins({});
-    grid->setSpacing(Metrics::Gap);
+    auto* grid = NewFlushLayout<QGridLayout>(tray, Metrics::Gap);
     for (size_t index = 0; index < _pens.size(); ++index) {
         auto* twin = new PenButton(_pens[index]->GetPenAttributes());
         twin->setChecked(_pens[index]->isChecked());

@@ -1,6 +1,7 @@
 #include "editor/controls/tools/text_and_shape_button.h"
 
 #include "editor/controls/tools/text_and_shape_glyph.h"
+#include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/metrics.h"
 #include "setting/setting.h"
@@ -44,9 +45,7 @@ void TextAndShapeButton::SetMode(Modes mode)
 void TextAndShapeButton::ShowVariants()
 {
     auto* kinds = new QWidget;
-    auto* grid = new QGridLayout(kinds);
-    grid->setContentsMargins({});
-    grid->setSpacing(Metrics::Gap / 2);
+    auto* grid = NewFlushLayout<QGridLayout>(kinds, Metrics::Gap / 2);
     for (int place = 0; place <= int(LastOffered); ++place) {
         const auto type = EntityType(place);
         auto* cell = new IconButton(TextAndShapeGlyph::Get(type), TextAndShapeGlyph::GetName(type));

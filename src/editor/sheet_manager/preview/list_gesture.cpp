@@ -1,5 +1,7 @@
 #include "editor/sheet_manager/preview/list_gesture.h"
 
+#include "platform/ui/drag_scroll.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,10 +28,7 @@ QScroller& ScrollerOf(const QAbstractScrollArea& list)
 
 ListGesture::ListGesture(QAbstractScrollArea& list) : QObject(&list), _list(list)
 {
-    QScrollerProperties properties;
-    for (const auto policy :
-         {QScrollerProperties::HorizontalOvershootPolicy, QScrollerProperties::VerticalOvershootPolicy})
-        properties.setScrollMetric(policy, QScrollerProperties::OvershootAlwaysOff);
+    QScrollerProperties properties = DragScroll::Properties();
     properties.setScrollMetric(QScrollerProperties::DragStartDistance, 0);
     ScrollerOf(list).setScrollerProperties(properties);
 }
