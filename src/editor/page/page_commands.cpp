@@ -94,6 +94,9 @@ Task<> PageCommands::RenumberAsync(Task<> change)
             self->_sheets.GetSheetList().RefreshAllSheets();
     });
     co_await change;
+    // The note's paper is read from its first page. Until a new first page has it, a crash would lose it.
+    if (const Sheet* first = self ? _sheets.GetSheetList().Get(0) : nullptr; first && !first->GetStatus().IsUpToDate())
+        Spawn(_sheets.AutoSaveAsync());
 }
 
 Task<> PageCommands::DeleteAsync(Pages pages)

@@ -132,6 +132,22 @@ TEST_F(PreviewListTest, FollowsTheViewTheSavesAndThePaper)
     EXPECT_EQ(List().visualRect(List().Pages().index(1)).top(), PageRow::Height());
 }
 
+TEST_F(PreviewListTest, APageThatBecomesTheFirstGetsThePaperWithoutWaitingForTheTimedSave)
+{
+    Settings::AutoSave.Set(false);
+    Settings::BackgroundColor.Set(Qt::black);
+    Open({1, 2, 3});
+    Settings::BackgroundColor.Set(Qt::white);
+    SettingsCurrent::Paper().backgroundColor = Qt::black;
+
+    Drag({Row(2), Row(1), Row(0, 0.25)});
+    ASSERT_TRUE(test::WaitUntil([&] { return Sheets().IsUpToDate(); }));
+    Run(Command::Browse);
+    page->OnNavigatedTo();
+    EXPECT_THAT(Pages(), ElementsAre(3, 1, 2));
+    EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, QColor(Qt::black));
+}
+
 TEST_F(PreviewListTest, MousePenAndFingerReorderThePages)
 {
     Open({1, 2, 3});
