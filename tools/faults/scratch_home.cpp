@@ -9,7 +9,7 @@
 namespace pavilune::faults {
 namespace {
 
-constexpr char Screen[] = R"({"screens": [{"name": "main", "width": 1200, "height": 800, "logicalDpi": 96}]})";
+constexpr char Screen[] = R"({"screens": [{"name": "main", "width": 1024, "height": 640, "logicalDpi": 96}]})";
 
 } // namespace
 

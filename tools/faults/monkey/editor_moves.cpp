@@ -175,9 +175,9 @@ constexpr Move Moves[]{
     {"go on typing", 300, GoOnTyping},
     {"undo or redo", 12, UndoOrRedo},
     {"cut, copy or paste", 14, EditKey},
-    {"give a command", 6, CommandKey},
+    {"give a command", 10, CommandKey},
     {"tap a control", 40, TapControl},
-    {"use the page list", 12, UsePageList},
+    {"use the page list", 18, UsePageList},
     {"pinch", 4, PinchPages},
     {"hover", 4, Hover},
     {"turn the wheel", 8, TurnWheel},
@@ -185,7 +185,7 @@ constexpr Move Moves[]{
     {"drag anywhere", 4, DragAnywhere},
     {"drag a control", 2, DragControl},
     {"wait for the timed save", 1, [](Dice&) { return Rest(QuickCountdown * 11 / 10); }},
-    {"change the window", 1, ChangeWindow},
+    {"disturb the window", 1, DisturbWindow},
 };
 
 } // namespace

@@ -57,7 +57,7 @@ void MakeThingsToPick()
 {
     QImage picture(320, 200, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    StorageFile(QDir::home().filePath("picture.png")).Write(Imaging::EncodePng(picture));
+    StorageFile(QDir::home().filePath(Keeper::Picture)).Write(Imaging::EncodePng(picture));
     QPdfWriter document(QDir::home().filePath("document.pdf"));
     QPainter(&document).drawEllipse(500, 500, 4000, 3000);
     QDir::home().mkdir("here");
@@ -152,7 +152,7 @@ QStringList Keeper::TakeFindings()
 
 void Keeper::Answer(QFileDialog& picker)
 {
-    QString name = "picture.png";
+    QString name = Picture;
     if (picker.fileMode() == QFileDialog::Directory)
         name = _dice.Percent(50) ? "here" : "there";
     else if (picker.acceptMode() == QFileDialog::AcceptSave)

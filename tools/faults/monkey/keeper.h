@@ -20,6 +20,9 @@ class Tally;
 
 class Keeper : public QObject {
 public:
+    /// A file that it puts into the home folder.
+    static constexpr char Picture[] = "picture.png";
+
     /// The editor must be there. Throws Error when a printer is within reach.
     Keeper(Dice& dice, Tally& tally);
     ~Keeper() override;

@@ -62,6 +62,17 @@ const char* ScreenInFront()
     return Program::Gallery() ? "gallery" : "editor";
 }
 
+/// Enough to outlast a good deal of deleting.
+Library::State FirstLibrary()
+{
+    constexpr int Projects = 8;
+    constexpr int ShortNotes = 32;
+    Library::State state{{"Work/Trip", {30, 5, 0, 12, 3, 8, 1, 20}}, {"Work/Plan", {9, 4}}};
+    for (int note = 0; note < ShortNotes; ++note)
+        state[QString("p%1/n%2").arg(note % Projects).arg(note)] = {1, 2};
+    return state;
+}
+
 class Monkey : public QObject {
 public:
     Monkey(int seed, int events) : _dice(seed), _events(events)
@@ -205,7 +216,7 @@ private:
 int RunMonkey(int seed, int events)
 {
     std::cout << "A crash leaves the library and the list of moves in " << qPrintable(QDir::homePath()) << '\n';
-    Library::Make({{"Work/Trip", {30, 5, 0, 12, 3, 8, 1, 20}}, {"Work/Plan", {9, 4}}, {"Home/List", {6}}});
+    Library::Make(FirstLibrary());
     // Half of the runs begin with the first-run guide and an empty note.
     if (seed % 2 == 1)
         Program::Preset("Work/Trip");

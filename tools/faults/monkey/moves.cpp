@@ -1,14 +1,18 @@
 #include "faults/monkey/moves.h"
 
 #include "app/main_page.h"
+#include "faults/monkey/keeper.h"
 #include "faults/program.h"
+#include "gallery/controls/selection_toolbar.h"
 #include "gallery/gallery.h"
 #include "gallery/grid/note_grid.h"
 #include "platform/ui/overlay.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace pavilune::faults {
 namespace {
@@ -29,16 +33,26 @@ bool IsControl(const QWidget* widget)
 }
 
 /// Lists hold many things to tap, so they come up more often.
-QList<QWidget*> Controls()
+QList<QWidget*> Controls(QWidget& within)
 {
     constexpr int ListWeight = 4;
     QList<QWidget*> controls;
-    for (QWidget* widget : Front().findChildren<QWidget*>() + QList{&Front()}) {
+    for (QWidget* widget : within.findChildren<QWidget*>() + QList{&within}) {
         if (IsControl(widget))
             controls +=
                 QList<QWidget*>(qobject_cast<QAbstractItemView*>(widget->parentWidget()) ? ListWeight : 1, widget);
     }
     return controls;
+}
+
+Inputs TapControlIn(QWidget& within, Dice& dice)
+{
+    const QList<QWidget*> controls = Controls(within);
+    if (controls.isEmpty())
+        return {};
+    const QPoint at = dice.In(AreaOf(*dice.OneOf(controls)));
+    const test::Grip grip = dice.AnyGrip();
+    return dice.Percent(10) ? Tap(at, grip) + Tap(at, grip) : Tap(at, grip);
 }
 
 Inputs TapAnywhere(Dice& dice)
@@ -78,19 +92,21 @@ constexpr Move OverlayMoves[]{
     {"type", 1, TypeWords},
     {"turn the wheel", 6, TurnWheel},
     {"drag anywhere", 2, DragAnywhere},
-    {"change the window", 1, ChangeWindow},
+    {"disturb the window", 1, DisturbWindow},
 };
 
 constexpr Move GalleryMoves[]{
-    {"tap a control", 50, TapControl},
-    {"select a note", 30, [](Dice& dice) { return PressOnNote(dice, test::WithRightMouse); }},
-    {"tap a note", 8, [](Dice& dice) { return PressOnNote(dice, dice.AnyGrip()); }},
+    {"tap a control", 30, TapControl},
+    {"act on the selected notes", 70,
+     [](Dice& dice) { return TapControlIn(*Front().findChild<gallery::SelectionToolbar*>(), dice); }},
+    {"select a note", 70, [](Dice& dice) { return PressOnNote(dice, test::WithRightMouse); }},
+    {"tap a note", 10, [](Dice& dice) { return PressOnNote(dice, dice.AnyGrip()); }},
     {"drag a control", 6, DragControl},
     {"press a key", 10, PressAnyKey},
     {"enter a name", 2, EnterName},
     {"turn the wheel", 4, TurnWheel},
     {"drag anywhere", 3, DragAnywhere},
-    {"change the window", 1, ChangeWindow},
+    {"disturb the window", 1, DisturbWindow},
 };
 
 } // namespace
@@ -117,17 +133,12 @@ std::span<const Move> MovesForFront()
 
 Inputs TapControl(Dice& dice)
 {
-    const QList<QWidget*> controls = Controls();
-    if (controls.isEmpty())
-        return {};
-    const QPoint at = dice.In(AreaOf(*dice.OneOf(controls)));
-    const test::Grip grip = dice.AnyGrip();
-    return dice.Percent(10) ? Tap(at, grip) + Tap(at, grip) : Tap(at, grip);
+    return TapControlIn(Front(), dice);
 }
 
 Inputs DragControl(Dice& dice)
 {
-    const QList<QWidget*> controls = Controls();
+    const QList<QWidget*> controls = Controls(Front());
     if (controls.isEmpty())
         return {};
     const QRect area = AreaOf(*dice.OneOf(controls));
@@ -167,13 +178,16 @@ Inputs TurnWheel(Dice& dice)
                  dice.Percent(20) ? Qt::ControlModifier : Qt::NoModifier);
 }
 
-Inputs ChangeWindow(Dice& dice)
+Inputs DisturbWindow(Dice& dice)
 {
     MainPage& window = Program::Window();
+    if (dice.Percent(30))
+        window.OpenWith(StorageFile(QDir::home().filePath(Keeper::Picture)));
     if (dice.Percent(50))
         window.showMinimized();
     window.showNormal();
-    window.resize(dice.Between(640, 1200), dice.Between(480, 800));
+    window.resize(dice.Between(window.minimumWidth(), window.screen()->size().width()),
+                  dice.Between(window.minimumHeight(), window.screen()->size().height()));
     return Rest(std::chrono::milliseconds(1));
 }
 

@@ -37,6 +37,7 @@ Inputs PressAnyKey(Dice& dice);
 Inputs TypeWords(Dice& dice);
 Inputs DragAnywhere(Dice& dice);
 Inputs TurnWheel(Dice& dice);
-Inputs ChangeWindow(Dice& dice);
+/// What the desktop does, at once: it resizes the window, minimises it, or hands it a file.
+Inputs DisturbWindow(Dice& dice);
 
 } // namespace pavilune::faults
