@@ -11,9 +11,9 @@
 #include "output/print/print_job.h"
 #include "platform/error.h"
 #include "platform/imaging/imaging.h"
+#include "platform/texts/texts.h"
 #include "platform/ui/dialog.h"
 #include "platform/view/page_view.h"
-#include "services/dictionary.h"
 #include "sheet/saving/save_timer.h"
 #include "sheet/sheet.h"
 #include "storage/support/pickers.h"
@@ -108,7 +108,9 @@ void Keeper::Watch()
     Dialog* message = Program::Message();
     if (!message || std::exchange(_lastMessage, message) == message)
         return;
-    const auto explains = [message](const char* key) { return message->Text() == Dictionary::GetString(key); };
+    const auto explains = [message](const char* key) {
+        return message->Text() == key || message->Text() == Texts::Find(key);
+    };
     if (const auto* key = std::ranges::find_if(ExplainedMessages, explains); key != std::end(ExplainedMessages))
         _tally.Count("Messages", *key);
     else
