@@ -84,7 +84,7 @@ void Editor::ConnectControls()
     connect(_layout->saveButton, &SaveButton::clicked, this, [run] { run(Command::SaveAs); });
     connect(_layout->title, &NoteTitle::NameTapped, this, [run] { run(Command::SaveAs); });
     connect(_layout->title, &NoteTitle::PageTapped, this, &Editor::TogglePagePane);
-    connect(&_autoSave, &AutoSave::SavingChanged, this, [this](bool saving) { _layout->EnableControls(!saving); });
+    connect(&_autoSave, &AutoSave::SlowSaveChanged, this, [this](bool slow) { _layout->EnableFileControls(!slow); });
 }
 
 void Editor::ConnectSheets()

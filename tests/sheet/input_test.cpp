@@ -1,13 +1,16 @@
 #include "entities/ink/point_eraser.h"
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "setting/settings.h"
+#include "setting/settings_current.h"
 #include "sheet/history/history.h"
 #include "sheet/input/tap_handler.h"
 #include "sheet/support/sheet_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
 namespace pavilune {
 namespace {
@@ -270,6 +273,32 @@ TEST_F(PageInput, TypingEndsWithTheBoxSelectedAndATapResumesIt)
     QTest::keyClicks(&view, "lost");
     EXPECT_FALSE(Page().GetTextLayer().GetFocused());
     EXPECT_EQ(text->GetAsciiValue(), "Hello!\r");
+}
+
+TEST_F(PageInput, ATappedBoxKeepsToTheLinesOfRuledPaperOnly)
+{
+    const auto topOfBoxAt = [this](double y) {
+        const TextPtr text = TypeText({300, y}, "a");
+        Page().GetTextLayer().CloseEditing();
+        return text->Geometry().GetBoundingRectangle().top();
+    };
+    const double first = topOfBoxAt(4 * LineHeight + 5);
+    EXPECT_EQ(topOfBoxAt(8 * LineHeight + 45) - first, 4 * LineHeight);
+
+    SettingsCurrent::Paper().paperName = "/Assets/Paper/Square/HighRes/blank.png";
+    EXPECT_EQ(topOfBoxAt(700), 700 - 17);
+}
+
+TEST_F(PageInput, TheUsualKeysStyleWhatIsTyped)
+{
+    const TextPtr text = TypeText({300, 300}, "plain ");
+    QTest::keyClick(&view, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClicks(&view, "loud");
+
+    EXPECT_EQ(text->GetAsciiValue(), "plain loud\r");
+    const QFont font = text->Box().textCursor().charFormat().font();
+    EXPECT_TRUE(font.bold() && font.underline() && !font.italic());
 }
 
 TEST_F(PageInput, ABoxLeftEmptyVanishesWithItsUndoStep)

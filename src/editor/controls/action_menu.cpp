@@ -59,10 +59,12 @@ private:
 
 } // namespace
 
-ActionMenu::ActionMenu() : fileMenu(new FileToolbar)
+ActionMenu::ActionMenu() : fileMenu(new FileToolbar), _columns(new QWidget)
 {
     using enum Command;
-    auto* columns = new QHBoxLayout;
+    auto* columns = new QHBoxLayout(_columns);
+    columns->setContentsMargins({});
+    columns->setSpacing(Metrics::Spacing);
     columns->addLayout(BuildColumn("Menu/Notes", {Browse, Import, Insert, InsertImage, Capture, ExploreSaveLocation}));
     columns->addWidget(NewSeparator());
     columns->addLayout(BuildColumn("Menu/Send", {ExportPDF, ExportToFolder, Email, EmailRecognized, Share, Print}));
@@ -70,7 +72,7 @@ ActionMenu::ActionMenu() : fileMenu(new FileToolbar)
     auto* whole = NewFlushLayout<QVBoxLayout>(this, Metrics::Spacing);
     whole->addLayout(BuildTopRow());
     whole->addWidget(NewSeparator());
-    whole->addLayout(columns);
+    whole->addWidget(_columns);
     connect(fileMenu, &FileToolbar::Triggered, this, &ActionMenu::Triggered);
 }
 
@@ -81,15 +83,23 @@ void ActionMenu::SetFullScreen(bool fullScreen)
           fullScreen ? GetString("ExitFullScreen") : info.Text());
 }
 
+void ActionMenu::EnableFileCommands(bool enabled)
+{
+    fileMenu->EnableFileCommands(enabled);
+    _columns->setEnabled(enabled);
+    _settings->setEnabled(enabled);
+}
+
 QLayout* ActionMenu::BuildTopRow()
 {
     _fullScreen = NewRow(Command::FullScreen);
+    _settings = NewRow(Command::Settings);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(fileMenu);
     row->addStretch();
     row->addWidget(_fullScreen);
-    row->addWidget(NewRow(Command::Settings));
+    row->addWidget(_settings);
     row->addWidget(NewRow(Command::Help));
     return row;
 }

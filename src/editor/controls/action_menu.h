@@ -21,6 +21,7 @@ public:
     ActionMenu();
 
     void SetFullScreen(bool fullScreen);
+    void EnableFileCommands(bool enabled);
 
     FileToolbar* const fileMenu;
 
@@ -32,6 +33,8 @@ private:
     QLayout* BuildColumn(const char* headingKey, std::initializer_list<Command> commands);
     QPushButton* NewRow(Command command);
 
+    QWidget* _columns;
+    QPushButton* _settings = nullptr;
     QPushButton* _fullScreen = nullptr;
 };
 

@@ -15,6 +15,8 @@ public:
 
     /// Leaves only undo and redo.
     void SetCompact(bool compact);
+    /// All but undo and redo.
+    void EnableFileCommands(bool enabled) { _overflow->setEnabled(enabled); }
 
 signals:
     void Triggered(pavilune::editor::Command command);

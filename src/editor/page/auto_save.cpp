@@ -2,11 +2,13 @@
 
 #include "editor/sheet_manager/sheet_manager.h"
 #include "platform/desktop/suspension.h"
+#include "platform/ui/busy_ring.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace pavilune::editor {
 
@@ -36,13 +38,16 @@ Task<> AutoSave::SaveAsync()
 {
     const QPointer self(this);
     const SaveTimer::Hold noSecondSave;
-    emit SavingChanged(true);
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.callOnTimeout(this, [this] { emit SlowSaveChanged(true); });
+    patience.start(BusyRing::Delay);
     const QScopeGuard done([self] {
         if (!self)
             return;
         // For a save that was put off or has failed.
         SaveTimer::Start();
-        emit self->SavingChanged(false);
+        emit self->SlowSaveChanged(false);
     });
     co_await _sheets.AutoSaveAsync();
 }

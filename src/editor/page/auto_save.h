@@ -17,8 +17,9 @@ public:
     ~AutoSave() override;
 
 signals:
-    /// True before a timed save, false after it.
-    void SavingChanged(bool saving);
+    /// True once a timed save has lasted long enough to be noticed, false after every timed save. A command that is
+    /// given during a quick one simply waits for its turn at the files.
+    void SlowSaveChanged(bool slow);
 
 private:
     void OnTimerTick();

@@ -84,9 +84,9 @@ void EditorLayout::OpenMenu()
 
 QWidget* EditorLayout::BuildToolbar()
 {
-    _toolbar = new QWidget;
-    Theme::SetRole(_toolbar, Theme::Role::Toolbar);
-    _toolbar->setFixedHeight(Metrics::ToolbarHeight);
+    auto* toolbar = new QWidget;
+    Theme::SetRole(toolbar, Theme::Role::Toolbar);
+    toolbar->setFixedHeight(Metrics::ToolbarHeight);
 
     auto* start = NewFlushLayout<QHBoxLayout>();
     start->addWidget(hamburgerButton);
@@ -99,13 +99,13 @@ QWidget* EditorLayout::BuildToolbar()
     end->addWidget(fileToolbar);
 
     // Equal shares for both ends keep the pens in the middle wherever there is room.
-    auto* row = new QHBoxLayout(_toolbar);
+    auto* row = new QHBoxLayout(toolbar);
     row->setContentsMargins(Metrics::Gap, 0, Metrics::Gap, 0);
     row->setSpacing(Metrics::Gap);
     row->addLayout(start, 1);
     row->addLayout(_penToolbarPlace);
     row->addLayout(end, 1);
-    return _toolbar;
+    return toolbar;
 }
 
 QLayout* EditorLayout::BuildPages()
@@ -175,10 +175,12 @@ void EditorLayout::FitPages(bool toTop)
     sheets->FitWidth(toTop, IsPagePaneOpen() ? PagePaneWidth + 1 : 0);
 }
 
-void EditorLayout::EnableControls(bool enabled)
+void EditorLayout::EnableFileControls(bool enabled)
 {
-    _toolbar->setEnabled(enabled);
-    actionMenu->setEnabled(enabled);
+    saveButton->setEnabled(enabled);
+    title->setEnabled(enabled);
+    fileToolbar->EnableFileCommands(enabled);
+    actionMenu->EnableFileCommands(enabled);
 }
 
 void EditorLayout::resizeEvent(QResizeEvent*)

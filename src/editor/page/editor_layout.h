@@ -45,8 +45,8 @@ public:
     void FitPages(bool toTop);
 
     void CloseMenu() { _menuPane.Close(); }
-    /// Everything in the toolbar and the menu.
-    void EnableControls(bool enabled);
+    /// The controls that act on the note's files. Pens, tools, undo and redo always work.
+    void EnableFileControls(bool enabled);
 
     TitleTop* const titleTop;
     IconButton* const hamburgerButton;
@@ -69,7 +69,6 @@ private:
     QBoxLayout* _penToolbarPlace = nullptr;
     QBoxLayout* _contextBars = nullptr;
     QGridLayout* _pagesGrid = nullptr;
-    QWidget* _toolbar = nullptr;
     QWidget* _pagePane = nullptr;
 };
 

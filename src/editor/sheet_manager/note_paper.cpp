@@ -18,7 +18,9 @@ namespace pavilune::editor {
 
 namespace {
 
-constexpr double ThumbnailWidth = 300;
+constexpr int ThumbnailWidth = 300;
+/// Drawn any smaller, thin lines would come out darker than in the preview of a saved page.
+constexpr double DrawingScale = 1.0 / 3;
 
 bool IsCustom()
 {
@@ -28,14 +30,13 @@ bool IsCustom()
 QImage DrawThumbnail(const QImage& customPaper)
 {
     const QSizeF pageSize = SettingsCurrent::PageSize();
-    const double scale = ThumbnailWidth / pageSize.width();
-    QImage thumbnail((pageSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage thumbnail((pageSize * DrawingScale).toSize(), QImage::Format_ARGB32_Premultiplied);
     thumbnail.fill(SettingsCurrent::Paper().backgroundColor);
     QPainter painter(&thumbnail);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(scale, scale);
+    painter.scale(DrawingScale, DrawingScale);
     DrawPaper(painter, pageSize, SettingsCurrent::Paper(), customPaper);
-    return thumbnail;
+    return thumbnail.scaledToWidth(ThumbnailWidth, Qt::SmoothTransformation);
 }
 
 Task<QImage> ReadFittedAsync(StorageFile file, QSizeF pageSize)

@@ -20,6 +20,9 @@ static_assert(RichTextLayout::LineHeight == LineHeight && RichFormat::DefaultSiz
 
 constexpr QColor FocusBorder(0, 0, 255);
 
+constexpr std::pair<QKeySequence::StandardKey, const char*> StyleKeys[]{
+    {QKeySequence::Bold, "Bold"}, {QKeySequence::Italic, "Italic"}, {QKeySequence::Underline, "Underlined"}};
+
 /// Older files hold plain text.
 bool IsPlainTextChunk(QByteArrayView type)
 {
@@ -214,6 +217,12 @@ void Text::ProcessOverflow()
 
 void Text::OnKeyDown(QKeyEvent* event)
 {
+    for (const auto& [keys, command] : StyleKeys) {
+        if (event->matches(keys)) {
+            FormatSelection(command, {});
+            return event->accept();
+        }
+    }
     if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
         return;
     const bool isBack = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);

@@ -17,6 +17,7 @@ public:
 
     /// Both need a box.
     bool IsTap() const;
+    /// On ruled paper, also moves the box onto the line that was tapped.
     void ExtendToPageWidth();
 
     /// Null before Start.

@@ -1,10 +1,17 @@
 #include "sheet/saving/save_timer.h"
 
+#include "platform/ui/busy_ring.h"
 #include "services/message_service.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace pavilune {
+namespace {
+
+constexpr std::chrono::milliseconds PollInterval{50};
+
+} // namespace
 
 SaveTimer::Hold::Hold()
 {
@@ -81,10 +88,13 @@ void SaveTimer::Resume()
 
 Task<QString> SaveTimer::PromptIfSavingIsInProgressAsync()
 {
+    // A quick save is not worth a question.
+    for (const QDeadlineTimer patience(BusyRing::Delay); InProgress && !patience.hasExpired();)
+        co_await DelayAsync(PollInterval);
     if (!InProgress)
         co_return QString();
     const QString answer =
-        co_await MessageService::ShowConfirmationAsync("SavingInProgress", "SavingInProgress", "Continue", "Cancel");
+        co_await MessageService::ShowConfirmationAsync("SavingInProgress", "SavingInProgressText", "Continue", "Cancel");
     if (answer == "Continue")
         InProgress = false;
     co_return answer;

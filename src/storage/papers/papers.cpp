@@ -121,6 +121,13 @@ const Paper* Find(const QString& assetName)
     return found == std::end(Table) ? nullptr : found;
 }
 
+bool IsRuledForText(const QString& assetName)
+{
+    const Paper* paper = Find(assetName);
+    return paper && (paper->draw == Ruled<LineHeight> || paper->draw == Squared<LineHeight>
+                     || paper->draw == Dotted<LineHeight>);
+}
+
 void Draw(QPainter& painter, const QString& assetName, QSizeF pageSize, const QColor& paperColor)
 {
     if (const Paper* paper = Find(assetName))

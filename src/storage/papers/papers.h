@@ -33,6 +33,9 @@ QString AssetName(const Paper& paper, bool landscape);
 /// Null for any name that is not one of our papers, "custom" included.
 const Paper* Find(const QString& assetName);
 
+/// Whether the paper has a line at every multiple of `LineHeight`, the distance between lines of typed text.
+bool IsRuledForText(const QString& assetName);
+
 /// Draws the design, without the colour under it, in page units. `paperColor` only decides whether the lines
 /// are dark or light. An unknown name draws nothing.
 void Draw(QPainter& painter, const QString& assetName, QSizeF pageSize, const QColor& paperColor);

@@ -1,3 +1,4 @@
+#include "editor/controls/pens/pen_toolbar.h"
 #include "editor/controls/save_button.h"
 #include "editor/support/editor_fixture.h"
 #include "platform/desktop/suspension.h"
@@ -22,6 +23,12 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+Task<> WaitForAsync(const bool* flag)
+{
+    while (!*flag)
+        co_await DelayAsync(10ms);
+}
 
 class NoteSessionTest : public test::EditorFixture {
 protected:
@@ -72,6 +79,26 @@ TEST_F(NoteSessionTest, AutosavesUnlessSwitchedOffAndAgainAfterASuspension)
     Write();
     EXPECT_TRUE(test::WaitUntil([&] { return ShowsSaved() && page->Layout().saveButton->isEnabled(); }));
     EXPECT_EQ(StrokesOnDisk().front(), 3);
+}
+
+TEST_F(NoteSessionTest, ASlowTimedSaveHoldsBackOnlyTheFileCommands)
+{
+    Open({1});
+    Write();
+    bool released = false;
+    auto inUse = Sheets().WithFilesAtRestAsync([&] { return WaitForAsync(&released); });
+    emit SaveTimer::Instance()->TimerTick();
+    const QWidget* save = page->Layout().saveButton;
+    EXPECT_TRUE(save->isEnabled());
+
+    EXPECT_TRUE(test::WaitUntil([&] { return !save->isEnabled(); }));
+    EXPECT_TRUE(Button("Command/Undo").isEnabled());
+    EXPECT_TRUE(page->findChild<PenToolbar*>()->isEnabled());
+
+    released = true;
+    test::Await(std::move(inUse));
+    EXPECT_TRUE(test::WaitUntil([&] { return save->isEnabled(); }));
+    EXPECT_EQ(StrokesOnDisk().front(), 2);
 }
 
 TEST_F(NoteSessionTest, AsksBeforeATemporaryNoteIsDiscarded)
