@@ -55,7 +55,7 @@ private:
         auto* list = new QWidget;
         auto* rows = NewFlushLayout<QVBoxLayout>(list, Metrics::Gap);
         for (const auto& [target, glyph, textKey] : Targets) {
-            auto* row = new QPushButton(GlyphIcon(glyph), Dictionary::GetString(textKey));
+            auto* row = new QPushButton(GlyphIcon(glyph), "  " + Dictionary::GetString(textKey));
             Theme::SetRole(row, Theme::Role::Row);
             connect(row, &QPushButton::clicked, this, [this, target] {
                 chosen = target;

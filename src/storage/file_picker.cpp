@@ -4,6 +4,7 @@
 #include "platform/ui/overlay.h"
 #include "services/dictionary.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,6 +35,11 @@ Task<Item> PickAsync(QPointer<QFileDialog> picker)
     QString path;
     const QObject listener;
     QObject::connect(picker, &QFileDialog::fileSelected, &listener, [&path](const QString& picked) { path = picked; });
+    // The list of completions outlives the picker, and while a popup is open Qt misses that our window is active again.
+    QObject::connect(picker, &QDialog::finished, &listener, [] {
+        if (QWidget* completions = QApplication::activePopupWidget())
+            completions->close();
+    });
     picker->open();
     co_await SignalAsync(picker.data(), &QDialog::finished);
     if (!picker)
