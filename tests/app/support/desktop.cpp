@@ -21,6 +21,8 @@ constexpr std::chrono::minutes Patience{2};
 constexpr int PollMilliseconds = 20;
 constexpr int EndMilliseconds = 5000;
 
+} // namespace
+
 void Expect(const char* what, const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(Patience);
@@ -30,8 +32,6 @@ void Expect(const char* what, const std::function<bool()>& condition)
         QThread::msleep(PollMilliseconds);
     }
 }
-
-} // namespace
 
 Process::Process(const QString& program, const QStringList& arguments, const QString& display)
 {
@@ -101,6 +101,11 @@ Desktop::Desktop()
 std::unique_ptr<Process> Desktop::Start(const QStringList& arguments) const
 {
     SkipGuide();
+    return StartWithGuide(arguments);
+}
+
+std::unique_ptr<Process> Desktop::StartWithGuide(const QStringList& arguments) const
+{
     return std::make_unique<Process>(ProgramPath(), arguments, _display);
 }
 

@@ -11,6 +11,9 @@
 
 namespace pavilune::test {
 
+/// Waits, without an event loop, until another process has brought about `condition`.
+void Expect(const char* what, const std::function<bool()>& condition);
+
 /// A process that never outlives its test. What it writes to standard error goes into the test's output.
 class Process {
 public:
@@ -39,6 +42,8 @@ public:
 
     /// Starts the program past its first-run guide, without waiting for its window.
     std::unique_ptr<Process> Start(const QStringList& arguments = {}) const;
+    /// The same, with the settings as they are.
+    std::unique_ptr<Process> StartWithGuide(const QStringList& arguments = {}) const;
     /// Waits for the window of `program`, and gives its id for wmctrl and xdotool.
     QString WindowOf(Process& program) const;
     /// The same, once the window's title begins with `title`: for the editor, once it shows that note.

@@ -9,12 +9,11 @@
 #include "sheet/saving/save_timer.h"
 #include "sheet/support/note_maker.h"
 #include "storage/support/pickers.h"
+#include "support/busy_workers.h"
 #include "support/file_size_limit.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 
 namespace pavilune::editor {
 namespace {
@@ -214,17 +213,12 @@ TEST_F(NoteSessionTest, ACancelledLoadBeginsANewNoteAndLeavesTheOldOneAlone)
 {
     Open({1, 2});
     Run(Command::Browse);
-    // The disk is as slow as the test likes while every worker is taken.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    QSemaphore goOn;
-    const int workers = pool.maxThreadCount();
-    for (int worker = 0; worker < workers; ++worker)
-        pool.start([&goOn] { goOn.acquire(); });
-    page->OnNavigatedTo();
-    Click("Cancel");
-    goOn.release(workers);
+    {
+        const test::BusyWorkers slowDisk;
+        page->OnNavigatedTo();
+        Click("Cancel");
+    }
     Settle();
-    pool.waitForDone();
 
     EXPECT_TRUE(OpenNote()->IsTempNote());
     EXPECT_EQ(Sheets().GetSheetList().GetCount(), 2);

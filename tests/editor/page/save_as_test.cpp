@@ -7,6 +7,7 @@
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
+#include "support/busy_workers.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -136,10 +137,13 @@ TEST_F(SaveAsTest, AsksDuringARunningSaveAndThenWaitsForIt)
 {
     Open({1});
     Write();
-    Spawn(Sheets().AutoSaveAsync());
-    ASSERT_TRUE(SaveTimer::InProgress);
-    Press(Qt::CTRL | Qt::Key_S);
-    test::AnswerDialog("Continue");
+    {
+        const test::BusyWorkers slowDisk;
+        Spawn(Sheets().AutoSaveAsync());
+        ASSERT_TRUE(SaveTimer::InProgress);
+        Press(Qt::CTRL | Qt::Key_S);
+        test::AnswerDialog("Continue");
+    }
     Button("Options");
     Type("Moved");
     Confirm();
