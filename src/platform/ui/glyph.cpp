@@ -74,7 +74,7 @@ const std::map<Glyph, std::variant<const char*, Outline>> Sources{
     {Glyph::SmallThumbnails, "view-list-details"},
     {Glyph::MediumThumbnails, "view-list-icons"},
     {Glyph::AddPage, Outline{"M4.5 3.5h13v15h-13zM11 8v6M8 11h6"}},
-    {Glyph::Paper, Outline{"M3.5 5.5h15v13h-15zM7.5 3v4.5M11 3v4.5M14.5 3v4.5M3.5 11.5h15M3.5 15h15"}},
+    {Glyph::Paper, Outline{"M4.5 2.5h13v17h-13zM7.5 2.5v17M10 6.5h5M10 9.5h5M10 12.5h5M10 15.5h5"}},
     {Glyph::Portrait, Outline{"M5.5 3.5h8l3 3v12h-11zM13.5 3.5v3h3"}},
     {Glyph::Landscape, Outline{"M3.5 5.5h12l3 3v8h-15zM15.5 5.5v3h3"}},
     {Glyph::Color,

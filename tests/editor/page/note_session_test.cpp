@@ -9,7 +9,7 @@
 #include "sheet/saving/save_timer.h"
 #include "sheet/support/note_maker.h"
 #include "storage/support/pickers.h"
-#include "support/busy_workers.h"
+#include "editor/support/busy_workers.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
@@ -214,7 +214,7 @@ TEST_F(NoteSessionTest, ACancelledLoadBeginsANewNoteAndLeavesTheOldOneAlone)
     Open({1, 2});
     Run(Command::Browse);
     {
-        const test::BusyWorkers slowDisk;
+        const test::BusyWorkers slowDisk(*page);
         page->OnNavigatedTo();
         Click("Cancel");
     }

@@ -7,7 +7,7 @@
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
-#include "support/busy_workers.h"
+#include "editor/support/busy_workers.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -138,7 +138,7 @@ TEST_F(SaveAsTest, AsksDuringARunningSaveAndThenWaitsForIt)
     Open({1});
     Write();
     {
-        const test::BusyWorkers slowDisk;
+        const test::BusyWorkers slowDisk(*page);
         Spawn(Sheets().AutoSaveAsync());
         ASSERT_TRUE(SaveTimer::InProgress);
         Press(Qt::CTRL | Qt::Key_S);

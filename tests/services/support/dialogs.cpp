@@ -13,7 +13,7 @@ namespace {
 QPushButton* FindButton(const Dialog& dialog, const QString& key)
 {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == TextOf(key))
+        if (button->text().trimmed() == TextOf(key))
             return button;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QWidget>
 
 #include <memory>
 
@@ -10,15 +11,22 @@ namespace pavilune::test {
 
 class BusyWorkers {
 public:
-    BusyWorkers()
+    /// `window` is not painted meanwhile, since Qt's painter would wait for a worker too.
+    explicit BusyWorkers(QWidget& window) : _window(window)
     {
+        window.setUpdatesEnabled(false);
         for (int worker = 0; worker < _count; ++worker)
             QThreadPool::globalInstance()->start([goOn = _goOn] { goOn->acquire(); });
     }
 
-    ~BusyWorkers() { _goOn->release(_count); }
+    ~BusyWorkers()
+    {
+        _goOn->release(_count);
+        _window.setUpdatesEnabled(true);
+    }
 
 private:
+    QWidget& _window;
     const int _count = QThreadPool::globalInstance()->maxThreadCount();
     const std::shared_ptr<QSemaphore> _goOn = std::make_shared<QSemaphore>();
 };
