@@ -63,7 +63,7 @@ protected:
         for (const int y : {400, 500, 600})
             Drag({600, y}, {800, y});
         Do("key e");
-        Drag({700, 470}, {700, 530});
+        Drag({700, 500}, {700, 540});
         Do("key i");
         Drag({600, 700}, {800, 700});
         Do("key ctrl+z g");

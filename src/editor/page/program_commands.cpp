@@ -30,6 +30,8 @@
 namespace pavilune::editor {
 namespace {
 
+constexpr int DebugLogWidth = 560;
+
 using Dictionary::GetString;
 
 Task<> MoveLibraryAsync(QPointer<Editor> editor, QString location)
@@ -96,6 +98,7 @@ QWidget* NewDebugLog(Editor& editor)
     Theme::SetRole(log, Theme::Role::Card);
     log->setTextFormat(Qt::PlainText);
     log->setWordWrap(true);
+    log->setFixedWidth(DebugLogWidth);
     log->setMargin(Metrics::Spacing);
     log->hide();
     const auto update = [log, &editor] {

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStandardPaths>
@@ -78,12 +77,6 @@ public:
     {
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return type == CT_ItemViewItem ? size.expandedTo({0, Metrics::Target}) : size;
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        const bool isMenuIcon = metric == PM_SmallIconSize && qobject_cast<const QMenu*>(widget);
-        return isMenuIcon ? Metrics::Icon : QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
