@@ -93,8 +93,8 @@ Task<QString> SaveTimer::PromptIfSavingIsInProgressAsync()
         co_await DelayAsync(PollInterval);
     if (!InProgress)
         co_return QString();
-    const QString answer =
-        co_await MessageService::ShowConfirmationAsync("SavingInProgress", "SavingInProgressText", "Continue", "Cancel");
+    const QString answer = co_await MessageService::ShowConfirmationAsync("SavingInProgress", "SavingInProgressText",
+                                                                          "Continue", "Cancel");
     if (answer == "Continue")
         InProgress = false;
     co_return answer;

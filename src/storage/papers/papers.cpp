@@ -124,8 +124,8 @@ const Paper* Find(const QString& assetName)
 bool IsRuledForText(const QString& assetName)
 {
     const Paper* paper = Find(assetName);
-    return paper && (paper->draw == Ruled<LineHeight> || paper->draw == Squared<LineHeight>
-                     || paper->draw == Dotted<LineHeight>);
+    return paper && (paper->draw == Ruled<LineHeight> || paper->draw == Squared<LineHeight> ||
+                     paper->draw == Dotted<LineHeight>);
 }
 
 void Draw(QPainter& painter, const QString& assetName, QSizeF pageSize, const QColor& paperColor)

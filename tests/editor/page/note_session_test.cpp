@@ -1,5 +1,6 @@
 #include "editor/controls/pens/pen_toolbar.h"
 #include "editor/controls/save_button.h"
+#include "editor/support/busy_workers.h"
 #include "editor/support/editor_fixture.h"
 #include "platform/desktop/suspension.h"
 #include "platform/ui/theme.h"
@@ -9,7 +10,6 @@
 #include "sheet/saving/save_timer.h"
 #include "sheet/support/note_maker.h"
 #include "storage/support/pickers.h"
-#include "editor/support/busy_workers.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>

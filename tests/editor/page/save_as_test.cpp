@@ -1,13 +1,13 @@
 #include "controls/message_control.h"
 #include "data/note_data.h"
 #include "editor/controls/save_button.h"
+#include "editor/support/busy_workers.h"
 #include "editor/support/editor_fixture.h"
 #include "platform/imaging/imaging.h"
 #include "platform/support/block_letters.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
-#include "editor/support/busy_workers.h"
 
 #include <QLineEdit>
 #include <QTest>
