@@ -121,6 +121,34 @@ TEST_F(OverlayTest, ADialogEndsWhenItsWindowIsDestroyed)
     EXPECT_EQ(test::Await(std::move(answer)), Dialog::Result::None);
 }
 
+TEST_F(OverlayTest, StaysInFrontOfAPageThatTheWindowShowsLater)
+{
+    const auto showPage = [&] {
+        auto* page = new QWidget(window.get());
+        page->setGeometry(window->rect());
+        page->show();
+        page->raise();
+        QCoreApplication::processEvents();
+    };
+    const auto inFront = [&](const QWidget* overlay) {
+        const QWidget* atMiddle = window->childAt(window->rect().center());
+        return atMiddle == overlay || overlay->isAncestorOf(atMiddle);
+    };
+    Dialog message;
+    message.SetText("The file can't be opened.");
+    auto answer = message.ShowAsync();
+    showPage();
+    EXPECT_TRUE(inFront(&message));
+
+    const QPointer flyout = Flyout::Open(new QLineEdit, button);
+    showPage();
+    EXPECT_TRUE(inFront(flyout));
+    flyout->Close();
+    EXPECT_TRUE(inFront(&message));
+    message.Close();
+    test::Await(std::move(answer));
+}
+
 TEST_F(OverlayTest, AButtonTakesAFingerAndALongPressIsNoClick)
 {
     const QSignalSpy clicks(button, &IconButton::clicked);

@@ -4,11 +4,15 @@
 #include "platform/ui/theme.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <ranges>
 
 namespace pavilune {
 namespace {
@@ -153,9 +157,31 @@ bool Overlay::event(QEvent* event)
 
 bool Overlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsOpen() && event->type() == (watched == parent() ? QEvent::Resize : QEvent::LayoutRequest))
+    if (!IsOpen())
+        return false;
+    if (watched == parent() && event->type() == QEvent::ChildAdded)
+        StayInFront(static_cast<QChildEvent*>(event)->child());
+    else if (event->type() == (watched == parent() ? QEvent::Resize : QEvent::LayoutRequest))
         Arrange();
     return false;
+}
+
+void Overlay::StayInFront(const QObject* added)
+{
+    // A page that the window shows after the overlay opened would otherwise cover its message or question. The page
+    // is raised once more when its stack makes it current, so the overlays step in front after that.
+    if (!added->isWidgetType() || qobject_cast<const Overlay*>(added))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const auto sameWindow = [this](const Overlay* overlay) { return overlay->parent() == parent(); };
+            if (!IsOpen() || *std::ranges::find_if(opened | std::views::reverse, sameWindow) != this)
+                return;
+            for (Overlay* overlay : opened | std::views::filter(sameWindow))
+                overlay->raise();
+        },
+        Qt::QueuedConnection);
 }
 
 bool Overlay::focusNextPrevChild(bool next)

@@ -57,6 +57,8 @@ private:
     void Arrange();
     QWidget* FirstFocus();
     void KeepFocus(QWidget* focused);
+    /// Keeps the overlays of the window above a widget that joins it.
+    void StayInFront(const QObject* added);
 
     QScrollArea* _card;
     QPointer<QWidget> _focusBefore;
