@@ -66,6 +66,9 @@ TEST_F(RichEditBoxTest, TypesMovesAndUndoesOnlyWhileEditable)
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(document.Rtf(), rtf);
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document.Rtf(), rtf);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
     box->SetEditable(false);
     Type("x");
     EXPECT_EQ(document.Rtf(), rtf);

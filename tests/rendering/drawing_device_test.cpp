@@ -3,9 +3,13 @@
 #include "entities/loader/png_loader.h"
 #include "entities/support/sample_entities.h"
 #include "entities/text/text.h"
+#include "entities/text/text_builder.h"
+#include "entities/text/text_format.h"
 #include "platform/imaging/imaging.h"
 #include "platform/ink/ink_renderer.h"
 #include "platform/ink/ink_stream.h"
+#include "platform/richtext/rich_document.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "platform/support/handwriting.h"
 #include "rendering/drawing_device.h"
 #include "rendering/page_snapshot.h"
@@ -47,6 +51,105 @@ EntityPtr FormattedText(const QRectF& rect, double angle)
     text->Geometry() = {rect.topLeft(), rect.bottomRight(), angle};
     text->UpdatePoints();
     return text;
+}
+
+/// One paragraph in four scripts, as often as there are paragraphs below.
+constexpr QStringView Scripts = u"Latin Привет 日本語 😀";
+/// Where each script begins in it.
+constexpr int ScriptStarts[] = {0, 6, 13, 17};
+
+/// A paragraph of EveryFormatText: the commands of the text toolbar that it is given, in order, and what they make.
+struct FormattedParagraph {
+    std::vector<const char*> commands;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    ListFormat list;
+    int indents = 0;
+    bool bold = false;
+    bool italic = false;
+    bool struck = false;
+    bool underlined = false;
+    bool linked = false;
+    double size = TextBuilder::FontSize;
+    /// Only where a command set it.
+    QColor color;
+};
+
+const std::vector<FormattedParagraph> FormattedParagraphs = {
+    {.commands = {"Bold", "FontIncrease", "AlignCenter", "MakeLink"},
+     .alignment = Qt::AlignHCenter,
+     .bold = true,
+     .underlined = true,
+     .linked = true,
+     .size = 32},
+    {.commands = {"Italic", "FontDecrease", "AlignRight", "BulletedList"},
+     .alignment = Qt::AlignRight,
+     .list = {ListType::Bullet},
+     .italic = true,
+     .size = 30},
+    {.commands = {"Strikethrough", "FontColor", "NumberedList"},
+     .list = {ListType::Arabic},
+     .struck = true,
+     .color = Qt::darkRed},
+    {.commands = {"Underlined", "NumberedList", "IncreaseIndent", "IncreaseIndent", "DecreaseIndent"},
+     .list = {ListType::Arabic, 1},
+     .indents = 1,
+     .underlined = true},
+    {.commands = {"AlignCenter", "AlignLeft"}},
+};
+
+int ParagraphStart(qsizetype paragraph)
+{
+    return int(paragraph * (Scripts.size() + 1));
+}
+
+QString EveryFormatPlainText()
+{
+    return QStringList(FormattedParagraphs.size(), Scripts.toString()).join('\n');
+}
+
+EntityPtr EveryFormatText()
+{
+    const auto text = std::make_shared<Text>();
+    RichDocument& document = text->Box().Document();
+    document.Range(0, 0).insertText(EveryFormatPlainText());
+    for (qsizetype paragraph = 0; paragraph < qsizetype(FormattedParagraphs.size()); ++paragraph) {
+        for (const char* command : FormattedParagraphs[paragraph].commands) {
+            const int start = ParagraphStart(paragraph);
+            text->Box().setTextCursor(document.Range(start, start + int(Scripts.size())));
+            TextFormat(text->Box()).Format(command, Qt::darkRed);
+        }
+    }
+    text->Geometry() = {{140, 1130}, {1260, 1270}};
+    text->UpdatePoints();
+    return text;
+}
+
+/// What EveryFormatText was given, in each paragraph and each script.
+void ExpectEveryFormat(const Text& text)
+{
+    RichDocument& document = text.Box().Document();
+    ASSERT_EQ(document.PlainText(), EveryFormatPlainText());
+    for (qsizetype paragraph = 0; paragraph < qsizetype(FormattedParagraphs.size()); ++paragraph) {
+        const FormattedParagraph& expected = FormattedParagraphs[paragraph];
+        const QTextBlockFormat block = document.findBlockByNumber(int(paragraph)).blockFormat();
+        SCOPED_TRACE(testing::Message() << "paragraph " << paragraph);
+        EXPECT_EQ(block.alignment() & Qt::AlignHorizontal_Mask, expected.alignment);
+        EXPECT_EQ(RichFormat::ListOf(block), expected.list);
+        EXPECT_DOUBLE_EQ(block.leftMargin(), expected.indents * TextFormat::TabSpace * RichFormat::PixelsPerPoint);
+        for (const int script : ScriptStarts) {
+            SCOPED_TRACE(testing::Message() << "script at " << script);
+            const int at = ParagraphStart(paragraph) + script;
+            const QTextCharFormat format = document.Range(at, at + 1).charFormat();
+            EXPECT_EQ(format.font().bold(), expected.bold);
+            EXPECT_EQ(format.fontItalic(), expected.italic);
+            EXPECT_EQ(format.fontStrikeOut(), expected.struck);
+            EXPECT_EQ(format.fontUnderline(), expected.underlined);
+            EXPECT_EQ(format.anchorHref().isEmpty(), !expected.linked);
+            EXPECT_EQ(format.fontPointSize(), expected.size);
+            if (expected.color.isValid())
+                EXPECT_EQ(format.foreground().color(), expected.color);
+        }
+    }
 }
 
 /// All 38 shapes and a rotated one, plain, cropped and rotated pictures, and plain and rotated text.
@@ -129,7 +232,10 @@ TEST(DrawingDevice, BothRoadsShowWhatTheScreenShows)
 
 TEST(PageSnapshot, EveryKindOfContentSurvivesItsFile)
 {
-    const PageSnapshot page = SnapshotOf(EveryEntity(), EveryPen());
+    LoadedPage content = EveryEntity();
+    content.texts.push_back(EveryFormatText());
+    ExpectEveryFormat(static_cast<const Text&>(*content.texts.back()));
+    const PageSnapshot page = SnapshotOf(content, EveryPen());
     const QByteArray png = Imaging::EncodePng(DrawingDevice(page).SoftwareBitmapFromEntities());
     const StorageFile file = test::Scratch().File("Note#1.png");
     file.Write(AssemblePageFile(png, page.ToBuffer()));
@@ -139,6 +245,8 @@ TEST(PageSnapshot, EveryKindOfContentSurvivesItsFile)
     EXPECT_EQ(loaded.shapes.size(), page.shapes.size());
     EXPECT_EQ(loaded.pictures[2]->Id(), loaded.pictures[0]->Id() + 2);
     EXPECT_TRUE(SnapshotOf(loaded, InkStream::ReadExpected(loaded.inkFile.ReadAll())).ToBuffer() == page.ToBuffer());
+    ASSERT_EQ(loaded.texts.size(), content.texts.size());
+    ExpectEveryFormat(static_cast<const Text&>(*loaded.texts.back()));
     EXPECT_EQ(Imaging::DecodeFile(file.Path()).size(), PageSize);
     EXPECT_TRUE(PageSnapshot().ToBuffer().isEmpty());
 }

@@ -160,6 +160,11 @@ bool RichEditBox::HandleKey(QKeyEvent& event)
         textCursor().removeSelectedText();
     } else if (event.matches(QKeySequence::Paste)) {
         Paste();
+    } else if (event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        // Qt redoes by Ctrl+Shift+Z here; Ctrl+Y is the program's redo key, so it has to work in the text too.
+        QTextCursor cursor = textCursor();
+        _document->redo(&cursor);
+        setTextCursor(cursor);
     } else if (Is(event, Qt::Key_Return) || Is(event, Qt::Key_Enter)) {
         StartParagraph();
     } else {
