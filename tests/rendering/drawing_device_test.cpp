@@ -11,6 +11,7 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/handwriting.h"
+#include "platform/support/rich_samples.h"
 #include "rendering/drawing_device.h"
 #include "rendering/page_snapshot.h"
 #include "storage/chunks/writer.h"
@@ -24,7 +25,7 @@
 namespace pavilune {
 namespace {
 
-constexpr QSize PageSize(1400, 1500);
+constexpr QSize PageSize(1400, 2700);
 
 EntitySnapshots SnapshotsOf(const EntityList& entities)
 {
@@ -43,11 +44,14 @@ PageSnapshot SnapshotOf(const LoadedPage& content, const InkSnapshot& ink = {})
             .ink = ink};
 }
 
-EntityPtr FormattedText(const QRectF& rect, double angle)
+EntityPtr
+FormattedText(const QRectF& rect, double angle,
+              const QString& rtf = R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;}\fs62 Plain, {\b bold}, )"
+                                   R"({\i italic}, {\ul under} and {\cf1\fs90 red}\par\qc \u1052?\u1080?\u1088? )"
+                                   R"({\strike gone}\par})")
 {
     const auto text = std::make_shared<Text>();
-    text->SetRichValue(R"({\rtf1\ansi{\colortbl;\red200\green0\blue0;}\fs62 Plain, {\b bold}, {\i italic}, {\ul under})"
-                       R"( and {\cf1\fs90 red}\par\qc \u1052?\u1080?\u1088? {\strike gone}\par})");
+    text->SetRichValue(rtf);
     text->Geometry() = {rect.topLeft(), rect.bottomRight(), angle};
     text->UpdatePoints();
     return text;
@@ -152,7 +156,8 @@ void ExpectEveryFormat(const Text& text)
     }
 }
 
-/// All 38 shapes and a rotated one, plain, cropped and rotated pictures, and plain and rotated text.
+/// All 38 shapes and a rotated one, plain, cropped and rotated pictures, plain and rotated text, and a box with
+/// everything that a text box can show.
 LoadedPage EveryEntity()
 {
     LoadedPage content;
@@ -171,7 +176,8 @@ LoadedPage EveryEntity()
     content.pictures[1]->UpdatePoints();
     content.pictures[2]->Rotate({-25, {900, 790}});
 
-    content.texts = {FormattedText({140, 880, 600, 240}, 0), FormattedText({760, 920, 500, 240}, 10)};
+    content.texts = {FormattedText({140, 880, 600, 240}, 0), FormattedText({760, 920, 500, 240}, 10),
+                     FormattedText({140, 1450, 1120, 1200}, 0, test::RichSample())};
     return content;
 }
 
@@ -271,6 +277,28 @@ TEST(DrawingDevice, PaperAndMarginLinesAreDrawnOnlyWhenTheyAreSaved)
     EXPECT_EQ(colorAt(120, 1400), QColor(Qt::blue));
 }
 
+TEST(DrawingDevice, AnEllipseTurnsWithItsAngleAndADashDotLineShowsItsDots)
+{
+    LoadedPage content;
+    content.shapes = {test::MakeShape(EntityType::ellipsefill, {100, 100, 400, 100}, {Qt::red}),
+                      test::MakeShape(EntityType::linedashdot, {100, 600, 800, 0}, {Qt::blue, 10})};
+    content.shapes[0]->Rotate({90, {300, 150}});
+    const PageSnapshot page = SnapshotOf(content);
+    for (const QImage& picture :
+         {DrawingDevice(page).SoftwareBitmapFromEntities(), DrawingDevice(page).SoftwareBitmapFromGrid()}) {
+        // The ellipse has turned about its centre, and stands upright.
+        EXPECT_EQ(picture.pixelColor(300, 20), QColor(Qt::red));
+        EXPECT_EQ(picture.pixelColor(150, 150).alpha(), 0);
+        // From the line's start, in widths of its pen: a dash of 4, a gap of 4, a dot of 1 and a gap of 4.
+        const auto alphaAt = [&](double widths) { return picture.pixelColor(int(100 + widths * 10), 600).alpha(); };
+        EXPECT_EQ(alphaAt(2), 255);
+        EXPECT_EQ(alphaAt(6), 0);
+        EXPECT_EQ(alphaAt(8.5), 255);
+        EXPECT_EQ(alphaAt(11), 0);
+        EXPECT_EQ(alphaAt(15), 255);
+    }
+}
+
 TEST(DrawingDevice, TheCropIsCutToWholePixelsAndToThePage)
 {
     PageSnapshot page = SnapshotOf({.shapes = {test::MakeShape(EntityType::rectfill, {10, 20, 1, 1}, {Qt::red})}});
@@ -280,7 +308,7 @@ TEST(DrawingDevice, TheCropIsCutToWholePixelsAndToThePage)
     };
     EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).size(), QSize(100, 50));
     EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(cropped({-50, 1400, 100, 1e9}).size(), QSize(50, 100));
+    EXPECT_EQ(cropped({-50, PageSize.height() - 100.0, 100, 1e9}).size(), QSize(50, 100));
     EXPECT_EQ(cropped({5000, 0, 10, 10}).size(), QSize(1, 1));
 }
 

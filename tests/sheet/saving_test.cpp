@@ -69,6 +69,38 @@ TEST_F(PageSaving, WritesAllContentSelectedOrNotAndReadsItBack)
     EXPECT_TRUE(reopened->GetStatus().IsUpToDate());
 }
 
+TEST_F(PageSaving, ThePictureShowsNeitherTheCaretNorTheSelection)
+{
+    SettingsCurrent::Paper().saveFullPage = true;
+    DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    const auto pictures = [this] {
+        std::vector<QImage> both;
+        for (const bool sharper : {true, false}) {
+            Settings::SaveQuality.Set(sharper);
+            Save();
+            both.push_back(Imaging::DecodeFile(FileOf(0).Path()));
+        }
+        return both;
+    };
+    TypeText({300, 500}, "Hello");
+    const QImage typingScreen = Screen();
+    const auto whileTyping = pictures();
+    SetMode(Modes::Selecting);
+    Page().SelectAllLayers();
+    const QImage selectedScreen = Screen();
+    const auto whileSelected = pictures();
+    SetMode(Modes::Inking);
+    const QImage plainScreen = Screen();
+    const auto plain = pictures();
+
+    EXPECT_NE(typingScreen, plainScreen);
+    EXPECT_NE(selectedScreen, plainScreen);
+    for (const size_t road : {0, 1}) {
+        EXPECT_TRUE(whileTyping[road] == plain[road]) << road;
+        EXPECT_TRUE(whileSelected[road] == plain[road]) << road;
+    }
+}
+
 TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)
 {
     const InkStrokePtr stroke = DrawStroke({100, 100}, {400, 100});

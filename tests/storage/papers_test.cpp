@@ -1,4 +1,5 @@
 #include "base/paper_sizes.h"
+#include "storage/papers/paper_canvas.h"
 #include "storage/papers/papers.h"
 #include "support/test_support.h"
 
@@ -52,6 +53,23 @@ TEST(Papers, RuledLinesAreOneTypedLineApart)
             ruled.push_back(y);
     }
     EXPECT_THAT(ruled, testing::ElementsAre(54, 55, 109, 110, 164, 165));
+}
+
+TEST(Papers, DotsInAFrameKeepClearOfIt)
+{
+    for (const QSizeF size : {QSizeF(300, 200), QSizeF(330, 219), QSizeF(384, 274)}) {
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Papers::PaperCanvas(painter, size, false).DotsWithin(QRectF({}, size), 55);
+        painter.end();
+
+        const QRect inside = image.rect().adjusted(40, 40, -40, -40);
+        EXPECT_TRUE(HasMarks(image.copy(inside), Qt::white)) << size.width();
+        QImage cleared = image;
+        QPainter(&cleared).fillRect(inside, Qt::white);
+        EXPECT_FALSE(HasMarks(cleared, Qt::white)) << size.width();
+    }
 }
 
 TEST(Papers, RepaintingAPartLeavesNoSeam)

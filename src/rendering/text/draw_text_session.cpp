@@ -64,8 +64,14 @@ void DrawTextSession::DrawHighlights(const RichDocument& document)
             if (range.format.background() == Qt::NoBrush)
                 continue;
             const int start = block.position() + range.start;
-            for (const LineRange& line : document.Layout().RangeRects(start, start + range.length))
-                _painter.fillRect(line.rect, range.format.background());
+            for (const LineRange& part : document.Layout().RangeRects(start, start + range.length)) {
+                // As the box paints it: as high as the letters of the line, not the room between lines, and in
+                // whole pixels.
+                const QTextLine line = block.layout()->lineForTextPosition(part.start - block.position());
+                const QRectF band(part.rect.left(), block.layout()->position().y() + line.y(), part.rect.width(),
+                                  line.height());
+                _painter.fillRect(band.toAlignedRect(), range.format.background());
+            }
         }
     }
 }

@@ -172,6 +172,13 @@ void PaperCanvas::Dots(const QRectF& box, double spacing)
     }
 }
 
+void PaperCanvas::DotsWithin(const QRectF& box, double spacing)
+{
+    QRectF dots(0, 0, std::floor(box.width() / spacing) * spacing, std::floor(box.height() / spacing) * spacing);
+    dots.moveCenter(box.center());
+    Dots(dots, spacing);
+}
+
 void PaperCanvas::Checklist(const QRectF& box, double spacing)
 {
     const double row = Fitted(box, spacing);

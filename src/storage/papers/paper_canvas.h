@@ -45,6 +45,8 @@ public:
     void Rules(const QRectF& box, double spacing, Weight weight = Weight::Normal);
     void Squares(const QRectF& box, double spacing, Weight weight = Weight::Normal);
     void Dots(const QRectF& box, double spacing);
+    /// Dots that keep at least `spacing` clear of every edge of `box`, with as much room on either side.
+    void DotsWithin(const QRectF& box, double spacing);
     /// Ruled rows that each begin with a box to tick.
     void Checklist(const QRectF& box, double spacing = Row);
 

@@ -118,7 +118,7 @@ void DailyPlanner(PaperCanvas& canvas)
     canvas.Checklist(canvas.Panel(rows[0], "Priorities"));
     canvas.Checklist(canvas.Panel(rows[1], "To do"));
     canvas.Table(rows[2], {{"", 1}, {"Meals", 3}}, {"Breakfast", "Lunch", "Dinner"});
-    canvas.Dots(canvas.Panel(rows[3], "Notes"), LineHeight);
+    canvas.DotsWithin(canvas.Panel(rows[3], "Notes"), LineHeight);
 }
 
 void Fitness(PaperCanvas& canvas)

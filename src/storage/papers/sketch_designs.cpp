@@ -27,11 +27,8 @@ QRectF Device(PaperCanvas& canvas, const QRectF& room, QSizeF shape)
     canvas.Frame(screen, Corner - Bezel, Weight::Normal);
     canvas.Frame({screen.center().x() - 70, screen.top() + 22, 140, 30}, 15, Weight::Normal);
     canvas.Frame({screen.center().x() - 110, screen.bottom() - 30, 220, 8}, 4, Weight::Normal);
-
-    QRectF dots(0, 0, std::floor(screen.width() / DotSpacing) * DotSpacing,
-                std::floor(screen.height() / DotSpacing - 1) * DotSpacing);
-    dots.moveCenter(screen.center());
-    canvas.Dots(dots, DotSpacing);
+    // Half a row more at the top and bottom, for the camera and the bar.
+    canvas.DotsWithin(screen.adjusted(0, DotSpacing / 2, 0, -DotSpacing / 2), DotSpacing);
     return body;
 }
 
