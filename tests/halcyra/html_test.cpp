@@ -47,6 +47,10 @@ TEST(RtfToHtml, WritesCharacterStyles)
          Paragraph(R"(a<span style="color:#FF0000;">b<strong>c</strong></span>d)")},
         {R"(a{\cf1\b b})", Paragraph(R"(a<strong style="color:#FF0000;">b</strong>)")},
         {R"(a\fs21\up4 b)", Paragraph(R"(a<span style="font-size:10.5pt;top:-2.7px;position:relative;">b</span>)")},
+        // A shift of 0 ends the shift, and a word without a number shifts by 3 points.
+        {R"(a\up6 b\up0 c\dn d)", Paragraph(R"(a<span style="top:-4px;position:relative;">b</span>)"
+                                           R"(<span style="top:0;position:relative;">c</span>)"
+                                           R"(<span style="top:4px;position:relative;">d</span>)")},
         {R"(\ulwave\ulc2\strike a)",
          Paragraph(R"(<u style="text-decoration-style:wavy;text-decoration-color:#0000FF;"><s>a</s></u>)")},
         // The formats of a paragraph's first run do not spread to the others.

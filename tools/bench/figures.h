@@ -33,6 +33,10 @@ Ratio MemoryScale();
 /// From reading the library to the first screenful of covers, whose thumbnails are on disk: 2,000 notes / 20.
 Ratio GalleryScale();
 
+// converting.cpp
+/// Converting the RTF of a long document to HTML: ten times as long / the short one.
+Ratio RtfScale();
+
 // Probes need a process that has done nothing else; see InOwnProcess.
 /// In MiB, for a note of the project.
 double MemoryAfterScrolling(const QString& noteName);
