@@ -7,6 +7,7 @@
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/saving/save_timer.h"
+#include "sheet/selection/selection_actions.h"
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
 #include "support/file_size_limit.h"
@@ -85,6 +86,18 @@ TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)
              stroke->SetAttributes({.color = Qt::red});
          }},
         {"restyling a shape", [&] { shape->SetAttributes({.color = Qt::red}); }},
+        {"recolouring the selection",
+         [&] {
+             Page().SelectAllLayers();
+             SelectionActions::SelectionCommand(Page(), "Color",
+                                                QVariant::fromValue(PenAttributes{.color = Qt::green}));
+         }},
+        {"aligning",
+         [&] {
+             Page().SelectAllLayers();
+             SelectionActions::SelectionCommand(Page(), "AlignRight");
+         }},
+        {"an inserted picture", [&] { Await(Page().InsertFileAsync(PictureFile("red.png", {20, 10}, Qt::red))); }},
         {"moving an entity by itself",
          [&] {
              text->Geometry().TransformP1P2(QTransform::fromTranslate(0, 10));
