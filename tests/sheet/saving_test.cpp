@@ -277,17 +277,21 @@ TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)
     const TextPtr text = TypeText({300, 400}, "a");
     Page().GetTextLayer().Command("FontColor", cream);
     QTest::keyClicks(&view, "b");
+    Page().GetTextLayer().Command("FontColor", QColor(Qt::blue));
+    QTest::keyClicks(&view, "c");
     const auto colorOfLetter = [&text](int index) {
         QTextCursor cursor(text->Box().document());
         cursor.setPosition(index + 1);
         return cursor.charFormat().foreground().color();
     };
 
+    // White would vanish on a light paper as well.
     SetPaperColor(cream);
-    EXPECT_EQ(pale->Attributes().color, Qt::white);
+    EXPECT_EQ(pale->Attributes().color, Qt::black);
     EXPECT_EQ(black->Attributes().color, Qt::black);
     EXPECT_EQ(colorOfLetter(0), Qt::black);
-    EXPECT_EQ(colorOfLetter(1), Qt::white);
+    EXPECT_EQ(colorOfLetter(1), Qt::black);
+    EXPECT_EQ(colorOfLetter(2), Qt::blue);
 
     SetPaperColor(Qt::black);
     EXPECT_EQ(black->Attributes().color, Qt::white);
