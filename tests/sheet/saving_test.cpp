@@ -7,6 +7,7 @@
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/saving/save_timer.h"
+#include "sheet/selection/selection_actions.h"
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
 #include "support/file_size_limit.h"
@@ -117,6 +118,18 @@ TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)
              stroke->SetAttributes({.color = Qt::red});
          }},
         {"restyling a shape", [&] { shape->SetAttributes({.color = Qt::red}); }},
+        {"recolouring the selection",
+         [&] {
+             Page().SelectAllLayers();
+             SelectionActions::SelectionCommand(Page(), "Color",
+                                                QVariant::fromValue(PenAttributes{.color = Qt::green}));
+         }},
+        {"aligning",
+         [&] {
+             Page().SelectAllLayers();
+             SelectionActions::SelectionCommand(Page(), "AlignRight");
+         }},
+        {"an inserted picture", [&] { Await(Page().InsertFileAsync(PictureFile("red.png", {20, 10}, Qt::red))); }},
         {"moving an entity by itself",
          [&] {
              text->Geometry().TransformP1P2(QTransform::fromTranslate(0, 10));
@@ -296,17 +309,21 @@ TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)
     const TextPtr text = TypeText({300, 400}, "a");
     Page().GetTextLayer().Command("FontColor", cream);
     QTest::keyClicks(&view, "b");
+    Page().GetTextLayer().Command("FontColor", QColor(Qt::blue));
+    QTest::keyClicks(&view, "c");
     const auto colorOfLetter = [&text](int index) {
         QTextCursor cursor(text->Box().document());
         cursor.setPosition(index + 1);
         return cursor.charFormat().foreground().color();
     };
 
+    // White would vanish on a light paper as well.
     SetPaperColor(cream);
-    EXPECT_EQ(pale->Attributes().color, Qt::white);
+    EXPECT_EQ(pale->Attributes().color, Qt::black);
     EXPECT_EQ(black->Attributes().color, Qt::black);
     EXPECT_EQ(colorOfLetter(0), Qt::black);
-    EXPECT_EQ(colorOfLetter(1), Qt::white);
+    EXPECT_EQ(colorOfLetter(1), Qt::black);
+    EXPECT_EQ(colorOfLetter(2), Qt::blue);
 
     SetPaperColor(Qt::black);
     EXPECT_EQ(black->Attributes().color, Qt::white);

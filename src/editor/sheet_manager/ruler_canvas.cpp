@@ -13,6 +13,7 @@
 #include "sheet/history/history.h"
 #include "sheet/input/custom_pointer_event.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_cacher.h"
 
 #include <cmath>
 #include <utility>
@@ -123,16 +124,35 @@ void RulerCanvas::OnStrokesCollected(const InkStrokeList& strokes)
     _mayBeTap = _mayBeTap && TapHelper::IsTap(strokes.front()->Data()->Positions(), 1);
 
     Sheet* sheet = _list.Get(SheetScrollViewer(_view).FindPageIndex(strokes.front()->BoundingRect().center()));
-    if (!sheet || sheet->IsCached())
+    if (!sheet)
         return;
     for (const InkStrokePtr& stroke : strokes) {
         InkDrawingAttributes attributes = stroke->Attributes();
         attributes.size = DrawingAttributes::Pen2Attributes(_tools.GetCurrentPen()).size;
         stroke->SetAttributes(attributes);
     }
-    sheet->GetStrokeLayer().Drawing().TransformAndAddStrokesToDrawingLayer(strokes, _canvas->itemTransform(sheet));
-    History::ExecuteAdd(*sheet, strokes);
-    _lastStroke = {sheet, Keys::Of(strokes)};
+    // Now, while the overlay still lies where the stroke was drawn over the page.
+    const QTransform toPage = _canvas->itemTransform(sheet);
+    if (sheet->IsCached())
+        Spawn(AddWhenRestoredAsync(sheet, strokes, toPage));
+    else
+        AddToPage(*sheet, strokes, toPage);
+}
+
+// A page that has only just come into sight may not have its ink back yet.
+Task<> RulerCanvas::AddWhenRestoredAsync(QPointer<Sheet> sheet, InkStrokeList strokes, QTransform toPage)
+{
+    const QPointer self(this);
+    co_await SheetCacher::RestoreAsync(sheet);
+    if (self && sheet && !sheet->IsCached())
+        AddToPage(*sheet, strokes, toPage);
+}
+
+void RulerCanvas::AddToPage(Sheet& sheet, const InkStrokeList& strokes, const QTransform& toPage)
+{
+    sheet.GetStrokeLayer().Drawing().TransformAndAddStrokesToDrawingLayer(strokes, toPage);
+    History::ExecuteAdd(sheet, strokes);
+    _lastStroke = {&sheet, Keys::Of(strokes)};
 }
 
 void RulerCanvas::OnDoubleTapped(QPointF point)

@@ -4,6 +4,7 @@
 
 #include "base/modes.h"
 #include "base/pen_attributes.h"
+#include "platform/async/async.h"
 #include "platform/ink/ink_stroke.h"
 #include "sheet/history/keys.h"
 #include "sheet/input/tap_handler.h"
@@ -11,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTransform>
 
 #include <optional>
 
@@ -55,6 +57,8 @@ private:
     void OnStrokeStarted(const PointerEvent& event);
     void OnStrokeEnded(const PointerEvent& event);
     void OnStrokesCollected(const InkStrokeList& strokes);
+    Task<> AddWhenRestoredAsync(QPointer<Sheet> sheet, InkStrokeList strokes, QTransform toPage);
+    void AddToPage(Sheet& sheet, const InkStrokeList& strokes, const QTransform& toPage);
     void OnDoubleTapped(QPointF point);
 
     PageView& _view;

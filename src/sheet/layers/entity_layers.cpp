@@ -1,5 +1,6 @@
 #include "sheet/layers/entity_layers.h"
 
+#include "base/color_helper.h"
 #include "base/geometry/rect_helper.h"
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
@@ -22,9 +23,10 @@ QRectF BoxAround(const EntityList& entities)
     return box;
 }
 
+/// What stands out on this paper: black on the light papers, not only on white, and white on the dark ones.
 QColor ReplacementOn(const QColor& paper)
 {
-    return paper.rgba() == QColor(Qt::white).rgba() ? Qt::black : Qt::white;
+    return ColorHelper::IsDark(paper) ? Qt::white : Qt::black;
 }
 
 } // namespace

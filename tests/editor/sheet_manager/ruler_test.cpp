@@ -2,6 +2,7 @@
 #include "editor/support/stack_fixture.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
+#include "sheet/sheet_cacher.h"
 
 namespace pavilune::editor {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(RulerTest, AStrokeFollowsTheEdgeAndLandsOnThePageBeneathAtAnyZoom)
         History::Undo();
         EXPECT_TRUE(Ink(1).empty());
     }
+}
+
+TEST_F(RulerTest, AStrokeOverAPageWhoseInkIsNotBackYetIsKept)
+{
+    Open({2, 2});
+    view.ChangeView({0, Page(1).y() + 200}, 1);
+    ASSERT_TRUE(test::WaitUntil([&] { return !Page(1).IsCached(); }));
+    test::Await(SheetCacher::CacheAsync(&Page(1)));
+    ASSERT_TRUE(Page(1).IsCached());
+
+    DrawAlongEdge();
+    ASSERT_TRUE(test::WaitUntil([&] { return !Page(1).IsCached() && Ink(1).size() == 3; }));
+    EXPECT_LT(Page(1).mapRectToScene(Course(1)).height(), 0.1);
+    EXPECT_TRUE(test::Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), testing::ElementsAre(2, 3));
 }
 
 TEST_F(RulerTest, AForcedSaveWritesTheStrokeThatIsUnderWay)
