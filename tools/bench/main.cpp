@@ -42,10 +42,12 @@ constexpr Figure Figures[] = {
     {"erase_move_ratio", EraseMove},
     {"drag_move_ratio", DragMove},
     {"pdf_export_ratio", PdfExport},
+    {"pdf_memory_ratio", PdfMemory, "MiB"},
     {"gallery_scale_ratio", GalleryScale},
 };
 
-const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}};
+const std::map<QString, double (*)(const QString&)> Probes{
+    {"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}, {"export", PeakAfterExport}};
 
 void MoveInto(const QTemporaryDir& home)
 {
