@@ -49,6 +49,8 @@ public:
         _bar->setMaximum(bar.maximum);
         _bar->setValue(qMin(bar.value, bar.maximum));
         _message->setText(bar.message);
+        // An empty line would leave the bar off the middle.
+        _message->setVisible(!bar.message.isEmpty());
         _cancel->setVisible(bar.interruptible);
     }
 
@@ -71,7 +73,7 @@ private:
 
         auto* content = new QWidget;
         auto* stack = new QVBoxLayout(content);
-        stack->setContentsMargins(0, BarSize.height() / 2, 0, 0);
+        stack->setContentsMargins(0, BarSize.height() / 2, 0, BarSize.height() / 2);
         stack->setSpacing(CancelMargin);
         stack->addWidget(_bar);
         stack->addWidget(_message);

@@ -24,6 +24,8 @@ Ratio SaveStall();
 Ratio SaveScale();
 /// Exporting 50 dense pages / just decoding their pictures.
 Ratio PdfExport();
+/// The peak of resident memory of a process that exports 50 dense pages / 5.
+Ratio PdfMemory();
 
 // opening.cpp
 /// Opening a note until its first page is drawn beside the page list: 100 dense pages / 2.
@@ -41,5 +43,7 @@ Ratio RtfScale();
 /// In MiB, for a note of the project.
 double MemoryAfterScrolling(const QString& noteName);
 double TimeToCovers(const QString& libraryPath);
+/// In MiB, for a note of the project.
+double PeakAfterExport(const QString& noteName);
 
 } // namespace pavilune::bench

@@ -42,11 +42,13 @@ constexpr Figure Figures[] = {
     {"erase_move_ratio", EraseMove},
     {"drag_move_ratio", DragMove},
     {"pdf_export_ratio", PdfExport},
+    {"pdf_memory_ratio", PdfMemory, "MiB"},
     {"gallery_scale_ratio", GalleryScale},
     {"rtf_scale_ratio", RtfScale},
 };
 
-const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}};
+const std::map<QString, double (*)(const QString&)> Probes{
+    {"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}, {"export", PeakAfterExport}};
 
 void MoveInto(const QTemporaryDir& home)
 {

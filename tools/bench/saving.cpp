@@ -3,6 +3,7 @@
 #include "bench/notes.h"
 #include "entities/loader/png_loader.h"
 #include "output/pdf_exporter.h"
+#include "platform/error.h"
 #include "platform/imaging/imaging.h"
 #include "sheet/saving/save_timer.h"
 #include "support/test_support.h"
@@ -50,6 +51,36 @@ double TimeSaves(int pages)
     return Median({ChangeAndAutosave(desk).whole, ChangeAndAutosave(desk).whole, ChangeAndAutosave(desk).whole});
 }
 
+/// Writes the whole note into a PDF file, which it checks and removes.
+void ExportToPdf(const NotePtr& note, const StorageFile& target)
+{
+    const PageFiles files = note->files.GetFiles();
+    test::Await(PdfExporter::WriteAsync({{note, files}}, target));
+    QPdfDocument document;
+    document.load(target.Path());
+    Require(document.pageCount() == int(files.size()), "The PDF lacks pages.");
+    Require(QFile::remove(target.Path()), "The PDF could not be removed.");
+}
+
+NotePtr LoadedNote(const QString& name)
+{
+    const auto note = std::make_shared<Note>(name, Project());
+    test::Await(note->LoadAllFilesAsync());
+    return note;
+}
+
+/// The most that the process has had in memory so far.
+double PeakMebibytes()
+{
+    QFile status("/proc/self/status");
+    Require(status.open(QFile::ReadOnly), "The memory in use is unknown.");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    throw Error("The peak of the memory in use is unknown.");
+}
+
 } // namespace
 
 Ratio SaveStall()
@@ -76,19 +107,11 @@ Ratio SaveScale()
 Ratio PdfExport()
 {
     constexpr int Pages = 50;
-    const auto note = std::make_shared<Note>(NewDenseNote(Pages), Project());
-    test::Await(note->LoadAllFilesAsync());
+    const NotePtr note = LoadedNote(NewDenseNote(Pages));
     const PageFiles files = note->files.GetFiles();
     const StorageFile target = test::Scratch().File("Export.pdf");
 
-    const auto exportAll = [&] {
-        const double time = Time([&] { test::Await(PdfExporter::WriteAsync({{note, files}}, target)); });
-        QPdfDocument document;
-        document.load(target.Path());
-        Require(document.pageCount() == Pages, "The PDF lacks pages.");
-        Require(QFile::remove(target.Path()), "The PDF could not be removed.");
-        return time;
-    };
+    const auto exportAll = [&] { return Time([&] { ExportToPdf(note, target); }); };
     const auto decodeAll = [&] {
         return Time([&] {
             for (const StorageFile& file : files)
@@ -96,6 +119,17 @@ Ratio PdfExport()
         });
     };
     return Compare(3, exportAll, decodeAll);
+}
+
+Ratio PdfMemory()
+{
+    return {InOwnProcess("export", NewDenseNote(50)), InOwnProcess("export", NewDenseNote(5))};
+}
+
+double PeakAfterExport(const QString& noteName)
+{
+    ExportToPdf(LoadedNote(noteName), test::Scratch().File("Export.pdf"));
+    return PeakMebibytes();
 }
 
 } // namespace pavilune::bench
