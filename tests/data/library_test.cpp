@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace pavilune {
@@ -225,6 +226,30 @@ TEST_F(Library, AReadOnlyProjectRefusesEveryChangeAndLosesNothing)
     library.Load();
     EXPECT_EQ(Ids(), before);
     EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("A", "B"));
+}
+
+TEST_F(Library, ANoteOnAReadOnlyDiskStaysListedAndNothingHangs)
+{
+    const QByteArray disk = QFile::encodeName(library.Folder("Disk").Path());
+    if (::mount("tmpfs", disk.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "Only root can mount a disk of its own.";
+    const auto unmount = qScopeGuard([&disk] { ::umount2(disk.constData(), MNT_DETACH); });
+    library.AddNote("Disk/Trip", {"A", "B"});
+    // The disk's own trash, as an earlier deletion leaves it.
+    const QString trash = QFile::decodeName(disk) + "/.Trash-" + QString::number(getuid());
+    for (const QString& folder : {trash, trash + "/files", trash + "/info"}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    library.Load();
+    ASSERT_EQ(::mount(nullptr, disk.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const NotePtr trip = library.Get("Disk/Trip");
+    const auto refused = ThrowsMessage<Error>(HasSubstr("Read-only file system"));
+    EXPECT_THAT([&] { Await(NoteData::DeleteAndRemoveNoteAsync(trip)); }, refused);
+    EXPECT_THAT([&] { Await(NoteData::DeleteProjectAsync(ProjectData::Projects().at(1))); }, refused);
+    EXPECT_EQ(library.Get("Disk/Trip"), trip);
+    EXPECT_THAT(library.Pages("Disk/Trip"), ElementsAre("A", "B"));
 }
 
 TEST_F(Library, AMergeSparesFolderNotesAndNotesThatAreNoSource)

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,11 +78,29 @@ void RequireRemovable(const QFileInfo& item)
     }
 }
 
+bool IsReadOnlyDisk(const QString& path)
+{
+    struct statvfs disk{};
+    return ::statvfs(QFile::encodeName(path).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+}
+
+/// A folder may be a disk of its own, and a link is not where it leads.
+bool IsOnReadOnlyDisk(const QFileInfo& item)
+{
+    return IsReadOnlyDisk(item.absolutePath()) || (!item.isSymLink() && IsReadOnlyDisk(item.absoluteFilePath()));
+}
+
 void Discard(const QString& path)
 {
+    if (!IsTaken(path))
+        return;
+    const QFileInfo item(path);
+    // Where the disk's own trash can't be written, QFile::moveToTrash tries one name after another for ever.
+    if (IsOnReadOnlyDisk(item))
+        throw FileError("delete", path, qt_error_string(EROFS));
     const bool temporary = path.startsWith(AppFolders::CachePath() + '/');
-    if (IsTaken(path) && (temporary || !QFile::moveToTrash(path))) {
-        RequireRemovable(QFileInfo(path));
+    if (temporary || !QFile::moveToTrash(path)) {
+        RequireRemovable(item);
         Remove(path);
     }
 }
