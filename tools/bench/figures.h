@@ -32,6 +32,8 @@ Ratio OpenScale();
 Ratio MemoryScale();
 /// From reading the library to the first screenful of covers, whose thumbnails are on disk: 2,000 notes / 20.
 Ratio GalleryScale();
+/// Reading the library, with its projects, groups and project tree: 2,000 notes / 200.
+Ratio LibraryScale();
 
 // Probes need a process that has done nothing else; see InOwnProcess.
 /// In MiB, for a note of the project.

@@ -43,6 +43,7 @@ constexpr Figure Figures[] = {
     {"drag_move_ratio", DragMove},
     {"pdf_export_ratio", PdfExport},
     {"gallery_scale_ratio", GalleryScale},
+    {"library_scale_ratio", LibraryScale},
 };
 
 const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}};
