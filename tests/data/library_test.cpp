@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace pavilune {
@@ -225,6 +226,55 @@ TEST_F(Library, AReadOnlyProjectRefusesEveryChangeAndLosesNothing)
     library.Load();
     EXPECT_EQ(Ids(), before);
     EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("A", "B"));
+}
+
+/// Mounts a disk of its own at `path`, with a trash as an earlier deletion leaves it. Only root can.
+bool MountDisk(const QString& path, const char* options)
+{
+    if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) != 0)
+        return false;
+    const QString trash = path + "/.Trash-" + QString::number(getuid());
+    for (const QString& folder : {trash, trash + "/files", trash + "/info"}) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return true;
+}
+
+TEST_F(Library, ANoteOnAReadOnlyDiskStaysListedAndNothingHangs)
+{
+    const QByteArray disk = QFile::encodeName(library.Folder("Disk").Path());
+    if (!MountDisk(QFile::decodeName(disk), "size=1m"))
+        GTEST_SKIP() << "Only root can mount a disk of its own.";
+    const auto unmount = qScopeGuard([&disk] { ::umount2(disk.constData(), MNT_DETACH); });
+    library.AddNote("Disk/Trip", {"A", "B"});
+    library.Load();
+    ASSERT_EQ(::mount(nullptr, disk.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const NotePtr trip = library.Get("Disk/Trip");
+    const auto refused = ThrowsMessage<Error>(HasSubstr("Read-only file system"));
+    EXPECT_THAT([&] { Await(NoteData::DeleteAndRemoveNoteAsync(trip)); }, refused);
+    EXPECT_THAT([&] { Await(NoteData::DeleteProjectAsync(ProjectData::Projects().at(1))); }, refused);
+    EXPECT_EQ(library.Get("Disk/Trip"), trip);
+    EXPECT_THAT(library.Pages("Disk/Trip"), ElementsAre("A", "B"));
+}
+
+TEST_F(Library, ANoteOnAFullDiskCanStillBeDeleted)
+{
+    const QString disk = library.Folder("Disk").Path();
+    if (!MountDisk(disk, "size=1m,nr_inodes=16"))
+        GTEST_SKIP() << "Only root can mount a disk of its own.";
+    const auto unmount = qScopeGuard([&disk] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    library.AddNote("Disk/Trip", {"A", "B"});
+    library.AddNote("Disk/Plan", {"P"});
+    library.Load();
+    for (int count = 0; QFile(disk + '/' + QString::number(count)).open(QIODevice::WriteOnly); ++count) {
+    }
+
+    Await(NoteData::DeleteAndRemoveNoteAsync(library.Get("Disk/Trip")));
+    EXPECT_FALSE(NoteData::FindById(disk + "/Trip"));
+    EXPECT_THAT(library.Pages("Disk/Trip"), IsEmpty());
+    EXPECT_THAT(library.Pages("Disk/Plan"), ElementsAre("P"));
 }
 
 TEST_F(Library, AMergeSparesFolderNotesAndNotesThatAreNoSource)

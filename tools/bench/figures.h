@@ -34,6 +34,8 @@ Ratio OpenScale();
 Ratio MemoryScale();
 /// From reading the library to the first screenful of covers, whose thumbnails are on disk: 2,000 notes / 20.
 Ratio GalleryScale();
+/// Reading the library, with its projects, groups and project tree: 2,000 notes / 200.
+Ratio LibraryScale();
 
 // converting.cpp
 /// Converting the RTF of a long document to HTML: ten times as long / the short one.

@@ -44,6 +44,7 @@ constexpr Figure Figures[] = {
     {"pdf_export_ratio", PdfExport},
     {"pdf_memory_ratio", PdfMemory, "MiB"},
     {"gallery_scale_ratio", GalleryScale},
+    {"library_scale_ratio", LibraryScale},
     {"rtf_scale_ratio", RtfScale},
 };
 

@@ -44,7 +44,8 @@ double ResidentMebibytes()
 
 QString NewLibrary(int notes)
 {
-    const StorageFolder root = test::Scratch().CreateFolder(QString("Library of %1").arg(notes));
+    static int count = 0;
+    const StorageFolder root = test::Scratch().CreateFolder(QString("Library %1 of %2").arg(++count).arg(notes));
     for (int note = 0; note < notes; ++note)
         NewDenseNote(1, root.CreateFolder(QString("Project %1").arg(note / NotesInAProject)));
     return root.Path();
@@ -89,6 +90,23 @@ Ratio GalleryScale()
     InOwnProcess("covers", large);
     InOwnProcess("covers", small);
     return Compare(9, [&] { return InOwnProcess("covers", large); }, [&] { return InOwnProcess("covers", small); });
+}
+
+Ratio LibraryScale()
+{
+    const StorageFolder inUse = NoteData::RootFolder();
+    const StorageFolder large(NewLibrary(2000));
+    const StorageFolder small(NewLibrary(200));
+    const auto timeToRead = [](const StorageFolder& root, int notes) {
+        NoteData::SetRootFolder(root);
+        const double time = Time([] { test::Await(NoteData::ReloadAllAsync()); });
+        Require(std::ssize(NoteData::Notes()) == notes, "The library lacks notes.");
+        return time;
+    };
+    const Ratio ratio = Compare(15, [&] { return timeToRead(large, 2000); }, [&] { return timeToRead(small, 200); });
+    NoteData::SetRootFolder(inUse);
+    test::Await(NoteData::ReloadAllAsync());
+    return ratio;
 }
 
 double TimeToCovers(const QString& libraryPath)

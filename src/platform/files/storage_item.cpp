@@ -4,12 +4,18 @@
 #include "platform/files/file_error.h"
 #include "platform/files/safe_write.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,11 +83,98 @@ void RequireRemovable(const QFileInfo& item)
     }
 }
 
+bool IsSameDisk(const QString& first, const QString& second)
+{
+    struct stat one{};
+    struct stat two{};
+    return ::stat(QFile::encodeName(first).constData(), &one) == 0 &&
+           ::stat(QFile::encodeName(second).constData(), &two) == 0 && one.st_dev == two.st_dev;
+}
+
+/// Whether the folder is one that only its owner, the user, can enter, and no link.
+bool IsOwnFolder(const QString& path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 0777) == 0700;
+}
+
+/// The trash that the desktop shows for `item`, as the freedesktop.org specification places it: the home one for the
+/// home's disk, otherwise one at the top of the item's own disk. Empty when there can be none.
+QString TrashFor(const QFileInfo& item)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (QDir().mkpath(data) && IsSameDisk(item.absolutePath(), data))
+        return data + "/Trash";
+    const QString top = QStorageInfo(item.absolutePath()).rootPath();
+    const QString user = QString::number(::getuid());
+    // A trash that all users share is a sticky folder, with one folder for each of them.
+    if (struct stat shared{}; ::lstat(QFile::encodeName(top + "/.Trash").constData(), &shared) == 0 &&
+                              S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX))
+        return top + "/.Trash/" + user;
+    const QString own = top + "/.Trash-" + user;
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return IsOwnFolder(own) ? own : QString();
+}
+
+/// Unlike QFile::moveToTrash, which tries one name after another for as long as the trash can't be written, it
+/// gives up: on a full or read-only disk, for instance.
+bool MoveToTrash(const QFileInfo& item)
+{
+    const QString trash = TrashFor(item);
+    if (trash.isEmpty())
+        return false;
+    for (const QString& folder : {trash, trash + "/files", trash + "/info"}) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    const QByteArray info =
+        "[Trash Info]\nPath=" + QUrl::toPercentEncoding(item.absoluteFilePath(), "/") +
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString("yyyy-MM-ddThh:mm:ss").toLatin1() + '\n';
+    for (int number = 0;; ++number) {
+        const QString name = item.fileName() + (number == 0 ? QString() : '-' + QString::number(number));
+        const QString trashed = trash + "/files/" + name;
+        if (IsTaken(trashed))
+            continue;
+        const QByteArray infoPath = QFile::encodeName(trash + "/info/" + name + ".trashinfo");
+        const int file = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file < 0 && errno == EEXIST)
+            continue;
+        if (file < 0)
+            return false;
+        const bool written = ::write(file, info.constData(), info.size()) == info.size();
+        if (::close(file) != 0 || !written ||
+            std::rename(QFile::encodeName(item.absoluteFilePath()).constData(),
+                        QFile::encodeName(trashed).constData()) != 0) {
+            ::unlink(infoPath.constData());
+            return false;
+        }
+        return true;
+    }
+}
+
+bool IsReadOnlyDisk(const QString& path)
+{
+    struct statvfs disk{};
+    return ::statvfs(QFile::encodeName(path).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+}
+
+/// A folder may be a disk of its own, and a link is not where it leads.
+bool IsOnReadOnlyDisk(const QFileInfo& item)
+{
+    return IsReadOnlyDisk(item.absolutePath()) || (!item.isSymLink() && IsReadOnlyDisk(item.absoluteFilePath()));
+}
+
 void Discard(const QString& path)
 {
+    if (!IsTaken(path))
+        return;
+    const QFileInfo item(path);
+    if (IsOnReadOnlyDisk(item))
+        throw FileError("delete", path, qt_error_string(EROFS));
     const bool temporary = path.startsWith(AppFolders::CachePath() + '/');
-    if (IsTaken(path) && (temporary || !QFile::moveToTrash(path))) {
-        RequireRemovable(QFileInfo(path));
+    if (temporary || !MoveToTrash(item)) {
+        RequireRemovable(item);
         Remove(path);
     }
 }
