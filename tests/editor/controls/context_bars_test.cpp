@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace pavilune::editor {
 namespace {
 
@@ -100,6 +102,26 @@ TEST_F(ContextBarsTest, TheTextBarFormatsWhileTheTypingGoesOn)
     EXPECT_FALSE(The<TextToolbar>().isVisible());
     EXPECT_TRUE(The<SelectionToolbar>().isVisible());
     EXPECT_TRUE(Button("Tool/SelectRectangle").isChecked());
+}
+
+TEST_F(ContextBarsTest, TheKeyInAStyleButtonsTooltipStylesTheText)
+{
+    StartTyping("example");
+    Press(Qt::CTRL | Qt::Key_A);
+    const auto& text = dynamic_cast<const Text&>(*Texts().at(0));
+    const auto format = [&] { return text.Box().textCursor().charFormat(); };
+    const std::pair<const char*, std::function<bool()>> styles[]{
+        {"Text/Bold", [&] { return format().fontWeight() == QFont::Bold; }},
+        {"Text/Italic", [&] { return format().fontItalic(); }},
+        {"Text/Underlined", [&] { return format().fontUnderline(); }}};
+    for (const auto& [name, isStyled] : styles) {
+        const QString tip = Button(name).toolTip();
+        const QKeySequence key(tip.section('(', -1).chopped(1), QKeySequence::NativeText);
+        ASSERT_EQ(key.count(), 1) << tip.toStdString();
+        EXPECT_FALSE(isStyled()) << name;
+        Press(key[0]);
+        EXPECT_TRUE(isStyled()) << name;
+    }
 }
 
 TEST_F(ContextBarsTest, EveryFormatButtonChangesTheText)
