@@ -5,6 +5,7 @@
 #include "entities/text/text.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/block_letters.h"
+#include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
@@ -102,6 +103,33 @@ TEST_F(ContextBarsTest, TheTextBarFormatsWhileTheTypingGoesOn)
     EXPECT_FALSE(The<TextToolbar>().isVisible());
     EXPECT_TRUE(The<SelectionToolbar>().isVisible());
     EXPECT_TRUE(Button("Tool/SelectRectangle").isChecked());
+}
+
+/// A button that shows no text says what it does, and is big enough for a finger.
+void ExpectNamedTargets(const QWidget& within)
+{
+    for (const QAbstractButton* button : within.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->text().isEmpty())
+            continue;
+        const std::string name = button->accessibleName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(name.empty()) << button->toolTip().toStdString();
+        EXPECT_GE(std::min(button->width(), button->height()), Metrics::Target) << name;
+    }
+}
+
+TEST_F(ContextBarsTest, EveryButtonWithoutTextIsNamedAndBigEnough)
+{
+    Write();
+    SelectAll();
+    ASSERT_TRUE(The<SelectionToolbar>().isVisible());
+    ExpectNamedTargets(*page);
+    Click("Menu");
+    ExpectNamedTargets(*Overlay::Top());
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    StartTyping("words");
+    ExpectNamedTargets(*page);
 }
 
 TEST_F(ContextBarsTest, TheKeyInAStyleButtonsTooltipStylesTheText)
