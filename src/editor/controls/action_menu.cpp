@@ -18,10 +18,15 @@ using Dictionary::GetString;
 /// Where the glyph of a row begins.
 constexpr int RowInset = 11;
 
-QWidget* NewSeparator()
+/// A line one pixel thick across the menu, or down it between the columns, however much room the menu has.
+QWidget* NewSeparator(Qt::Orientation across)
 {
     auto* line = new QFrame;
     Theme::SetRole(line, Theme::Role::Separator);
+    if (across == Qt::Horizontal)
+        line->setFixedHeight(1);
+    else
+        line->setFixedWidth(1);
     return line;
 }
 
@@ -66,12 +71,12 @@ ActionMenu::ActionMenu() : fileMenu(new FileToolbar), _columns(new QWidget)
     columns->setContentsMargins({});
     columns->setSpacing(Metrics::Spacing);
     columns->addLayout(BuildColumn("Menu/Notes", {Browse, Import, Insert, InsertImage, Capture, ExploreSaveLocation}));
-    columns->addWidget(NewSeparator());
+    columns->addWidget(NewSeparator(Qt::Vertical));
     columns->addLayout(BuildColumn("Menu/Send", {ExportPDF, ExportToFolder, Email, EmailRecognized, Share, Print}));
 
     auto* whole = NewFlushLayout<QVBoxLayout>(this, Metrics::Spacing);
     whole->addLayout(BuildTopRow());
-    whole->addWidget(NewSeparator());
+    whole->addWidget(NewSeparator(Qt::Horizontal));
     whole->addWidget(_columns);
     connect(fileMenu, &FileToolbar::Triggered, this, &ActionMenu::Triggered);
 }

@@ -16,6 +16,12 @@ QStringList History()
     return Settings::AppFolderHistory().split(Separator, Qt::SkipEmptyParts);
 }
 
+/// The program's own folder is stored by a name that means nothing to the user.
+QString Label(const QString& location)
+{
+    return location == Settings::LocalFolder ? Dictionary::GetString("LocalFolderItem") : location;
+}
+
 } // namespace
 
 LocationBox::LocationBox() : _location(Settings::AppFolderOption())
@@ -31,20 +37,21 @@ void LocationBox::Fill()
     QStringList locations = History();
     if (!locations.contains(_location))
         locations.prepend(_location);
-    addItems(locations);
+    for (const QString& location : locations)
+        addItem(Label(location), location);
     addItem(Dictionary::GetString("Browse/Content"));
-    setCurrentText(_location);
-    setToolTip(_location);
+    setCurrentIndex(findData(_location));
+    setToolTip(Label(_location));
 }
 
 void LocationBox::OnActivated(int index)
 {
     if (index < count() - 1) {
-        _location = itemText(index);
-        setToolTip(_location);
+        _location = itemData(index).toString();
+        setToolTip(Label(_location));
         return;
     }
-    setCurrentText(_location);
+    setCurrentIndex(findData(_location));
     Spawn(BrowseAsync());
 }
 

@@ -5,6 +5,7 @@
 #include "entities/text/text.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/block_letters.h"
+#include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace pavilune::editor {
 namespace {
@@ -100,6 +103,53 @@ TEST_F(ContextBarsTest, TheTextBarFormatsWhileTheTypingGoesOn)
     EXPECT_FALSE(The<TextToolbar>().isVisible());
     EXPECT_TRUE(The<SelectionToolbar>().isVisible());
     EXPECT_TRUE(Button("Tool/SelectRectangle").isChecked());
+}
+
+/// A button that shows no text says what it does, and is big enough for a finger.
+void ExpectNamedTargets(const QWidget& within)
+{
+    for (const QAbstractButton* button : within.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->text().isEmpty())
+            continue;
+        const std::string name = button->accessibleName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(name.empty()) << button->toolTip().toStdString();
+        EXPECT_GE(std::min(button->width(), button->height()), Metrics::Target) << name;
+    }
+}
+
+TEST_F(ContextBarsTest, EveryButtonWithoutTextIsNamedAndBigEnough)
+{
+    Write();
+    SelectAll();
+    ASSERT_TRUE(The<SelectionToolbar>().isVisible());
+    ExpectNamedTargets(*page);
+    Click("Menu");
+    ExpectNamedTargets(*Overlay::Top());
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    StartTyping("words");
+    ExpectNamedTargets(*page);
+}
+
+TEST_F(ContextBarsTest, TheKeyInAStyleButtonsTooltipStylesTheText)
+{
+    StartTyping("example");
+    Press(Qt::CTRL | Qt::Key_A);
+    const auto& text = dynamic_cast<const Text&>(*Texts().at(0));
+    const auto format = [&] { return text.Box().textCursor().charFormat(); };
+    const std::pair<const char*, std::function<bool()>> styles[]{
+        {"Text/Bold", [&] { return format().fontWeight() == QFont::Bold; }},
+        {"Text/Italic", [&] { return format().fontItalic(); }},
+        {"Text/Underlined", [&] { return format().fontUnderline(); }}};
+    for (const auto& [name, isStyled] : styles) {
+        const QString tip = Button(name).toolTip();
+        const QKeySequence key(tip.section('(', -1).chopped(1), QKeySequence::NativeText);
+        ASSERT_EQ(key.count(), 1) << tip.toStdString();
+        EXPECT_FALSE(isStyled()) << name;
+        Press(key[0]);
+        EXPECT_TRUE(isStyled()) << name;
+    }
 }
 
 TEST_F(ContextBarsTest, EveryFormatButtonChangesTheText)

@@ -62,7 +62,8 @@ TEST_F(ProgramCommandsTest, TheOpenNoteMovesWithTheLibrary)
     ASSERT_EQ(Locations().count(), 2);
     Choose(Locations(), 1);
     test::CancelPicker();
-    EXPECT_EQ(Locations().currentText(), Settings::LocalFolder);
+    EXPECT_EQ(Locations().currentData(), Settings::LocalFolder);
+    EXPECT_EQ(Locations().currentText(), "Pavilune's hidden data folder");
     Choose(Locations(), 1);
     test::Pick(place.Path());
     Settle();

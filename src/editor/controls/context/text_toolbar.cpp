@@ -16,9 +16,10 @@ namespace {
 constexpr BarCommand Sizes[]{{"FontIncrease", Glyph::FontLarger, "Text/FontIncrease"},
                              {"FontDecrease", Glyph::FontSmaller, "Text/FontDecrease"}};
 
-constexpr BarCommand Styles[]{{"Bold", Glyph::Bold, "Text/Bold"},
-                              {"Italic", Glyph::Italic, "Text/Italic"},
-                              {"Underlined", Glyph::Underline, "Text/Underlined"},
+// The text box itself answers these keys.
+constexpr BarCommand Styles[]{{"Bold", Glyph::Bold, "Text/Bold", Qt::CTRL | Qt::Key_B},
+                              {"Italic", Glyph::Italic, "Text/Italic", Qt::CTRL | Qt::Key_I},
+                              {"Underlined", Glyph::Underline, "Text/Underlined", Qt::CTRL | Qt::Key_U},
                               {"Strikethrough", Glyph::Strikethrough, "Text/Strikethrough"},
                               {"MakeLink", Glyph::Link, "Text/MakeLink"}};
 
