@@ -7,6 +7,7 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/richtext/rich_text_layout.h"
+#include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "storage/chunks/reader.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 static_assert(RichTextLayout::LineHeight == LineHeight && RichFormat::DefaultSize == TextBuilder::FontSize,
               "Typed lines must fall on the lines of ruled paper.");
-
-constexpr QColor FocusBorder(0, 0, 255);
 
 constexpr std::pair<QKeySequence::StandardKey, const char*> StyleKeys[]{
     {QKeySequence::Bold, "Bold"}, {QKeySequence::Italic, "Italic"}, {QKeySequence::Underline, "Underlined"}};
@@ -72,7 +71,8 @@ void Text::FromBuffer(QByteArrayView data, QByteArrayView type)
 void Text::Focus()
 {
     _element->SetEditable(true);
-    _element->SetBorderColor(FocusBorder);
+    // The accent, which is blue, and lighter on dark paper.
+    _element->SetBorderColor(Theme::Colors().accent);
     _element->Focus();
 }
 
