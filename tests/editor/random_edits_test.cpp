@@ -74,6 +74,7 @@ protected:
             {"to page", &RandomEdits::DragToAnotherPage},
             {"space", &RandomEdits::MakeSpace},
             {"undo", &RandomEdits::UndoSome},
+            {"save", &RandomEdits::ExpectFilesToHoldTheContents},
         };
         for (int edit = 0; edit < count && !HasFailure(); ++edit) {
             const auto& kind = OneOf(kinds);

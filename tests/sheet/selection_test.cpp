@@ -167,6 +167,35 @@ TEST_F(Selecting, AHandleReshapesOneEntityAsOneUndoStep)
     }
 }
 
+TEST_F(Selecting, AHandleLeavesEverySideLongEnoughForTheFile)
+{
+    const EntityPtr picture = AddPicture({200, 200, 400, 200});
+    Box({700, 200, 100, 100});
+    // Each drag ends where a side would be less than a unit: of the picture, of its window, of the picture in a group.
+    const struct {
+        int handle;
+        QPointF by;
+        bool group = false;
+    } cases[] = {
+        {Vertex::TopRight, {-399.3, 0}},
+        {Vertex::RightEdge, {-399.3, 0}},
+        {Vertex::BottomRight, {-598.6, 0}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        if (each.group)
+            Page().SelectAllLayers();
+        else
+            Page().SelectEntity(*picture);
+        DragHandle(each.handle, each.by);
+        const QSizeF window = picture->Geometry().GetBoundingRectangle().size();
+        EXPECT_GE(std::min(window.width(), window.height()), 2);
+        Save();
+        EXPECT_EQ(ContentOf(*Reopen()), ContentOf(Page()));
+        History::Undo();
+    }
+}
+
 TEST_F(Selecting, TheCornerOfACroppedPictureFollowsThePointer)
 {
     const EntityPtr picture = AddPicture({200, 200, 400, 200});

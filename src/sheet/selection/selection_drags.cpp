@@ -8,12 +8,16 @@
 #include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pavilune {
 namespace {
 
 constexpr double LargestScale = 100;
+/// Files keep whole units, so a side that a drag made any shorter could vanish when the page is saved.
+constexpr double ShortestKeptSide = 2;
 
 /// How far a tap may stray, in screen pixels.
 double Tremor(PointerDevice device)
@@ -23,6 +27,26 @@ double Tremor(PointerDevice device)
     if (device == PointerDevice::Mouse)
         return 0;
     return device == PointerDevice::Pen ? OfPen : OfFinger;
+}
+
+/// Those of the rectangle and, for a cropped picture, of its window: what files keep.
+std::array<double, 4> SidesOf(const EntityGeometry& geometry)
+{
+    const QSizeF source = geometry.GetSourceRectangle().size();
+    const QSizeF window = geometry.IsCropped() ? geometry.clipRectangle.size() : source;
+    return {source.width(), source.height(), std::abs(window.width()), std::abs(window.height())};
+}
+
+/// Whether a side that could be kept before can no longer be kept.
+bool LosesASide(const EntityGeometry& before, const EntityGeometry& after)
+{
+    const std::array<double, 4> was = SidesOf(before);
+    const std::array<double, 4> is = SidesOf(after);
+    for (std::size_t side = 0; side < was.size(); ++side) {
+        if (was[side] >= ShortestKeptSide && is[side] < ShortestKeptSide)
+            return true;
+    }
+    return false;
 }
 
 /// Files keep no fractions of a degree, and a page is to look the same when it is opened again.
@@ -93,7 +117,7 @@ void EntityDrag::Follow(QPointF delta)
     } else if (!delta.isNull()) {
         Reshape(delta);
         // What the entity refuses leaves it as it was last shown.
-        if (geometry == _before || geometry.IsEmpty())
+        if (geometry == _before || geometry.IsEmpty() || LosesASide(_before, geometry))
             geometry = last;
     }
     _entity->UpdatePoints();
@@ -144,7 +168,16 @@ std::optional<EntityTransform> GroupDrag::ScaleBy(QPointF delta) const
     const double factor = 1 + (Vertex::IsLeft(_handle.index) ? -delta.x() : delta.x()) / _group.width();
     if (factor > LargestScale)
         return std::nullopt;
-    return TransformHelper::GetScaleTransform(_group, Vertex::GetOppositeCorner(_group, _handle.index), factor);
+    const auto scale =
+        TransformHelper::GetScaleTransform(_group, Vertex::GetOppositeCorner(_group, _handle.index), factor);
+    const auto shrinksAway = [&scale](const EntityPtr& entity) {
+        EntityGeometry scaled = entity->Geometry();
+        scaled.TransformBoundingRectangle(scale->Matrix());
+        return LosesASide(entity->Geometry(), scaled);
+    };
+    if (!scale || std::ranges::any_of(Page().GetSelectedEntities(), shrinksAway))
+        return std::nullopt;
+    return scale;
 }
 
 void GroupDrag::Commit(const PointerEvent&)
