@@ -87,7 +87,7 @@ TEST(Progress, ComesLateWithAllThatWasSaidAndCanBeCancelled)
     Progress::Show(10);
     Progress::Step(3, "Page");
     Progress::Show();
-    EXPECT_EQ(Overlay::Top(), nullptr);
+    EXPECT_FALSE(test::WaitUntil([] { return Overlay::Top() != nullptr; }, 200ms));
     ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
 
     Progress::Step();

@@ -21,10 +21,35 @@ TEST(Settings, TheFirstStartWritesTheDefaultsAndKeepsWhatIsThere)
     Settings::Initialize();
     SettingsBase::Flush();
 
-    const std::string text = SettingsFile().ReadAll().toStdString();
-    for (const char* line : {"\ninkingMode=2\n", "\nappFolderOption=Local App Folder\n", "\nautoSave=true\n",
-                             "\nbackgoundColorHex=#FFFFFF\n", "\npaperStandard=Letter\n", "/pavilune/Jorvane\n"})
-        EXPECT_THAT(text, HasSubstr(line));
+    // People's files hold these keys, misspellings included.
+    const QString text = SettingsFile().ReadAll();
+    const std::pair<const char*, QString> defaults[] = {{"appFolderOption", "Local App Folder"},
+                                                        {"appFolderHistory", ""},
+                                                        {"fullScreen", "true"},
+                                                        {"selectionMode", "0"},
+                                                        {"eraserMode", "0"},
+                                                        {"inkingMode", "2"},
+                                                        {"titleBox", "true"},
+                                                        {"autoSave", "true"},
+                                                        {"saveQuality", "false"},
+                                                        {"pdfQuality", "false"},
+                                                        {"inkInputMode", "0"},
+                                                        {"writingAreaPosition", "1"},
+                                                        {"writingArea", "true"},
+                                                        {"backToPen", "false"},
+                                                        {"doubleTap", "true"},
+                                                        {"reverseDirection", "false"},
+                                                        {"paperLandscape", "false"},
+                                                        {"backgoundColorHex", "#FFFFFF"},
+                                                        {"paperName", "/Assets/Paper/Square/HighRes/ruled.png"},
+                                                        {"borderLine", "true"},
+                                                        {"paperStandard", "Letter"},
+                                                        {"fontColorHex", "#000000"},
+                                                        {"saveFullPage", "true"},
+                                                        {"saveBackground", "true"},
+                                                        {"defaultProjectPath", AppFolders::LocalPath() + "/Jorvane"}};
+    for (const auto& [key, value] : defaults)
+        EXPECT_TRUE(text.contains(QString("\n%1=%2\n").arg(key, value))) << key;
     EXPECT_EQ(Settings::InkingMode(), InkingModes::InkToShapeAndLine);
 }
 

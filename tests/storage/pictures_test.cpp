@@ -55,7 +55,9 @@ TEST(ImageFileHelper, CentresAPictureAtItsOwnSize)
 
 TEST(ImageFileHelper, CoversThePageWithThePicturesMiddle)
 {
-    for (const QSize size : {QSize(300, 100), QSize(49, 49), QSize(250, 323), QSize(30000, 1), QSize(7, 900)}) {
+    // At 19 by 100, scaling by the page's width alone would leave the picture a column short of it.
+    for (const QSize size :
+         {QSize(300, 100), QSize(49, 49), QSize(250, 323), QSize(30000, 1), QSize(7, 900), QSize(19, 100)}) {
         const StorageFile file = Picture(size);
         test::Await(ImageFileHelper::ResizeImageFileAsync(file, {250, 323.5}));
         QImage green(250, 323, QImage::Format_RGB32);
