@@ -51,7 +51,7 @@ void TakeOutSlope(Polylines& strokes)
 {
     constexpr double SteepestLine = 0.3;
     const QRectF bounds = Polyline::Bounds(strokes);
-    if (bounds.width() <= 3 * bounds.height())
+    if (!(bounds.width() > 3 * bounds.height()))
         return;
     QPointF mean;
     qsizetype count = 0;
