@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <cmath>
+#include <numbers>
+
 namespace pavilune {
 namespace {
 
@@ -109,6 +112,25 @@ TEST_F(PageInput, DrawsShapesAndKeepsCirclesRound)
     input.Tap({50, 50});
     EXPECT_THAT(Shapes(), SizeIs(2));
     EXPECT_THAT(Strokes(), IsEmpty());
+}
+
+TEST_F(PageInput, InTheShapesInkingModeAFigureSnapsAndAllElseStaysInk)
+{
+    Settings::InkingMode.Set(InkingModes::InkToShape);
+    QList<QPointF> circle;
+    for (int i = 0; i <= 60; ++i)
+        circle << QPointF(400 + 120 * std::cos(i * std::numbers::pi / 30),
+                          300 + 120 * std::sin(i * std::numbers::pi / 30));
+    input.Drag(circle);
+    ASSERT_THAT(Shapes(), SizeIs(1));
+    EXPECT_EQ(dynamic_cast<const Shape&>(*Shapes().front()).Type(), EntityType::circle);
+    EXPECT_THAT(Strokes(), IsEmpty());
+
+    // A hook of three points, and a zigzag.
+    input.Drag({{100, 600}, {130, 660}, {160, 600}});
+    input.Drag({{300, 600}, {340, 680}, {380, 600}, {420, 680}, {460, 600}, {500, 680}});
+    EXPECT_THAT(Shapes(), SizeIs(1));
+    EXPECT_THAT(Strokes(), SizeIs(2));
 }
 
 TEST_F(PageInput, ASecondFingerCancelsWhatTheFirstBegan)

@@ -140,6 +140,16 @@ TEST(Recognizer, ReadsLinesInOrderWhateverTheOrderOfTheStrokes)
     EXPECT_EQ(Await(Recognizer::RecognizeSelectionAsync({})), Dictionary::GetString("SelectSomethingToRecognize"));
 }
 
+TEST(Recognizer, ALineThatSlopesStaysOneLine)
+{
+    for (const double degrees : {-8.0, 8.0}) {
+        InkStrokeList strokes;
+        for (const QPolygonF& stroke : test::BlockLetters("MEET THE TEAM AT THE HOTEL", {200, 400}))
+            strokes.push_back(InkStroke::FromPositions(QTransform().rotate(degrees).map(stroke)));
+        EXPECT_EQ(Await(Recognizer::RecognizeAsync(SnapshotOf(strokes))), " meet the team at the hotel \n") << degrees;
+    }
+}
+
 TEST(Recognizer, TheTitleIsOnlyWhatStandsInItsBox)
 {
     const InkSnapshot ink = Written({"TEAM MEETING", "AT THE HOTEL"});

@@ -121,6 +121,15 @@ Task<> EvaluateAsync(bool shapes, StorageFile file)
     QCoreApplication::exit(status);
 }
 
+/// The progress of a long reading opens a window, which the offscreen platform cannot raise, and says so each time.
+QtMessageHandler standardHandler = nullptr;
+
+void KeepPlatformChatterOut(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        standardHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,6 +146,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", settings.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    standardHandler = qInstallMessageHandler(KeepPlatformChatterOut);
     const StorageFile file(QCoreApplication::arguments().last());
     QMetaObject::invokeMethod(
         &application, [&] { Spawn(EvaluateAsync(mode == "shapes", file)); }, Qt::QueuedConnection);

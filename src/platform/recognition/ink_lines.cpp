@@ -11,6 +11,7 @@ namespace {
 constexpr double LargestMark = 0.4;
 constexpr double LargestStepOfLine = 0.95;
 constexpr double ReachOfLine = 4;
+constexpr double SteepestLine = 0.3;
 
 struct Piece {
     const QPolygonF* stroke;
@@ -32,18 +33,30 @@ double LetterHeight(std::vector<Piece> pieces)
     return std::max(1.0, (median == pieces.end() ? pieces.back() : *median).bounds.height());
 }
 
-/// The height at which the line runs near `x`.
+/// The height at which the line runs near `x`. It follows the slope of the ink nearby, so that a sloping line does
+/// not seem to leave itself as it goes on; a slope needs ink well apart to be believed.
 double LevelAt(const Line& line, double x, double letterHeight)
 {
-    double sum = 0;
+    const double reach = ReachOfLine * letterHeight;
+    const auto weightOf = [&](const Piece& piece) {
+        const double distance = (piece.middle.x() - x) / reach;
+        return (piece.length + 1) / (1 + distance * distance);
+    };
+    QPointF mean;
     double weights = 0;
     for (const Piece& piece : line) {
-        const double distance = (piece.middle.x() - x) / (ReachOfLine * letterHeight);
-        const double weight = (piece.length + 1) / (1 + distance * distance);
-        sum += weight * piece.middle.y();
-        weights += weight;
+        mean += weightOf(piece) * piece.middle;
+        weights += weightOf(piece);
     }
-    return sum / weights;
+    mean /= weights;
+    double xx = weights * reach * reach;
+    double xy = 0;
+    for (const Piece& piece : line) {
+        const QPointF offset = piece.middle - mean;
+        xx += weightOf(piece) * offset.x() * offset.x();
+        xy += weightOf(piece) * offset.x() * offset.y();
+    }
+    return mean.y() + std::clamp(xy / xx, -SteepestLine, SteepestLine) * (x - mean.x());
 }
 
 double Step(const Line& line, const Piece& piece, double letterHeight)

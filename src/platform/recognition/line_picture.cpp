@@ -45,9 +45,35 @@ double BodyHeight(Polylines& strokes)
     return std::max({Quantile(strokes, 0.88) - Quantile(strokes, 0.2), Polyline::Bounds(strokes).height() / 5, 1.0});
 }
 
+/// Turns the line level as a whole. The local levelling below would leave part of a slope in the first and the last
+/// word, where it sees only one side. A word or two has no slope to speak of, and a steeper one is no line's.
+void TakeOutSlope(Polylines& strokes)
+{
+    constexpr double SteepestLine = 0.3;
+    const QRectF bounds = Polyline::Bounds(strokes);
+    if (!(bounds.width() > 3 * bounds.height()))
+        return;
+    QPointF mean;
+    qsizetype count = 0;
+    ForEachPoint(strokes, [&](QPointF point) {
+        mean += point;
+        ++count;
+    });
+    mean /= static_cast<double>(std::max<qsizetype>(count, 1));
+    double xx = 0;
+    double xy = 0;
+    ForEachPoint(strokes, [&](QPointF point) {
+        xx += (point.x() - mean.x()) * (point.x() - mean.x());
+        xy += (point.x() - mean.x()) * (point.y() - mean.y());
+    });
+    const double slope = std::clamp(xy / xx, -SteepestLine, SteepestLine);
+    ForEachPoint(strokes, [&](QPointF& point) { point.ry() -= slope * (point.x() - mean.x()); });
+}
+
 /// Takes out the slope and the waves of the line. `reach`, in body heights, is how far each place looks.
 void Level(Polylines& strokes, double reach)
 {
+    TakeOutSlope(strokes);
     const QRectF bounds = Polyline::Bounds(strokes);
     const double body = BodyHeight(strokes);
     const double binWidth = std::max(body, bounds.width() / 200);

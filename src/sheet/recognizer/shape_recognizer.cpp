@@ -1,7 +1,9 @@
 #include "sheet/recognizer/shape_recognizer.h"
 
 #include "entities/shapes/shape.h"
+#include "platform/error.h"
 #include "platform/recognition/ink_analyzer.h"
+#include "services/logging.h"
 #include "setting/settings.h"
 #include "sheet/recognizer/placed_shape.h"
 
@@ -45,7 +47,13 @@ std::shared_ptr<Shape> Recognize(const InkStroke& stroke)
     const QPolygonF points = stroke.Data()->Positions();
     const bool mayBeLine =
         Settings::InkingMode() == InkingModes::InkToShapeAndLine && !stroke.Attributes().drawAsHighlighter;
-    const auto placed = points.size() < FewestPoints ? std::nullopt : GetShape(points, mayBeLine);
+    std::optional<PlacedShape> placed;
+    try {
+        placed = points.size() < FewestPoints ? std::nullopt : GetShape(points, mayBeLine);
+    } catch (const std::exception& failure) {
+        // The stroke is kept as it was drawn, which loses nothing.
+        Logging::Message(MessageOf(failure));
+    }
     if (!placed)
         return nullptr;
 

@@ -50,6 +50,8 @@ TEST_F(SaveAsTest, NamesTheFirstNoteAfterItsHandwrittenTitleInANewProject)
     for (const QPolygonF& stroke : test::BlockLetters("HOTEL", {300, 50}))
         input.Drag(stroke);
     OpenFlyout();
+    // Reading the title selects nothing, or the next erase would take it.
+    EXPECT_FALSE(SheetAt(0).IsSelectedSheet());
     EXPECT_FALSE(Button("Save").isEnabled());
     Type("a/b");
     EXPECT_THAT(Warning(), HasSubstr("a/b"));
