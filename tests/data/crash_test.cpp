@@ -220,6 +220,10 @@ TEST(Recovery, RemovesOnlyTheStagedWritesOfEarlierRuns)
 {
     const TestLibrary library;
     const StorageFile running = library.Folder("Work").CreateFile(".pavilune-new.staged");
+    // A file's time comes from a coarser clock, which may still stand before the start of a run as quick as a test.
+    QFile current(running.Path());
+    ASSERT_TRUE(current.open(QIODevice::Append));
+    current.setFileTime(QDateTime::currentDateTime(), QFile::FileModificationTime);
     QFile abandoned(library.Folder("Work").File(".pavilune-old.staged").Path());
     ASSERT_TRUE(abandoned.open(QIODevice::WriteOnly));
     abandoned.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime);
