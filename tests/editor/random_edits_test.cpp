@@ -172,6 +172,9 @@ private:
     /// Waits until the pages on screen take input, and nothing is on its way to another page.
     void Rest()
     {
+        // What the program has queued runs while the user rests, such as showing a scroll bar that a new zoom
+        // needs; the waits below look no further when their condition holds at once.
+        QCoreApplication::processEvents();
         Settle();
         ASSERT_TRUE(WaitUntil([&] {
             return std::ranges::none_of(Sheets().GetSheetList().Sheets(), [&](const Sheet* sheet) {

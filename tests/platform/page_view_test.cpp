@@ -4,6 +4,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -200,6 +201,24 @@ TEST_F(PageViewTest, TheWheelScrollsAndZoomsAboutThePointerWithinTheLimits)
     view.SetMinZoomFactor(0.5);
     input.Wheel({300, 440}, -50, Qt::ControlModifier);
     EXPECT_EQ(view.ZoomFactor(), 0.5);
+}
+
+TEST_F(PageViewTest, TheSidewaysBarIsThereWhileThereIsRoomToScrollSideways)
+{
+    const struct {
+        double width;
+        double zoom;
+        bool shown;
+    } cases[] = {{2000, 0.25, false}, {2000, 0.5, true}, {2000, 0.28, false}, {2000, 2, true},
+                 {500, 1, false},     {500, 1.5, true},  {2000, 1, true},     {300, 1, false}};
+    const QScrollBar* bar = view.horizontalScrollBar();
+    for (const auto& [width, zoom, shown] : cases) {
+        view.SetContentSize({width, 20000});
+        view.ChangeView({100, 100}, zoom);
+        EXPECT_TRUE(test::WaitUntil([&] { return bar->isVisible() == shown; })) << width << " at " << zoom;
+        EXPECT_EQ(view.ScrollableSize().width() > 0, shown) << width << " at " << zoom;
+        EXPECT_EQ(view.viewport()->height(), shown ? 400 - bar->height() : 400) << width << " at " << zoom;
+    }
 }
 
 TEST_F(PageViewTest, TheSwitchesHoldTheViewAgainstTheUserOnly)
