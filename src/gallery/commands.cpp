@@ -30,10 +30,12 @@ Task<bool> ConfirmDeletionAsync(NoteList notes)
                                     : Dictionary::GetString("Gallery/DeleteSeveral", QString::number(notes.size())));
     dialog.SetText(Dictionary::GetString(std::ranges::any_of(notes, &Note::IsFolderNote) ? "Gallery/DeleteFoldersText"
                                                                                          : "Gallery/DeleteNotesText"));
-    Theme::SetRole(dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString("Gallery/Delete")),
+    // As for a project, the harmless answer is the one that Enter and Escape give.
+    Theme::SetRole(dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString("Gallery/Delete")),
                    Theme::Role::Danger);
-    dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString("Cancel"));
-    co_return co_await dialog.ShowAsync() == Dialog::Result::Primary;
+    dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString("Cancel"));
+    dialog.SetEscapeButton(Dialog::Result::Primary);
+    co_return co_await dialog.ShowAsync() == Dialog::Result::Secondary;
 }
 
 Task<> AskAndDeleteAsync(NoteList notes)

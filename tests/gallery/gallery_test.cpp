@@ -267,6 +267,13 @@ TEST_F(GalleryTest, TheLastNoteFollowsRenamingAndDeletingWhichAsksFirst)
     }
     EXPECT_EQ(test::Await(LastNote::GetAsync()), library.Get("Office/Agenda"));
 
+    // Enter and Escape give the harmless answer.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Command("Delete").trigger();
+        QTest::keyClick(&test::WaitForDialog(), key);
+        WaitForCommand();
+        EXPECT_EQ(library.Pages("Office/Agenda").size(), 2);
+    }
     for (const auto& [answer, pagesLeft] : {std::pair{"Cancel", 2}, {"Delete", 0}}) {
         Command("Delete").trigger();
         test::AnswerDialog(answer);

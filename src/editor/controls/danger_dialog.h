@@ -1,4 +1,4 @@
-// The question before a step that destroys something for good.
+// The question before a step that destroys or throws away something.
 #pragma once
 
 #include "platform/async/async.h"

@@ -260,6 +260,12 @@ void HelpOverlay::keyPressEvent(QKeyEvent* event)
             button = _next->isVisible() ? _next : _select;
         break;
     case Qt::Key_Escape:
+        // Leaves the lessons at once. The question of where notes go still wants its answer.
+        if (_pages[_currentIndex].kind == HelpPage::Kind::Lesson) {
+            const auto isLesson = [](const HelpPage& page) { return page.kind == HelpPage::Kind::Lesson; };
+            ShowPage(int(std::find_if_not(_pages.begin() + _currentIndex, _pages.end(), isLesson) - _pages.begin()));
+            return;
+        }
         button = _next->isVisible() ? _next : _skip;
         break;
     case Qt::Key_Right:

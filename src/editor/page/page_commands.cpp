@@ -2,12 +2,13 @@
 
 #include "actions/actions.h"
 #include "editor/controls/context/page_selection_toolbar.h"
+#include "editor/controls/danger_dialog.h"
 #include "editor/editor.h"
 #include "editor/sheet_manager/preview/pages_preview_list.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
-#include "services/message_service.h"
+#include "services/dictionary.h"
 #include "sheet/sheet.h"
 
 #include <QPointer>
@@ -105,9 +106,9 @@ Task<> PageCommands::DeleteAsync(Pages pages)
     // What goes to the trash is then the page as the user last saw it.
     co_await _session.SaveAsync();
     if (self && !_sheets.AllEmptySheets(pages)) {
-        const QString answer = co_await MessageService::ShowConfirmationAsync(
-            "", pages.size() == 1 ? "DeletePageConfirmation" : "DeletePagesConfirmation", "OkButton/Content", "Cancel");
-        if (answer != "OkButton/Content")
+        const QString question =
+            Dictionary::GetString(pages.size() == 1 ? "DeletePageConfirmation" : "DeletePagesConfirmation");
+        if (!co_await ConfirmDangerAsync("", question, "OkButton/Content", "Cancel"))
             co_return;
     }
     if (self)

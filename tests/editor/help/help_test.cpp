@@ -26,14 +26,19 @@ QString Shown()
 
 class HelpTest : public test::EditorFixture {
 protected:
+    void StartTheFirstRun()
+    {
+        HelpOverlaySettings::FirstRun.Set(true);
+        HelpOverlaySettings::SkipSetSaveLocation.Set(false);
+        Start();
+    }
+
     test::FakeLauncher launcher;
 };
 
 TEST_F(HelpTest, TheFirstRunLeadsThroughTheGuideAndSkippingAsksOnce)
 {
-    HelpOverlaySettings::FirstRun.Set(true);
-    HelpOverlaySettings::SkipSetSaveLocation.Set(false);
-    Start();
+    StartTheFirstRun();
     Press(Qt::Key_Left);
     EXPECT_EQ(Shown(), Dictionary::GetString("HelpGesture/Title"));
     Click("NEXT");
@@ -57,6 +62,18 @@ TEST_F(HelpTest, TheFirstRunLeadsThroughTheGuideAndSkippingAsksOnce)
     EXPECT_TRUE(DuePages().empty());
     EXPECT_EQ(Settings::AppFolderOption(), Settings::LocalFolder);
     Write();
+}
+
+TEST_F(HelpTest, EscapeLeavesTheLessonsForTheQuestionAndThenSkipsIt)
+{
+    StartTheFirstRun();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Shown(), Dictionary::GetString("SettingUp/Title"));
+    Press(Qt::Key_Escape);
+    test::AnswerDialog("ContiueSkip");
+    ASSERT_TRUE(test::WaitUntil([] { return !Overlay::Top(); }));
+    EXPECT_FALSE(HelpOverlaySettings::FirstRun());
+    EXPECT_TRUE(HelpOverlaySettings::SkipSetSaveLocation());
 }
 
 TEST_F(HelpTest, AChosenLocationGetsTheLibraryAndTheOpenNote)

@@ -214,6 +214,13 @@ TEST_F(PreviewListTest, TheMenuActsOnItsOwnPageAndAsksBeforeDeletingInk)
     EXPECT_EQ(List().currentIndex().row(), 1);
     EXPECT_THAT(test::AnswerDialog("Cancel"), HasSubstr("this page"));
     EXPECT_THAT(Pages(), ElementsAre(1, 2, 3));
+    // Enter and Escape give the harmless answer.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Choose(1, "PageList/Delete");
+        QTest::keyClick(&test::WaitForDialog(), key);
+        Settle();
+        EXPECT_THAT(Pages(), ElementsAre(1, 2, 3));
+    }
     Choose(1, "PageList/Delete");
     test::AnswerDialog("OkButton/Content");
     EXPECT_THAT(Pages(), ElementsAre(1, 3));
