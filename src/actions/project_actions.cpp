@@ -3,25 +3,20 @@
 #include "data/note_data.h"
 #include "data/notes/disk_change.h"
 #include "data/project_tree.h"
-#include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 #include "services/progress.h"
-
-#include <QPushButton>
 
 namespace pavilune::Actions {
 namespace {
 
-/// Enter and Escape both keep the project.
 Task<bool> PromptForConfirmationAsync(Project project, size_t count)
 {
     const QString quotedName = " \"" + project.folder.Name() + "\" ";
-    Dialog dialog(Dictionary::GetString("IsNotEmpty", quotedName));
-    dialog.SetText(Dictionary::GetString("ReallyDeleteProject", quotedName, QString(" %1 ").arg(count)));
-    Theme::SetRole(dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString("Continue")), Theme::Role::Danger);
-    dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString("Cancel"));
-    dialog.SetEscapeButton(Dialog::Result::Primary);
-    co_return co_await dialog.ShowAsync() == Dialog::Result::Secondary;
+    return MessageService::ConfirmDangerAsync(
+        Dictionary::GetString("IsNotEmpty", quotedName),
+        Dictionary::GetString("ReallyDeleteProject", quotedName, QString(" %1 ").arg(count)),
+        Dictionary::GetString("Continue"), Dictionary::GetString("Cancel"));
 }
 
 } // namespace

@@ -8,15 +8,13 @@
 #include "gallery/controls/project_list.h"
 #include "gallery/grid/grid_selection.h"
 #include "platform/desktop/launcher.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 #include "services/progress.h"
 #include "setting/settings.h"
 
 #include <QAction>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -26,16 +24,12 @@ namespace {
 
 Task<bool> ConfirmDeletionAsync(NoteList notes)
 {
-    Dialog dialog(notes.size() == 1 ? Dictionary::GetString("Gallery/DeleteOne", notes.front()->name)
-                                    : Dictionary::GetString("Gallery/DeleteSeveral", QString::number(notes.size())));
-    dialog.SetText(Dictionary::GetString(std::ranges::any_of(notes, &Note::IsFolderNote) ? "Gallery/DeleteFoldersText"
-                                                                                         : "Gallery/DeleteNotesText"));
-    // As for a project, the harmless answer is the one that Enter and Escape give.
-    Theme::SetRole(dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString("Gallery/Delete")),
-                   Theme::Role::Danger);
-    dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString("Cancel"));
-    dialog.SetEscapeButton(Dialog::Result::Primary);
-    co_return co_await dialog.ShowAsync() == Dialog::Result::Secondary;
+    return MessageService::ConfirmDangerAsync(
+        notes.size() == 1 ? Dictionary::GetString("Gallery/DeleteOne", notes.front()->name)
+                          : Dictionary::GetString("Gallery/DeleteSeveral", QString::number(notes.size())),
+        Dictionary::GetString(std::ranges::any_of(notes, &Note::IsFolderNote) ? "Gallery/DeleteFoldersText"
+                                                                              : "Gallery/DeleteNotesText"),
+        Dictionary::GetString("Gallery/Delete"), Dictionary::GetString("Cancel"));
 }
 
 Task<> AskAndDeleteAsync(NoteList notes)

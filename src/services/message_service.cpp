@@ -1,6 +1,7 @@
 #include "services/message_service.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/theme.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
 
@@ -46,6 +47,18 @@ Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QStrin
     if (result == Dialog::Result::None)
         co_return QString();
     co_return result == Dialog::Result::Primary ? firstKey : secondKey;
+}
+
+Task<bool> ConfirmDangerAsync(QString title, QString text, QString goOn, QString stay)
+{
+    constexpr Dialog::Result GoOn = Dialog::Result::Secondary;
+    constexpr Dialog::Result Stay = Dialog::Result::Primary;
+    Dialog dialog(title);
+    dialog.SetText(text);
+    Theme::SetRole(dialog.AddButton(GoOn, goOn), Theme::Role::Danger);
+    dialog.AddButton(Stay, stay);
+    dialog.SetEscapeButton(Stay);
+    co_return co_await dialog.ShowAsync() == GoOn;
 }
 
 } // namespace pavilune::MessageService

@@ -16,4 +16,8 @@ void ShowNoWait(const QString& message);
 /// Escape the second. The result is the key of the button chosen, or empty when the dialog went away otherwise.
 Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey);
 
+/// The question before a step that destroys or throws away something, in texts that are looked up already. True when
+/// the user goes on, by the button marked as dangerous; Enter and Escape both stay.
+Task<bool> ConfirmDangerAsync(QString title, QString text, QString goOn, QString stay);
+
 } // namespace pavilune::MessageService

@@ -4,7 +4,6 @@
 #include "data/last_note.h"
 #include "data/note_data.h"
 #include "editor/controls/camera_dialog.h"
-#include "editor/controls/danger_dialog.h"
 #include "editor/controls/message.h"
 #include "editor/controls/progress_overlay.h"
 #include "editor/controls/save_button.h"
@@ -55,7 +54,8 @@ bool HasUnknownPages(const Note& note)
 
 Task<bool> ConfirmLossAsync(QString failure, QString dropKey)
 {
-    return ConfirmDangerAsync("PagesNotSaved", GetString("PagesWouldBeLost", failure), dropKey, "KeepNoteOpen");
+    return MessageService::ConfirmDangerAsync(GetString("PagesNotSaved"), GetString("PagesWouldBeLost", failure),
+                                              GetString(dropKey), GetString("KeepNoteOpen"));
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 
 #include "actions/actions.h"
 #include "editor/controls/context/page_selection_toolbar.h"
-#include "editor/controls/danger_dialog.h"
 #include "editor/editor.h"
 #include "editor/sheet_manager/preview/pages_preview_list.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 #include "sheet/sheet.h"
 
 #include <QPointer>
@@ -108,7 +108,8 @@ Task<> PageCommands::DeleteAsync(Pages pages)
     if (self && !_sheets.AllEmptySheets(pages)) {
         const QString question =
             Dictionary::GetString(pages.size() == 1 ? "DeletePageConfirmation" : "DeletePagesConfirmation");
-        if (!co_await ConfirmDangerAsync("", question, "OkButton/Content", "Cancel"))
+        if (!co_await MessageService::ConfirmDangerAsync({}, question, Dictionary::GetString("OkButton/Content"),
+                                                         Dictionary::GetString("Cancel")))
             co_return;
     }
     if (self)

@@ -2,7 +2,6 @@
 
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
-#include "editor/controls/danger_dialog.h"
 #include "editor/controls/rating_review_dialog.h"
 #include "editor/controls/settings_flyout.h"
 #include "editor/editor.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
+#include "services/message_service.h"
 #include "setting/settings.h"
 #include "sheet/layers/ink_canvas_recycler.h"
 
@@ -68,8 +68,8 @@ std::array<StorageFolder, 3> OwnFolders()
 Task<bool> ConfirmResetAsync(bool deletesNotes)
 {
     const QString warning = deletesNotes ? ' ' + GetString("LocalFolderWarning") : QString();
-    return ConfirmDangerAsync("ResetAppData", GetString("AboutToResetAppData") + warning, "ResetAppDataAndExit",
-                              "Cancel");
+    return MessageService::ConfirmDangerAsync(GetString("ResetAppData"), GetString("AboutToResetAppData") + warning,
+                                              GetString("ResetAppDataAndExit"), GetString("Cancel"));
 }
 
 Task<> ResetAllDataAsync(QPointer<Editor> editor)
