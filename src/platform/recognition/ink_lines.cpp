@@ -11,7 +11,6 @@ namespace {
 constexpr double LargestMark = 0.4;
 constexpr double LargestStepOfLine = 0.95;
 constexpr double ReachOfLine = 4;
-constexpr double SteepestLine = 0.3;
 
 struct Piece {
     const QPolygonF* stroke;
@@ -56,7 +55,7 @@ double LevelAt(const Line& line, double x, double letterHeight)
         xx += weightOf(piece) * offset.x() * offset.x();
         xy += weightOf(piece) * offset.x() * offset.y();
     }
-    return mean.y() + std::clamp(xy / xx, -SteepestLine, SteepestLine) * (x - mean.x());
+    return mean.y() + std::clamp(xy / xx, -Polyline::SteepestLine, Polyline::SteepestLine) * (x - mean.x());
 }
 
 double Step(const Line& line, const Piece& piece, double letterHeight)

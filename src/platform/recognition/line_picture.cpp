@@ -49,7 +49,6 @@ double BodyHeight(Polylines& strokes)
 /// word, where it sees only one side. A word or two has no slope to speak of, and a steeper one is no line's.
 void TakeOutSlope(Polylines& strokes)
 {
-    constexpr double SteepestLine = 0.3;
     const QRectF bounds = Polyline::Bounds(strokes);
     if (!(bounds.width() > 3 * bounds.height()))
         return;
@@ -66,7 +65,7 @@ void TakeOutSlope(Polylines& strokes)
         xx += (point.x() - mean.x()) * (point.x() - mean.x());
         xy += (point.x() - mean.x()) * (point.y() - mean.y());
     });
-    const double slope = std::clamp(xy / xx, -SteepestLine, SteepestLine);
+    const double slope = std::clamp(xy / xx, -Polyline::SteepestLine, Polyline::SteepestLine);
     ForEachPoint(strokes, [&](QPointF& point) { point.ry() -= slope * (point.x() - mean.x()); });
 }
 
