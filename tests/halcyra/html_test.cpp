@@ -146,7 +146,7 @@ TEST(RtfToHtml, WritesAPictureOnce)
 {
     const QString picture = R"({\*\shppict{\pict\pngblip\picw9\picwgoal1500\picscalex50\pich7\picscaley150 89504e}})"
                             R"({\nonshppict{\pict\wmetafile8 00}})";
-    EXPECT_EQ(Html(picture), Paragraph(R"(<img width="50" height="7" src="data:image/png;base64,iVBO">)"));
+    EXPECT_EQ(Html(picture), Paragraph(R"(<img width="50" height="11" src="data:image/png;base64,iVBO">)"));
 
     RtfHtmlSettings settings;
     settings.imageUriGetter = [](const Picture&) { return QString(); };
