@@ -116,6 +116,9 @@ TEST(RtfToHtml, NestsAndNumbersLists)
         {R"(\ls1 a\par\pard b\par\ls1 c\par)",
          R"(<ol type="a" start="3"><li>a</li></ol><p>b</p><ol type="a" start="4"><li>c</li></ol>)"},
         {R"(\ls9 a\par\ls1\ilvl5 b\par\pard\ls2\outlinelevel0 c)", "<p>a</p><p>b</p><h1>c</h1>"},
+        // A list that is not defined leaves plain paragraphs.
+        {R"({\*\listoverridetable{\listoverride\listid9\ls3}}\ls3 a\par\ls1 b)",
+         R"(<p>a</p><ol type="a" start="3"><li>b</li></ol>)"},
         {R"({\*\pn\pnlvlblt}a\par\pard{\*\pn\pnucrm}b\par)", R"(<ul><li>a</li></ul><ol type="I"><li>b</li></ol>)"},
     });
     // clang-format on
