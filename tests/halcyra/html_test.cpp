@@ -54,6 +54,10 @@ TEST(RtfToHtml, WritesCharacterStyles)
         {R"(\ulwave\ulc2\strike a)",
          Paragraph(R"(<u style="text-decoration-style:wavy;text-decoration-color:#0000FF;"><s>a</s></u>)")},
         // The formats of a paragraph's first run do not spread to the others.
+        // Colour 0, or one that the table lacks, is no highlight.
+        {R"(\highlight2 a\highlight0 b{\highlight9 c}\cb2 d\cb e\chcbpat2 f\chcbpat3 g)",
+         Paragraph(R"(<span style="background:#0000FF;">a</span>bc<span style="background:#0000FF;">d</span>e)"
+                   R"(<span style="background:#0000FF;">f</span>g)")},
         {R"({\cf1\fs40\highlight2 a}b)",
          R"(<p style="color:#FF0000;font-size:20pt;margin:0;"><span style="background:#0000FF;">a</span>)"
          R"(<span style="font-size:12pt;color:#000000;">b</span></p>)"},
