@@ -118,9 +118,9 @@ void EntityManager::UnselectAll()
 
 QRectF EntityManager::SelectWithPoint(QPointF point)
 {
+    // As with a stroke, a tap meets what is drawn: a level line, too, has the width of its pen.
     const EntityList hit = Filter(_items, [point](const Entity& entity) {
-        return !entity.IsBackground() &&
-               RectHelper::IsPointInside(entity.Geometry().GetAlignedBoundingRectangle(), point);
+        return !entity.IsBackground() && RectHelper::IsPointInside(entity.GetDrawnRectangle(), point);
     });
     return hit.empty() ? QRectF() : Select({hit.back()});
 }

@@ -45,6 +45,39 @@ TEST_F(EntityManagerTest, ATapTakesTheTopmostButNeverTheBackground)
     EXPECT_EQ(manager.Layers().CountSelected(), 2);
 }
 
+TEST(EntityManager, ATapMeetsAThinShapeWithinItsPenAsItMeetsAStroke)
+{
+    struct Case {
+        EntityType type;
+        QRectF rect;
+        QPointF inReach;
+        QPointF beyond;
+    };
+    // The pen of 10 reaches 5, and 1 more for the smoothed edge.
+    const Case cases[] = {
+        {EntityType::line, {100, 100, 200, 0}, {150, 105.5}, {150, 107}},
+        {EntityType::linedashed, {100, 100, 0, 200}, {94.5, 150}, {93, 150}},
+        {EntityType::rect, {100, 100, 200, 0}, {150, 94.5}, {150, 93}},
+        {EntityType::ellipse, {100, 100, 4, 200}, {94.5, 150}, {93, 150}},
+        // A figure thicker than its pen is met only inside its rectangle, as before.
+        {EntityType::rect, {100, 100, 200, 100}, {101, 150}, {99, 150}},
+        {EntityType::circle, {100, 100, 100, 100}, {150, 199}, {150, 201}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE((NameOf(row.type) + ' ' + QString::number(row.rect.height())).toStdString());
+        QGraphicsScene scene;
+        EntityPanel* panels[] = {new EntityPanel, new EntityPanel};
+        for (EntityPanel* panel : panels)
+            scene.addItem(panel);
+        EntityManager manager(panels[0]);
+        manager.Layers().SetSelectionLayer(panels[1]);
+        manager.Add(test::MakeShape(row.type, row.rect, {.size = 10}));
+        EXPECT_TRUE(manager.SelectWithPoint(row.beyond).isNull());
+        EXPECT_FALSE(manager.SelectWithPoint(row.inReach).isNull());
+        EXPECT_EQ(manager.Layers().CountSelected(), 1);
+    }
+}
+
 TEST_F(EntityManagerTest, ALassoTakesWhatLiesWhollyInside)
 {
     EXPECT_EQ(manager.SelectWithPolyLine({}), QRectF());

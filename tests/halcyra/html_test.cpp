@@ -54,6 +54,10 @@ TEST(RtfToHtml, WritesCharacterStyles)
         {R"(\ulwave\ulc2\strike a)",
          Paragraph(R"(<u style="text-decoration-style:wavy;text-decoration-color:#0000FF;"><s>a</s></u>)")},
         // The formats of a paragraph's first run do not spread to the others.
+        // Colour 0, or one that the table lacks, is no highlight.
+        {R"(\highlight2 a\highlight0 b{\highlight9 c}\cb2 d\cb e\chcbpat2 f\chcbpat3 g)",
+         Paragraph(R"(<span style="background:#0000FF;">a</span>bc<span style="background:#0000FF;">d</span>e)"
+                   R"(<span style="background:#0000FF;">f</span>g)")},
         {R"({\cf1\fs40\highlight2 a}b)",
          R"(<p style="color:#FF0000;font-size:20pt;margin:0;"><span style="background:#0000FF;">a</span>)"
          R"(<span style="font-size:12pt;color:#000000;">b</span></p>)"},
@@ -116,6 +120,9 @@ TEST(RtfToHtml, NestsAndNumbersLists)
         {R"(\ls1 a\par\pard b\par\ls1 c\par)",
          R"(<ol type="a" start="3"><li>a</li></ol><p>b</p><ol type="a" start="4"><li>c</li></ol>)"},
         {R"(\ls9 a\par\ls1\ilvl5 b\par\pard\ls2\outlinelevel0 c)", "<p>a</p><p>b</p><h1>c</h1>"},
+        // A list that is not defined leaves plain paragraphs.
+        {R"({\*\listoverridetable{\listoverride\listid9\ls3}}\ls3 a\par\ls1 b)",
+         R"(<p>a</p><ol type="a" start="3"><li>b</li></ol>)"},
         {R"({\*\pn\pnlvlblt}a\par\pard{\*\pn\pnucrm}b\par)", R"(<ul><li>a</li></ul><ol type="I"><li>b</li></ol>)"},
     });
     // clang-format on
@@ -146,7 +153,7 @@ TEST(RtfToHtml, WritesAPictureOnce)
 {
     const QString picture = R"({\*\shppict{\pict\pngblip\picw9\picwgoal1500\picscalex50\pich7\picscaley150 89504e}})"
                             R"({\nonshppict{\pict\wmetafile8 00}})";
-    EXPECT_EQ(Html(picture), Paragraph(R"(<img width="50" height="7" src="data:image/png;base64,iVBO">)"));
+    EXPECT_EQ(Html(picture), Paragraph(R"(<img width="50" height="11" src="data:image/png;base64,iVBO">)"));
 
     RtfHtmlSettings settings;
     settings.imageUriGetter = [](const Picture&) { return QString(); };

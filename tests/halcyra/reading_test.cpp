@@ -71,6 +71,18 @@ TEST(RtfReading, DecodesRawBytesOfAStreamWhole)
     EXPECT_EQ(TextOf(Parser::Parse(QByteArray(4096, ' ') + "{a}")), "");
 }
 
+TEST(RtfReading, GivesAReplacementForEachByteThatCannotBeDecoded)
+{
+    // Code page 99 does not exist, and this system knows no decoder for 20261.
+    // clang-format off
+    ExpectAll(Text, {
+        {R"({a\ansicpg99\'e9\'e8 b\ansicpg1252\'e9})", "a\uFFFD\uFFFD bé"},
+        {R"({a{\b\cpg20261\'c1\'e9}\'e9})", "a\uFFFD\uFFFDé"},
+    });
+    // clang-format on
+    EXPECT_EQ(TextOf(Parser::Parse(QByteArray("{\\ansicpg20261 a\xC1\xE9}"))), "a\uFFFD\uFFFD");
+}
+
 TEST(RtfReading, TakesEveryByteAfterBinAsData)
 {
     for (const char first : {'{', '}', '\\', '\0', '\n', '\xE9'}) {
@@ -132,9 +144,7 @@ TEST(RtfReading, RefusesWhatIsMalformedOrOutOfProportion)
         {R"({\'e)", "hexadecimal"},
         {R"({\fs-})", "number"},
         {R"({\fs2147483648})", "number"},
-        {R"({\ansicpg99})", "code page"},
         {R"({{\pict 8G}})", "hexadecimal"},
-        {R"({{\listoverride\listid8\ls1}})", "list 8"},
         {R"({{\pict\bin2000000000 a}})", "2000000000 bytes"},
         {R"({{\pict\bin-1 a}})", "-1 bytes"},
         {R"({\intbl\itap2000000000 a})", "too deeply"},

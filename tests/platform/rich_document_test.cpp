@@ -87,6 +87,27 @@ TEST_F(RichDocumentTest, ReadsTheFormatsOfOtherProgramsAndKeepsThem)
     ExpectExactRoundTrip();
 }
 
+TEST_F(RichDocumentTest, WhatOtherProgramsGetWrongCostsOnlyItself)
+{
+    document.SetRtf(
+        R"({\rtf1{\colortbl;\red0\green0\blue255;}{\*\listtable{\list{\listlevel\levelnfc23}\listid1}})"
+        R"({\*\listoverridetable{\listoverride\listid1\ls1}{\listoverride\listid5\ls2}})"
+        R"(\ls1 listed\par\pard\ls2 orphan\par\pard{\highlight1 blue}{\highlight0 none}{\highlight9 beyond})"
+        R"({\b\ansicpg99 odd\'e9}{\pict\pngblip\picw4\pich4\picwgoal60\picscalex300\picscaley50 )" +
+        test::HexPicture() + "}}");
+
+    EXPECT_EQ(document.PlainText(), QString("listed\norphan\nbluenonebeyondodd\uFFFD\uFFFC"));
+    EXPECT_EQ(RichFormat::ListOf(document.find("listed").block().blockFormat()).type, ListType::Bullet);
+    EXPECT_EQ(RichFormat::ListOf(document.find("orphan").block().blockFormat()).type, ListType::None);
+    EXPECT_EQ(FormatOf("blue").background().color(), QColor(Qt::blue));
+    for (const char* plain : {"none", "beyond"})
+        EXPECT_EQ(FormatOf(plain).background().style(), Qt::NoBrush) << plain;
+    const std::optional<InlinePicture> picture =
+        RichFormat::PictureOf(FormatOf(QChar(QChar::ObjectReplacementCharacter)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size, QSizeF(12, 2));
+}
+
 TEST_F(RichDocumentTest, TablesSurviveWhereverTheyStand)
 {
     const QString row = R"(\trowd\cellx3000\cellx6000\pard\intbl a\cell\cell\row\pard)";

@@ -157,10 +157,24 @@ QPolygonF Shape::GetKeyPoints() const
 
 QRectF Shape::GetDrawnRectangle() const
 {
+    const QRectF drawn = DrawingShapeSession::DrawnBounds(ShapeSnapshot(_kind, Geometry(), _pen));
     // Only along these does the pen run on the outline itself, and not inside it.
     if (_kind.IsLinear() || _kind.shapeClass == ShapeClass::Polygon)
-        return DrawingShapeSession::DrawnBounds(ShapeSnapshot(_kind, Geometry(), _pen));
-    return Entity::GetDrawnRectangle();
+        return drawn;
+    // The outline of the others moves inward, but it cannot make a figure thinner than the pen.
+    QRectF box = Entity::GetDrawnRectangle();
+    if (_kind.isFilled)
+        return box;
+    const int pen = std::max(_pen.size, 1);
+    if (box.width() < pen) {
+        box.setLeft(drawn.left());
+        box.setRight(drawn.right());
+    }
+    if (box.height() < pen) {
+        box.setTop(drawn.top());
+        box.setBottom(drawn.bottom());
+    }
+    return box;
 }
 
 std::shared_ptr<Shape> ShapeFactory::Create(EntityType type)

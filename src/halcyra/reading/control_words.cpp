@@ -20,10 +20,22 @@ constexpr int StandardOffset = 6; // half points
 constexpr int StandardFontSize = 24;
 constexpr int FullShading = 10000;
 
+bool IsInTable(const Document& document, int index)
+{
+    return index >= 0 && std::cmp_less(index, document.colorTable.size());
+}
+
 ColorValue ColorByIndex(const Document& document, int index)
 {
-    const bool known = index >= 0 && std::cmp_less(index, document.colorTable.size());
-    return known ? document.colorTable[index] : ColorValue::Black();
+    return IsInTable(document, index) ? document.colorTable[index] : ColorValue::Black();
+}
+
+/// Colour 0, like one that the table lacks, is no background at all: the word only ends the one in force.
+Token Highlight(TokenKind kind, const Document& document, std::optional<int> index)
+{
+    if (index > 0 && IsInTable(document, *index))
+        return {kind, document.colorTable[*index]};
+    return {kind, false};
 }
 
 ColorValue Grey(int shading)
@@ -89,7 +101,7 @@ Token MakeToken(const ControlWord& word, std::optional<int> number, const Docume
     case Value::Color:
         return {kind, ColorByIndex(document, number.value_or(-1))};
     case Value::Highlight:
-        return {kind, number == 0 ? ColorValue::White() : ColorByIndex(document, number.value_or(-1))};
+        return Highlight(kind, document, number);
     case Value::Shading:
         return {kind, Grey(n)};
     case Value::CodePage:

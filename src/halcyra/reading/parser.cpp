@@ -1,7 +1,6 @@
 #include "halcyra/reading/parser.h"
 
 #include "halcyra/reading/tokenizer.h"
-#include "halcyra/rtf_error.h"
 
 #include <utility>
 
@@ -85,10 +84,9 @@ private:
         const Token* number = group.Find(TokenKind::ListStyleId);
         if (!list || !number)
             return;
-        const auto style = _lists.find(list->As<int>());
-        if (style == _lists.end())
-            throw RtfError(QString("The document refers to list %1, which it does not define.").arg(list->As<int>()));
-        _document.listStyles[number->As<int>()] = style->second;
+        // A paragraph that refers to a list that is not defined is a plain paragraph.
+        if (const auto style = _lists.find(list->As<int>()); style != _lists.end())
+            _document.listStyles[number->As<int>()] = style->second;
     }
 
     void ParseInfo(const Group& info)

@@ -1,10 +1,10 @@
 #include "halcyra/reading/text_encoding.h"
 
-#include "halcyra/rtf_error.h"
-
+#include <QByteArrayList>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace halcyra::TextEncoding {
 namespace {
@@ -66,19 +66,20 @@ constexpr qsizetype LongestCharacter = 4;
 const char* NameOf(int codePage)
 {
     const auto* found = std::ranges::find(CodePages, codePage, &CodePage::number);
-    if (found == std::end(CodePages))
-        throw RtfError(QString("The document names an unknown code page, %1.").arg(codePage));
-    return found->name;
+    return found == std::end(CodePages) ? nullptr : found->name;
 }
 
-QStringDecoder NewDecoder(int codePage)
+std::optional<QStringDecoder> NewDecoder(int codePage)
 {
     // The number goes first: under some names, such as "gb2312", only a part of the code page is known.
-    for (const QByteArray& name : {"windows-" + QByteArray::number(codePage), QByteArray(NameOf(codePage))}) {
+    QByteArrayList names{"windows-" + QByteArray::number(codePage)};
+    if (const char* name = NameOf(codePage))
+        names.append(name);
+    for (const QByteArray& name : names) {
         if (QStringDecoder decoder(name.constData()); decoder.isValid())
             return decoder;
     }
-    throw RtfError(QString("This system cannot read text in the encoding %1.").arg(NameOf(codePage)));
+    return std::nullopt;
 }
 
 } // namespace
@@ -91,23 +92,23 @@ int GetCodePage(int charSet)
 
 int Resolve(int codePage)
 {
-    if (codePage == 0 || codePage == SymbolFakeCodePage)
-        return AnsiCodePage;
-    NameOf(codePage);
-    return codePage;
+    return codePage == 0 || codePage == SymbolFakeCodePage ? AnsiCodePage : codePage;
 }
 
 QString Decode(QByteArrayView bytes, int codePage)
 {
-    const QString text = NewDecoder(codePage).decode(bytes);
+    std::optional<QStringDecoder> decoder = NewDecoder(codePage);
+    if (!decoder)
+        return {bytes.size(), QChar::ReplacementCharacter};
+    const QString text = decoder->decode(bytes);
     return text.isEmpty() && !bytes.isEmpty() ? QString(QChar::ReplacementCharacter) : text;
 }
 
 qsizetype CharacterLength(QByteArrayView bytes, int codePage)
 {
-    QStringDecoder decoder = NewDecoder(codePage);
-    for (qsizetype length = 1; length <= std::min(bytes.size(), LongestCharacter); ++length) {
-        const QString text = decoder.decode(bytes.sliced(length - 1, 1));
+    std::optional<QStringDecoder> decoder = NewDecoder(codePage);
+    for (qsizetype length = 1; decoder && length <= std::min(bytes.size(), LongestCharacter); ++length) {
+        const QString text = decoder->decode(bytes.sliced(length - 1, 1));
         // A broken character gives up its first byte only: the next may be a brace.
         if (!text.isEmpty())
             return text.front() == QChar::ReplacementCharacter ? 1 : length;

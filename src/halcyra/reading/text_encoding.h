@@ -12,10 +12,11 @@ constexpr int SymbolFakeCodePage = 42;
 /// The code page of a \fcharset number; 0 when it has none.
 int GetCodePage(int charSet);
 
-/// `codePage`, or AnsiCodePage for those that stand for it. Throws RtfError for a number that is no code page.
+/// `codePage`, or AnsiCodePage for those that stand for it.
 int Resolve(int codePage);
 
-/// Throws RtfError when this system cannot decode the code page.
+/// Text in a code page that is unknown, or that this system cannot decode, gives U+FFFD for each byte: one such
+/// word must not cost the rest of the document.
 QString Decode(QByteArrayView bytes, int codePage);
 
 /// How many bytes the character at the front of `bytes` takes.

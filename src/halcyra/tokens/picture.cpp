@@ -14,7 +14,7 @@ struct Extent {
     UnitValue Shown() const
     {
         const UnitValue length = goal.HasValue() ? goal : natural;
-        return percent > 0 && percent < 100 ? length * percent / 100 : length;
+        return percent > 0 ? length * percent / 100 : length;
     }
 };
 

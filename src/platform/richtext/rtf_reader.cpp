@@ -179,9 +179,7 @@ private:
             result.merge(RichFormat::Sized(size->ToPt()));
         if (const auto color = format.TryGetValue<ColorValue>(TokenKind::ForegroundColor))
             result.setForeground(ToColor(*color));
-        // White is also how RTF says that there is no highlight.
-        if (const auto color = format.TryGetValue<ColorValue>(TokenKind::BackgroundColor);
-            color && *color != ColorValue::White())
+        if (const auto color = format.TryGetValue<ColorValue>(TokenKind::BackgroundColor))
             result.setBackground(ToColor(*color));
         if (const halcyra::Token* link = format.Find(TokenKind::Hyperlink))
             result.merge(RichFormat::Linked(link->As<halcyra::HyperlinkToken>().url));

@@ -1,5 +1,6 @@
 #include "sheet/selection/adorners.h"
 
+#include "base/color_helper.h"
 #include "base/geometry/point_helper.h"
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr QColor RotateColor(0x01, 0x57, 0x9B);
 constexpr QColor ShadowColor(0, 0, 0, 40);
+/// The frame's dashes are no lighter than this, so that they read on white: the line beneath them reads on black.
+constexpr double LightestDash = 100;
 constexpr int HaloAlpha = 48;
 constexpr int TraceAlpha = 20;
 constexpr int CornerCount = 4;
@@ -25,6 +28,7 @@ constexpr int CornerCount = 4;
 constexpr double Reach = Adorner::Size / 2;
 constexpr double SmallestFrame = 44;
 constexpr double LineWidth = 1.5;
+constexpr double BeneathWidth = 3;
 constexpr double RimWidth = 2;
 constexpr double KnobRadius = 7;
 constexpr double RotateRadius = 12;
@@ -53,15 +57,23 @@ QTransform UsePixels(QPainter& painter, double zoom)
     return QTransform::fromScale(zoom, zoom);
 }
 
-/// The pale line beneath the dashes keeps them visible on pictures and on paper of any colour.
+/// The accent of either theme, dark enough to stand out on white.
+QColor DashColor()
+{
+    constexpr int Step = 110;
+    QColor color = Accent();
+    while (ColorHelper::GetLuminosity(color) > LightestDash)
+        color = color.darker(Step);
+    return color;
+}
+
+/// Dark dashes on a white line: one or the other stands out on any paper, in either theme, and on pictures.
 void PaintDashed(QPainter& painter, const QPolygonF& line)
 {
-    QColor beneath = Theme::Colors().surface;
-    beneath.setAlphaF(0.7F);
-    painter.setPen(QPen(beneath, LineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(Qt::white, BeneathWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.drawPolyline(line);
 
-    QPen dashes(Accent(), LineWidth, Qt::CustomDashLine, Qt::FlatCap);
+    QPen dashes(DashColor(), LineWidth, Qt::CustomDashLine, Qt::FlatCap);
     dashes.setDashPattern({5, 3});
     painter.setPen(dashes);
     painter.drawPolyline(line);
@@ -102,7 +114,8 @@ void PaintTurningArrow(QPainter& painter)
 void PaintHandle(QPainter& painter, const Adorner& handle, double angle)
 {
     if (handle.IsRotate()) {
-        PaintKnob(painter, Disc(RotateRadius), RotateColor, Theme::IsDark() ? Qt::white : RotateColor);
+        // The dark disc stands out on light paper, and its white rim on dark paper.
+        PaintKnob(painter, Disc(RotateRadius), RotateColor, Qt::white);
         PaintTurningArrow(painter);
     } else if (handle.IsCrop()) {
         painter.rotate(angle + 90 * (handle.index - Vertex::TopEdge));

@@ -4,7 +4,6 @@
 #include <QImage>
 
 namespace pavilune::test {
-namespace {
 
 QString HexPicture()
 {
@@ -14,8 +13,6 @@ QString HexPicture()
     image.save(&file, "PNG");
     return file.data().toHex();
 }
-
-} // namespace
 
 QString RichSample()
 {

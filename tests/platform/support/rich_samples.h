@@ -6,5 +6,7 @@
 namespace pavilune::test {
 
 QString RichSample();
+/// A PNG of 4 × 4 pixels, in the hexadecimal digits of a \pict group.
+QString HexPicture();
 
 } // namespace pavilune::test
