@@ -5,6 +5,7 @@
 #include "services/dictionary.h"
 #include "services/message_service.h"
 #include "services/progress.h"
+#include "storage/file_helper.h"
 #include "storage/file_picker.h"
 
 #include <QSet>
@@ -44,8 +45,10 @@ Task<> ExportAsync(NoteList notes)
             const QString name = co_await NameInFolderAsync(folder, note, landed);
             co_await note->files.CopyFilesToFolderAsync(folder, name);
             landed.insert(name.toCaseFolded());
-            if (name != note->name)
-                renamed.append(Dictionary::GetString("CopiedAs", note->name, name));
+            if (name != note->name) {
+                const QString from = FileHelper::PathToString(NoteData::RootFolder().Path(), note->Id());
+                renamed.append(Dictionary::GetString("CopiedAs", from, name));
+            }
             Progress::Step();
         }
     }

@@ -179,7 +179,7 @@ TEST_F(Sending, NotesOfOneNameLandWholeUnderNamesOfTheirOwnAndWhatTheyReplaceGoe
     const QDir trash(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files");
     EXPECT_THAT(trash.entryList(QDir::Files), UnorderedElementsAre("A#01.png", "A#02.png", "A#03.png", "A#04.png"));
     ASSERT_TRUE(test::WaitUntil([&] { return !messages.Messages().empty(); }));
-    EXPECT_THAT(messages.Messages().back(), HasSubstr("\"A\" as \"A (2)\""));
+    EXPECT_THAT(messages.Messages().back(), HasSubstr("\"Home > A\" as \"A (2)\""));
 
     // Again: what is there already stays, and a library note is never replaced by its namesake.
     CopyTo(folder);
