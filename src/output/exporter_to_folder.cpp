@@ -1,21 +1,59 @@
 #include "output/exporter_to_folder.h"
 
+#include "data/note_data.h"
+#include "data/notes/note_names.h"
+#include "services/dictionary.h"
+#include "services/message_service.h"
 #include "services/progress.h"
+#include "storage/file_helper.h"
 #include "storage/file_picker.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace pavilune::ExporterToFolder {
+namespace {
+
+/// A note keeps its name unless an earlier one of this copy took it, or another note of the library has it there.
+/// Whatever else of that name is in the folder gives way to it.
+Task<QString> NameInFolderAsync(StorageFolder folder, NotePtr note, QSet<QString> landed)
+{
+    const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + note->name);
+    if (!landed.contains(note->name.toCaseFolded()) && (!namesake || namesake == note))
+        co_return QString(note->name);
+    co_return co_await FreeNameAsync(folder, note->name);
+}
+
+} // namespace
 
 Task<> ExportAsync(NoteList notes)
 {
     const StorageFolder folder = co_await FilePicker::SelectFolderAsync();
     if (!folder)
         co_return;
-    // A bar of one step would never move.
-    const Progress::Scope progress = notes.size() > 1 ? Progress::Scope(int(notes.size())) : Progress::Scope();
-    for (const NotePtr& note : notes) {
-        co_await note->files.CopyFilesToFolderAsync(folder);
-        Progress::Step();
+    QSet<QString> landed;
+    QStringList renamed;
+    {
+        // A bar of one step would never move.
+        const Progress::Scope progress = notes.size() > 1 ? Progress::Scope(int(notes.size())) : Progress::Scope();
+        for (const NotePtr& note : notes) {
+            if (note->IsFolderNote() || std::ranges::none_of(note->files.GetFiles(), &StorageFile::Exists)) {
+                Progress::Step();
+                continue;
+            }
+            const QString name = co_await NameInFolderAsync(folder, note, landed);
+            co_await note->files.CopyFilesToFolderAsync(folder, name);
+            landed.insert(name.toCaseFolded());
+            if (name != note->name) {
+                const QString from = FileHelper::PathToString(NoteData::RootFolder().Path(), note->Id());
+                renamed.append(Dictionary::GetString("CopiedAs", from, name));
+            }
+            Progress::Step();
+        }
     }
+    if (!renamed.isEmpty())
+        MessageService::ShowNoWait(Dictionary::GetString("CopiedUnderOtherNames", renamed.join('\n')));
 }
 
 } // namespace pavilune::ExporterToFolder

@@ -74,8 +74,12 @@ void Brushes::Save() const
 
 int Brushes::IndexOf(const QColor& color) const
 {
-    const auto found = std::ranges::find(items, color.rgba(), &QColor::rgba);
-    return found == items.end() ? 1 : static_cast<int>(found - items.begin());
+    const auto distance = [&color](const QColor& item) {
+        const auto square = [](int difference) { return difference * difference; };
+        return square(item.red() - color.red()) + square(item.green() - color.green()) +
+               square(item.blue() - color.blue()) + square(item.alpha() - color.alpha());
+    };
+    return static_cast<int>(std::ranges::min_element(items, {}, distance) - items.begin());
 }
 
 } // namespace pavilune

@@ -19,8 +19,9 @@ public:
     /// Every colour is stored as opaque.
     void Save() const;
 
-    /// 1 for a colour that is not in the palette.
+    /// The first place of the colour or, when the palette lacks it, of the colour nearest to it.
     int IndexOf(const QColor& color) const;
+    Palette Kind() const { return _palette; }
 
     std::vector<QColor> items;
 

@@ -1,4 +1,5 @@
-// The user's set of pens. The settings keep each as an index into the pen palette, a size and a type.
+// The user's set of pens. The settings keep each as a place in the pen palette, a size and a type, and beside that its
+// own colour, which it keeps whatever becomes of the palette.
 #pragma once
 
 #include "base/pen_attributes.h"

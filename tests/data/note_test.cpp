@@ -50,7 +50,7 @@ TEST_F(NoteTest, KeepsGapsAndSelectsPages)
     trip->CopySheetsToFiles({trip->files.GetFile(0), {}, {}, trip->files.GetFile(2)});
     Await(trip->RenameFilesFromIndexToEndAsync(1));
     EXPECT_THAT(library.Pages("Work/Trip"), ElementsAre("A", "-", "-", "C"));
-    Await(trip->files.CopyFilesToFolderAsync(test::Scratch()));
+    Await(trip->files.CopyFilesToFolderAsync(test::Scratch(), "Trip"));
     EXPECT_THAT(test::PagesOnDisk(test::Scratch(), "Trip"), ElementsAre("A", "-", "-", "C"));
 }
 

@@ -11,6 +11,7 @@
 #include "support/test_support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -158,6 +159,35 @@ TEST_F(Sending, CopiesReplaceFilesOfTheirNamesButNeverThemselves)
 
     CopyTo(library.Folder("Work"));
     EXPECT_THAT(library.Pages("Work/A"), ElementsAre("a1", "-", "a3"));
+}
+
+TEST_F(Sending, NotesOfOneNameLandWholeUnderNamesOfTheirOwnAndWhatTheyReplaceGoesToTheTrash)
+{
+    library.AddNote("Home/A", {"h1", "h2"});
+    library.Load();
+    notes = {library.Get("Work/A"), library.Get("Home/A")};
+    const StorageFolder folder = test::Scratch().CreateFolder("out");
+    for (const char* page : {"A#01.png", "A#02.png", "A#03.png", "A#04.png"})
+        folder.File(page).Write(QByteArray("older ") + page);
+    folder.File("A (1)#01.png").Write("another note");
+
+    test::ErrorCollector messages;
+    CopyTo(folder);
+    EXPECT_THAT(test::PagesOnDisk(folder, "A"), ElementsAre("a1", "-", "a3"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (1)"), ElementsAre("another note"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (2)"), ElementsAre("h1", "h2"));
+    const QDir trash(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files");
+    EXPECT_THAT(trash.entryList(QDir::Files), UnorderedElementsAre("A#01.png", "A#02.png", "A#03.png", "A#04.png"));
+    ASSERT_TRUE(test::WaitUntil([&] { return !messages.Messages().empty(); }));
+    EXPECT_THAT(messages.Messages().back(), HasSubstr("\"Home > A\" as \"A (2)\""));
+
+    // Again: what is there already stays, and a library note is never replaced by its namesake.
+    CopyTo(folder);
+    CopyTo(library.Folder("Home"));
+    EXPECT_EQ(trash.entryList(QDir::Files).size(), 4);
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (3)"), ElementsAre("h1", "h2"));
+    EXPECT_THAT(library.Pages("Home/A"), ElementsAre("h1", "h2"));
+    EXPECT_THAT(library.Pages("Home/A (1)"), ElementsAre("a1", "-", "a3"));
 }
 
 TEST_F(Sending, AFileThatCannotBeCopiedEndsTheCopy)

@@ -110,15 +110,34 @@ TEST(Brushes, AnUnreadablePaletteGivesTheDefault)
     }
 }
 
-TEST(Pens, PensAreKeptByTheirPlaceInThePalette)
+TEST(Pens, PensKeepTheirOwnColoursAndOlderListsStillRead)
 {
     EXPECT_EQ(Pens::Load().at(9), (PenAttributes{QColor(0x600080), 5, PenAttributes::Type::Calligraphy}));
+    SettingsBase::SetValue("pens", "7,8,1");
+    EXPECT_EQ(Pens::Load(), (std::vector<PenAttributes>{{Qt::red, 8, PenAttributes::Type::Pencil}}));
 
-    Pens::Save({{Qt::red, 8, PenAttributes::Type::Pencil}, {QColor(1, 2, 3), 30, PenAttributes::Type::Highlighter}});
-    EXPECT_EQ(SettingsBase::GetValue("pens"), "7,8,1,1,30,3");
+    const std::vector<PenAttributes> pens{{Qt::red, 8, PenAttributes::Type::Pencil},
+                                          {QColor(1, 2, 3), 30, PenAttributes::Type::Highlighter}};
+    Pens::Save(pens);
+    // Older versions read the places alone, and get the nearest colour for one that the palette lacks.
+    EXPECT_EQ(SettingsBase::GetValue("pens"), "7,8,1,0,30,3");
+
+    Brushes palette;
+    palette.items.erase(palette.items.begin());
+    palette.items[6] = Qt::blue;
+    palette.Save();
+    EXPECT_EQ(Pens::Load(), pens);
+
+    // A pen that an older version has given another place since has the palette's colour there.
+    SettingsBase::SetValue("pens", "2,8,1,0,30,3");
+    EXPECT_EQ(Pens::Load().at(0).color, palette.items[2]);
+    EXPECT_EQ(Pens::Load().at(1).color, QColor(1, 2, 3));
 
     SettingsBase::SetValue("pens", "99,6,0");
-    EXPECT_EQ(Pens::Load().at(0), (PenAttributes{Qt::black, 6}));
+    EXPECT_EQ(Pens::Load().at(0), (PenAttributes{palette.items[0], 6}));
+    SettingsBase::SetValue("pens", "7,8,1,0,30,3");
+    SettingsBase::SetValue("penColors", "7,255,255,0,0,0,255,1,2,300");
+    EXPECT_EQ(Pens::Load().at(1).color, palette.items[0]);
 }
 
 TEST(Pens, AnUnreadableListGivesTheDefault)

@@ -278,6 +278,38 @@ TEST_F(PageSaving, APlainPictureStaysACopyUntilThePageHoldsMore)
     EXPECT_EQ(PrivateChunksOf(1), "sVER sIMG");
 }
 
+TEST_F(PageSaving, APictureOfAnotherShapeIsFittedIntoItsPageOnScreenInItsFileAndWhenReadAgain)
+{
+    const StorageFile photo = PictureFile("wide.png", {800, 600}, Qt::green);
+    Sheet& page = AddPage(photo);
+    const QRectF fitted(0, 680, 2500, 1875);
+    EXPECT_EQ(page.GetEntitiesBoundingRectangle(), fitted);
+    ASSERT_TRUE(page.IsFlatPNG());
+    Save(1);
+    EXPECT_EQ(FileOf(1).ReadAll(), photo.ReadAll());
+
+    // The first page carries the paper, so it is drawn anew rather than copied.
+    page.SetSaveIndex(0);
+    SettingsCurrent::Paper().saveFullPage = true;
+    for (const bool sharper : {true, false}) {
+        Settings::SaveQuality.Set(sharper);
+        page.GetStatus().Invalidate();
+        Save(1);
+        const QImage picture = Imaging::DecodeFile(FileOf(0).Path());
+        EXPECT_NE(picture.pixelColor(1250, 300), Qt::green) << sharper;
+        EXPECT_EQ(picture.pixelColor(1250, 1617), Qt::green) << sharper;
+        EXPECT_NE(picture.pixelColor(1250, 3000), Qt::green) << sharper;
+    }
+    const auto reopened = Reopen(0);
+    EXPECT_EQ(reopened->GetEntitiesBoundingRectangle(), fitted);
+    EXPECT_TRUE(reopened->IsFlatPNG());
+
+    page.SetPageSize(PaperSizes::GetSize(PaperSizes::Standard::Letter, true));
+    const QRectF turned = page.GetEntitiesBoundingRectangle();
+    EXPECT_NEAR(turned.width() / turned.height(), 4.0 / 3, 0.01);
+    EXPECT_EQ(turned.center().toPoint(), page.boundingRect().center().toPoint());
+}
+
 TEST_F(PageSaving, AFileThatCouldNotBeReadIsKeptBeforeItIsOverwritten)
 {
     DrawStroke({100, 100}, {400, 100});

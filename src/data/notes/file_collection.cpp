@@ -180,11 +180,26 @@ Task<> FileCollection::AddCopiesAsync(PageFiles files, QString noteName, Storage
     _files = all;
 }
 
-Task<> FileCollection::CopyFilesToFolderAsync(StorageFolder folder) const
+Task<> FileCollection::CopyFilesToFolderAsync(StorageFolder folder, QString noteName) const
 {
-    co_await RunOnWorker([files = Detached(_files), path = folder.Path()] {
-        for (const StorageFile& file : files)
-            FileHelper::Copy(file, StorageFolder(path));
+    std::vector<std::pair<int, QString>> pages;
+    for (int index = 0; index < std::ssize(_files); ++index) {
+        if (_files[index])
+            pages.emplace_back(index, _files[index].Path());
+    }
+    const DiskChange changing;
+    co_await RunOnWorker([pages, path = folder.Path(), noteName] {
+        const StorageFolder folder(path);
+        PageFiles old = FileHelper::GetFiles(folder, noteName);
+        for (const auto& [index, source] : pages) {
+            const StorageFile copy(source);
+            if (index < std::ssize(old) && old[index] && old[index].Size() == copy.Size() &&
+                old[index].ReadAll() == copy.ReadAll())
+                old[index] = {};
+        }
+        std::ranges::for_each(old, FileHelper::Delete);
+        for (const auto& [index, source] : pages)
+            StorageFile(source).Copy(folder, FileHelper::GetPageName(noteName, index));
     });
 }
 

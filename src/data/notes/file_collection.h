@@ -63,8 +63,9 @@ public:
     /// Appends copies of `files`, made in `folder`. Fails when a name is taken there.
     Task<> AddCopiesAsync(PageFiles files, QString noteName, StorageFolder folder);
 
-    /// Under their own names, replacing files of those names.
-    Task<> CopyFilesToFolderAsync(StorageFolder folder) const;
+    /// As the pages of a note `noteName` in `folder`. The pages of such a note that were there already go to the
+    /// trash first, unless one holds just what replaces it, so that the copy lands whole and alone.
+    Task<> CopyFilesToFolderAsync(StorageFolder folder, QString noteName) const;
 
 private:
     Task<> RenumberAsync(PageFiles files, QString noteName, int index);

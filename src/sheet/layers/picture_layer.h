@@ -12,13 +12,16 @@ class PictureLayer : public EntityLayer {
 public:
     explicit PictureLayer(QGraphicsItem* page) : EntityLayer(page) {}
 
+    /// The picture is fitted into the page, in its own proportions, and centred.
     void AddBackground(PictureSourcePtr source);
-    /// Adds the pictures of a page file. One that covers the page is its background.
+    /// Adds the pictures of a page file. One that lies where a background would, or covers the page, is its
+    /// background.
     void AddLoaded(const EntityList& pictures);
     /// The background follows it.
     void SetPageSize(QSizeF pageSize);
 
-    /// The picture that alone makes up this layer and covers the page, whole and upright. Null when there is none.
+    /// The picture that alone makes up this layer and lies where AddBackground put it, whole and upright. Null when
+    /// there is none.
     PictureSourcePtr GetBackgroundOnly() const;
 
 private:

@@ -52,24 +52,49 @@ TEST_F(PaletteTest, AMixedColourIsAddedOrReplacesTheEditedOne)
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(0xABCDEF));
 }
 
-TEST_F(PaletteTest, DeletingAndResettingLeaveTheOtherPensTheirColours)
+TEST_F(PaletteTest, DeletingAndResettingLeaveEveryPenItsColour)
 {
-    const QColor blue = Pens::Load()[2].color;
+    const std::vector<PenAttributes> pens = Pens::Load();
     Pen(1).click();
     Pen(1).click();
-    RightTap(Button("#D1D3D4"));
-    Click("Color/Delete");
-    EXPECT_EQ(Brushes().items.size(), 28);
-    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
-    EXPECT_EQ(Pens::Load()[2].color, blue);
+    // Red, which this pen uses, and black, which three others use.
+    for (const char* color : {"#FF0000", "#000000"}) {
+        RightTap(Button(color));
+        Click("Color/Delete");
+    }
+    ASSERT_TRUE(Overlay::Top());
+    EXPECT_TRUE(test::WaitUntil([this] { return Shown<Swatch>().size() == 28; }));
+    EXPECT_EQ(Brushes().items.size(), 27);
+    EXPECT_EQ(Sheets().GetCurrentPen(), pens[1]);
+    EXPECT_EQ(Pen(0).GetPenAttributes(), pens[0]);
+    EXPECT_EQ(Pens::Load(), pens);
 
-    Pen(1).click();
     RightTap(Button("Color/Add"));
     EXPECT_FALSE(Button("Color/Edit").isEnabled() || Button("Color/Delete").isEnabled());
     Click("Color/Reset");
     EXPECT_TRUE(Button("#D1D3D4").isVisible());
     EXPECT_EQ(Shown<Swatch>().size(), 30);
-    EXPECT_EQ(Pens::Load()[2].color, blue);
+    EXPECT_EQ(Pens::Load(), pens);
+}
+
+TEST_F(PaletteTest, EditingAColourRecoloursAtOnceThePensThatUseIt)
+{
+    const std::vector<PenAttributes> pens = Pens::Load();
+    ASSERT_EQ(pens[0].color, QColor(Qt::black));
+    // The editor of another pen than the one in hand.
+    RightTap(Pen(2));
+    RightTap(Button("#000000"));
+    Click("Color/Edit");
+    TypeCode("#102030");
+    ConfirmColor();
+
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(0x102030));
+    for (const int pen : {0, 2, 7, 8}) {
+        EXPECT_EQ(Pen(pen).GetPenAttributes().color, QColor(0x102030)) << pen;
+        EXPECT_EQ(Pens::Load()[pen].color, QColor(0x102030)) << pen;
+    }
+    EXPECT_EQ(Pens::Load()[1], pens[1]);
+    EXPECT_EQ(Pen(3).GetPenAttributes(), pens[3]);
 }
 
 TEST_F(PaletteTest, DeletingTheLastColourBringsTheStandardOnesBack)
@@ -81,6 +106,7 @@ TEST_F(PaletteTest, DeletingTheLastColourBringsTheStandardOnesBack)
     RightTap(Button("#FF0000"));
     Click("Color/Delete");
     EXPECT_EQ(Brushes().items.size(), 29);
+    EXPECT_TRUE(test::WaitUntil([this] { return Shown<Swatch>().size() == 30; }));
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
 }
 

@@ -1,6 +1,7 @@
 #include "editor/controls/colors/colors_grid_view.h"
 
 #include "editor/controls/colors/custom_color_dialog.h"
+#include "editor/controls/colors/palette_events.h"
 #include "editor/controls/colors/swatch.h"
 #include "editor/controls/common/choice_flyout.h"
 #include "services/dictionary.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace pavilune::editor {
 
@@ -17,7 +19,8 @@ namespace {
 
 constexpr int Columns = 6;
 
-/// The stored pens name their colours by place in the palette, so they are stored anew when `change` moves those.
+/// The stored pens also name their colours by place in the palette, for older versions, so they are stored anew when
+/// `change` moves those.
 void KeepingPenColors(const std::function<void()>& change)
 {
     const std::vector<PenAttributes> pens = Pens::Load();
@@ -85,14 +88,19 @@ Task<> ColorsGridView::EditAsync(size_t index)
     if (co_await dialog.ShowAsync() != Dialog::Result::Primary || !self)
         co_return;
 
-    if (IsColor(index))
-        _brushes.items[index] = dialog.Color();
-    else
+    if (!IsColor(index)) {
         _brushes.items.push_back(dialog.Color());
-    _brushes.Save();
+        _brushes.Save();
+    } else {
+        const QColor edited = std::exchange(_brushes.items[index], dialog.Color());
+        _brushes.Save();
+        if (_brushes.Kind() == Brushes::Palette::PenColors)
+            emit PaletteEvents::Instance()->PenColorEdited(edited, dialog.Color());
+    }
     emit Updated(dialog.Color());
 }
 
+// Whoever uses the colour keeps it: nothing is chosen, and the grid stays open without it.
 void ColorsGridView::Delete(size_t index)
 {
     KeepingPenColors([&] {
@@ -102,7 +110,7 @@ void ColorsGridView::Delete(size_t index)
         else
             _brushes.Save();
     });
-    emit Updated(_brushes.items.front());
+    LoadColors();
 }
 
 void ColorsGridView::Reset()

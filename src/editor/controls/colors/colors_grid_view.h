@@ -19,7 +19,7 @@ public:
     ColorsGridView(Brushes::Palette palette, const QColor& selected);
 
 signals:
-    /// The user has chosen, added, edited or deleted a colour, and this one is now the chosen one.
+    /// The user has chosen, added or edited a colour, and this one is now the chosen one.
     void Updated(const QColor& color);
 
 private:

@@ -1,5 +1,6 @@
 #include "editor/controls/pens/pen_button_grid.h"
 
+#include "editor/controls/colors/palette_events.h"
 #include "editor/controls/pens/pen_button.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/flyout.h"
@@ -33,6 +34,7 @@ PenButtonGrid::PenButtonGrid() : _allPens(new IconButton(Glyph::Down, Dictionary
     _allPens->setIconSize({ChevronSide, ChevronSide});
     setTabOrder(_pens.back(), _allPens);
     connect(_allPens, &IconButton::clicked, this, &PenButtonGrid::ShowAllPens);
+    connect(PaletteEvents::Instance(), &PaletteEvents::PenColorEdited, this, &PenButtonGrid::Recolor);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     SelectCurrentPen(true);
 }
@@ -78,12 +80,34 @@ void PenButtonGrid::Choose(size_t index)
 
 void PenButtonGrid::OnPenChanged()
 {
+    SavePens();
+    emit Updated();
+}
+
+void PenButtonGrid::Recolor(const QColor& from, const QColor& to)
+{
+    bool recolored = false;
+    for (PenButton* button : _pens) {
+        PenAttributes pen = button->GetPenAttributes();
+        if (pen.color.rgba() != from.rgba())
+            continue;
+        pen.color = to;
+        button->SetPenAttributes(pen);
+        recolored = true;
+    }
+    if (recolored) {
+        SavePens();
+        emit Recolored();
+    }
+}
+
+void PenButtonGrid::SavePens() const
+{
     std::vector<PenAttributes> pens;
     pens.reserve(_pens.size());
     for (const PenButton* pen : _pens)
         pens.push_back(pen->GetPenAttributes());
     Pens::Save(pens);
-    emit Updated();
 }
 
 void PenButtonGrid::Arrange()

@@ -1,5 +1,5 @@
 // The user's pens, side by side. It shows as many as there is room for, the current one always, and offers all of them
-// behind a last button. An edited pen is stored at once.
+// behind a last button. An edited pen is stored at once, and so is one that follows an edit of its palette colour.
 #pragma once
 
 #include "base/pen_attributes.h"
@@ -33,6 +33,8 @@ public:
 signals:
     /// A pen was chosen or edited.
     void Updated();
+    /// Pens took the new colour of a palette colour that they used.
+    void Recolored();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +42,8 @@ protected:
 private:
     void Choose(size_t index);
     void OnPenChanged();
+    void Recolor(const QColor& from, const QColor& to);
+    void SavePens() const;
     void Arrange();
     void ShowAllPens();
 

@@ -54,6 +54,7 @@ void PenToolbar::ConnectButtons()
     connect(_textAndShapesButton, &ToolButton::Updated, this,
             [this] { SetCurrentMode(_textAndShapesButton->GetMode()); });
     connect(_penStack, &PenButtonGrid::Updated, this, &PenToolbar::OnPenChosen);
+    connect(_penStack, &PenButtonGrid::Recolored, this, &PenToolbar::ModeChangeRequested);
 }
 
 void PenToolbar::Update(Modes mode)
