@@ -11,6 +11,8 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace pavilune::editor {
 
@@ -124,15 +126,35 @@ void SheetList::UnselectAll()
 
 void SheetList::SelectionMoving(QPointF translation)
 {
+    const QPointF kept = KeptOnPaper(translation);
     for (Sheet* sheet : Sheets())
-        sheet->GetSelection().Moving(translation);
+        sheet->GetSelection().Moving(kept);
 }
 
 void SheetList::SelectionMove(QPointF translation)
 {
+    const QPointF kept = KeptOnPaper(translation);
     const History::Group oneStep;
     for (Sheet* sheet : Sheets())
-        sheet->GetSelection().Move(translation);
+        sheet->GetSelection().Move(kept);
+}
+
+QPointF SheetList::KeptOnPaper(QPointF translation) const
+{
+    std::optional<QRectF> selected;
+    for (Sheet* sheet : Sheets()) {
+        if (sheet->IsSelectedSheet())
+            selected = sheet->mapRectToScene(sheet->GetSelectedBoundingRectangle()) | selected.value_or(QRectF());
+    }
+    if (!selected)
+        return translation;
+    const QRectF paper(QPointF(), GetStackSize());
+    // `back` and `on` are the ways to the two edges. Files keep whole units, so the way stops short of a fraction.
+    const auto keep = [](double way, double back, double on) {
+        return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
+    };
+    return {keep(translation.x(), paper.left() - selected->left(), paper.right() - selected->right()),
+            keep(translation.y(), paper.top() - selected->top(), paper.bottom() - selected->bottom())};
 }
 
 void SheetList::Invalidate()

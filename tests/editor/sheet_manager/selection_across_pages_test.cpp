@@ -59,24 +59,30 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
     Write();
     const EntityPtr upper = Box(400);
     const EntityPtr lower = Box(2000);
+    enum class Stop { No, AtTheTop, AtTheBottom };
     const struct {
         double down;
         std::vector<int> counts;
+        Stop stop = Stop::No;
     } cases[] = {
         {height - 2190, {3, 0, 0, 0, 0}},
         {height - 2000, {2, 1, 0, 0, 0}},
         {2 * height - 2000, {0, 2, 1, 0, 0}},
-        // Its lower edge is beyond the last page.
-        {5 * height - 2150, {0, 0, 0, 0, 3}},
-        {-1000, {3, 0, 0, 0, 0}},
+        // Its lower edge would be beyond the last page, or its upper one above the first.
+        {5 * height - 2150, {0, 0, 0, 0, 3}, Stop::AtTheBottom},
+        {-1000, {3, 0, 0, 0, 0}, Stop::AtTheTop},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.down);
         Press(Qt::CTRL | Qt::Key_A);
+        const QRectF selected = SheetAt(0).GetSelectedBoundingRectangle();
         DragSelection(0, each.down);
         EXPECT_TRUE(WaitUntil([&] { return CountItems() == each.counts; })) << testing::PrintToString(CountItems());
-        EXPECT_NEAR(upper->Element().scenePos().y(), 400 + each.down, 1);
-        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + each.down, 1);
+        const double moved = each.stop == Stop::No         ? each.down
+                             : each.stop == Stop::AtTheTop ? -selected.top()
+                                                           : 5 * height - selected.bottom();
+        EXPECT_NEAR(upper->Element().scenePos().y(), 400 + moved, 1);
+        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + moved, 1);
         EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
 
         Press(Qt::CTRL | Qt::Key_Z);
