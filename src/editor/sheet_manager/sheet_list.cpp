@@ -139,6 +139,12 @@ void SheetList::SelectionMove(QPointF translation)
         sheet->GetSelection().Move(kept);
 }
 
+void SheetList::RaiseSelections(double down)
+{
+    for (Sheet* sheet : Sheets())
+        sheet->GetSelection().Raise(down);
+}
+
 QPointF SheetList::KeptOnPaper(QPointF translation) const
 {
     std::optional<QRectF> selected;

@@ -64,6 +64,8 @@ public:
     void SelectionMoving(QPointF translation);
     /// Ends the preview, and moves the selections as one undo step. Overflow::ProcessOverflowAsync is to follow.
     void SelectionMove(QPointF translation);
+    /// Shows the selections of every page whole, over the pages that they have been moved onto; see Selection::Raise.
+    void RaiseSelections(double down);
     /// Has the next save write them again.
     void Invalidate();
     /// Emits PageUpdated.

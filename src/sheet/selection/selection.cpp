@@ -50,8 +50,15 @@ void Selection::Moving(QPointF translation)
     if (!_sheet.IsSelectedSheet())
         return;
     Preview(QTransform::fromTranslate(translation.x(), translation.y()));
+    Raise(translation.y());
+}
+
+void Selection::Raise(double down)
+{
+    if (!_sheet.IsSelectedSheet())
+        return;
     // When several pages move their selections, each must lie over the one that it is moving onto.
-    _sheet.setZValue(RaisedLevel + _sheet.SaveIndex() * (translation.y() > 0 ? -LevelPerPage : LevelPerPage));
+    _sheet.setZValue(RaisedLevel + _sheet.SaveIndex() * (down > 0 ? -LevelPerPage : LevelPerPage));
 }
 
 void Selection::Preview(const QTransform& transform)

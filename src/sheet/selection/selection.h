@@ -29,6 +29,9 @@ public:
     void Moving(QPointF translation);
     /// The same for any transform.
     void Preview(const QTransform& transform);
+    /// Lays the page over those that its selection moves onto: those below it for a positive `down`, else those
+    /// above. Until the selection next changes.
+    void Raise(double down);
     /// Ends the preview, and really moves the selection, as an undo step.
     void Move(QPointF translation);
     /// Ends the preview.

@@ -88,9 +88,13 @@ TEST_F(SpacingTest, TheUserChoosesBetweenOverlapAndABlankPage)
     AddLines(0, {400, height - 100});
     AddLines(1, {150});
     Push(Modes::OnePageSpacing, 200, 300);
+    // What the question is about lies over the next page.
+    ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
+    EXPECT_GT(Page(0).zValue(), Page(1).zValue());
     test::AnswerDialog("Overlap");
     ExpectTheEnd();
     EXPECT_THAT(Lines(1), ElementsAre(150, 200));
+    EXPECT_EQ(Page(0).zValue(), 0);
 
     History::Undo();
     Push(Modes::OnePageSpacing, 200, 300);
