@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace pavilune::editor {
 
@@ -147,20 +146,17 @@ void SheetList::RaiseSelections(double down)
 
 QPointF SheetList::KeptOnPaper(QPointF translation) const
 {
-    std::optional<QRectF> selected;
-    for (Sheet* sheet : Sheets()) {
-        if (sheet->IsSelectedSheet())
-            selected = sheet->mapRectToScene(sheet->GetSelectedBoundingRectangle()) | selected.value_or(QRectF());
-    }
-    if (!selected)
+    const Sheet* first = GetFirstSelected();
+    if (!first)
         return translation;
+    const QRectF selected = first->mapRectToScene(first->GetSelection().GroupBoundingRectangle());
     const QRectF paper(QPointF(), GetStackSize());
     // `back` and `on` are the ways to the two edges. Files keep whole units, so the way stops short of a fraction.
     const auto keep = [](double way, double back, double on) {
         return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
     };
-    return {keep(translation.x(), paper.left() - selected->left(), paper.right() - selected->right()),
-            keep(translation.y(), paper.top() - selected->top(), paper.bottom() - selected->bottom())};
+    return {keep(translation.x(), paper.left() - selected.left(), paper.right() - selected.right()),
+            keep(translation.y(), paper.top() - selected.top(), paper.bottom() - selected.bottom())};
 }
 
 void SheetList::Invalidate()
@@ -204,6 +200,7 @@ Sheet* SheetList::Insert(int index, const StorageFile& file)
     Sheet* sheet = _sheets.insert(_sheets.begin() + index, std::make_unique<Sheet>(_pageSize))->get();
     sheet->SetFile(file);
     sheet->GetStatus().SetSavedIndex(index);
+    sheet->GetSelection().JoinGroup([this] { return Sheets(); });
     _scene.addItem(sheet);
     Arrange(index);
     connect(&sheet->GetStatus(), &Status::Changed, this, &SheetList::StatusChanged);

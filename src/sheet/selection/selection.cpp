@@ -22,6 +22,25 @@ Selection::~Selection()
     delete _layer;
 }
 
+std::vector<Sheet*> Selection::SelectedPages() const
+{
+    if (!_group)
+        return _sheet.IsSelectedSheet() ? std::vector{&_sheet} : std::vector<Sheet*>();
+    std::vector<Sheet*> pages = _group();
+    std::erase_if(pages, [](const Sheet* page) { return !page->IsSelectedSheet(); });
+    return pages;
+}
+
+QRectF Selection::GroupBoundingRectangle() const
+{
+    QRectF group;
+    for (const Sheet* page : SelectedPages()) {
+        const QRectF selected = page->GetSelectedBoundingRectangle();
+        group = RectHelper::Union(group, page == &_sheet ? selected : _sheet.mapRectFromItem(page, selected));
+    }
+    return group;
+}
+
 void Selection::SelectWithLasso(const QPolygonF& lasso)
 {
     const bool foundNothing = RectHelper::IsEmpty(_sheet.SelectWithPolyline(lasso));
@@ -99,8 +118,15 @@ void Selection::CancelDrag()
 
 void Selection::Update()
 {
-    if (SelectionLayer* layer = _sheet.IsSelectedSheet() ? GetSelectionLayer() : _layer.get())
-        layer->Update();
+    SelectionLayer* layer = _sheet.IsSelectedSheet() ? GetSelectionLayer() : _layer.get();
+    if (!layer)
+        return;
+    layer->Update();
+    // The frame that another page shows for the group takes in this page's selection, or lets go of it.
+    for (const Sheet* page : _group ? _group() : std::vector<Sheet*>()) {
+        if (page != &_sheet && page->GetSelection()._layer)
+            page->GetSelection()._layer->Update();
+    }
 }
 
 } // namespace pavilune

@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <functional>
+#include <vector>
+
 namespace pavilune {
 
 class SelectionLayer;
@@ -13,9 +16,19 @@ class Sheet;
 
 class Selection {
 public:
+    /// The pages, in order, whose selections move together, so that the user sees them as one.
+    using Group = std::function<std::vector<Sheet*>()>;
+
     explicit Selection(Sheet& sheet);
     ~Selection();
     Q_DISABLE_COPY_MOVE(Selection)
+
+    /// Without a group the page's selection stands alone.
+    void JoinGroup(Group group) { _group = std::move(group); }
+    /// The pages of the group that hold a selection, this one too when it does; only this one without a group.
+    std::vector<Sheet*> SelectedPages() const;
+    /// Of the selections of all those pages, in this page's points.
+    QRectF GroupBoundingRectangle() const;
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
@@ -47,6 +60,7 @@ public:
 private:
     Sheet& _sheet;
     QPointer<SelectionLayer> _layer;
+    Group _group;
 };
 
 } // namespace pavilune

@@ -91,7 +91,7 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
     }
 }
 
-TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPage)
+TEST_F(AcrossPages, ASelectionOnTwoPagesShowsOneFrameAndMovesAsOne)
 {
     const EntityPtr upper = Box(400);
     const EntityPtr lower = Box(1000);
@@ -99,10 +99,16 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPag
     DragSelection(0, height - 550);
     ASSERT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
 
-    const QPointF corner = HandlesOf(SheetAt(0)).at(Vertex::BottomRight);
-    ASSERT_GT(corner.y(), height);
+    // The frame of the first page holds both, and its handles lie over the next page; the next page shows none.
+    EXPECT_THAT(HandlesOf(SheetAt(1)), testing::IsEmpty());
+    const std::map<int, QPointF> handles = HandlesOf(SheetAt(0));
+    const QPointF corner = handles.at(Vertex::BottomRight);
+    EXPECT_NEAR(corner.y(), SheetAt(1).mapToScene(lower->Geometry().GetBoundingRectangle().bottomLeft()).y(), 1);
+    EXPECT_NEAR(handles.at(Vertex::TopRight).y(), SheetAt(0).mapToScene(upper->Geometry().p1).y(), 1);
     input.DragLine(corner, corner + QPointF(100, 0));
-    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 300, 1e-3);
+    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 300, 1);
+    EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 300, 1);
+    const double lowerAt = lower->Element().scenePos().y();
 
     input.Press(SheetAt(1).mapToScene(900, 550));
     input.Move(SheetAt(1).mapToScene(900, 1550));
@@ -113,7 +119,10 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPag
     EXPECT_THAT(CountItems(), ElementsAre(0, 2, 0, 0, 0));
     History::Undo();
     EXPECT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
-    EXPECT_NEAR(lower->Element().scenePos().y(), height + 450, 1);
+    EXPECT_NEAR(lower->Element().scenePos().y(), lowerAt, 1);
+    History::Undo();
+    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
+    EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
 }
 
 TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)
