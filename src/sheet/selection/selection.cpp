@@ -5,6 +5,8 @@
 #include "sheet/selection/selection_layer.h"
 #include "sheet/sheet.h"
 
+#include <algorithm>
+
 namespace pavilune {
 namespace {
 
@@ -24,9 +26,10 @@ Selection::~Selection()
 
 std::vector<Sheet*> Selection::SelectedPages() const
 {
-    if (!_group)
-        return _sheet.IsSelectedSheet() ? std::vector{&_sheet} : std::vector<Sheet*>();
-    std::vector<Sheet*> pages = _group();
+    std::vector<Sheet*> pages = _group ? _group() : std::vector<Sheet*>();
+    // So does a page on its way out of the note.
+    if (std::ranges::find(pages, &_sheet) == pages.end())
+        pages = {&_sheet};
     std::erase_if(pages, [](const Sheet* page) { return !page->IsSelectedSheet(); });
     return pages;
 }

@@ -23,9 +23,10 @@ public:
     ~Selection();
     Q_DISABLE_COPY_MOVE(Selection)
 
-    /// Without a group the page's selection stands alone.
+    /// The page stack has each of its pages join it.
     void JoinGroup(Group group) { _group = std::move(group); }
-    /// The pages of the group that hold a selection, this one too when it does; only this one without a group.
+    /// The pages of the group that hold a selection, in order, this one too when it does. Without a group, or outside
+    /// it, this page stands alone.
     std::vector<Sheet*> SelectedPages() const;
     /// Of the selections of all those pages, in this page's points.
     QRectF GroupBoundingRectangle() const;
