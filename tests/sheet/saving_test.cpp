@@ -10,6 +10,7 @@
 #include "sheet/selection/selection_actions.h"
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/paper_chunks.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
@@ -240,14 +241,37 @@ TEST_F(PageSaving, ANoteWrittenOnlyOnItsSecondPageIsFoundByTheLibrary)
 
 TEST_F(PageSaving, AnEmptyPageIsAnEmptyFileButContentOutsideThePaperIsSaved)
 {
-    Page().GetStrokeLayer().Drawing().AddToLayer({StraightStroke({100, -500}, {400, -500})});
-    Save();
-    EXPECT_THAT(ContentOf(*Reopen()), SizeIs(1));
+    AddPage();
+    Page(1).GetStrokeLayer().Drawing().AddToLayer({StraightStroke({100, -500}, {400, -500})});
+    Save(1);
+    EXPECT_THAT(ContentOf(*Reopen(1)), SizeIs(1));
 
-    Page().GetStrokeLayer().DeleteStrokes(Page().GetStrokeLayer().GetStrokes());
-    Save();
-    EXPECT_EQ(FileOf(0).ReadAll(), QByteArray());
-    EXPECT_TRUE(Reopen()->IsEmpty());
+    Page(1).GetStrokeLayer().DeleteStrokes(Page(1).GetStrokeLayer().GetStrokes());
+    Save(1);
+    EXPECT_EQ(FileOf(1).ReadAll(), QByteArray());
+    EXPECT_TRUE(Reopen(1)->IsEmpty());
+}
+
+TEST_F(PageSaving, AnEmptiedFirstPageKeepsTheNotesPaper)
+{
+    struct Case {
+        bool landscape;
+        QColor color;
+    };
+    for (const Case& paper : {Case{true, Qt::white}, Case{false, Qt::black}}) {
+        SettingsCurrent::Paper().landscape = paper.landscape;
+        SetPaperColor(paper.color);
+        DrawStroke({100, 100}, {400, 100});
+        Save();
+        Page().GetStrokeLayer().DeleteStrokes(Page().GetStrokeLayer().GetStrokes());
+        Save();
+
+        const PageInfo info = PaperChunks::LoadPageInfo(FileOf(0).Path(), PaperSettings());
+        EXPECT_FALSE(info.failed);
+        EXPECT_EQ(info.paper.landscape, paper.landscape);
+        EXPECT_EQ(info.paper.backgroundColor, paper.color);
+        EXPECT_TRUE(Reopen()->IsEmpty());
+    }
 }
 
 TEST_F(PageSaving, APlainPictureStaysACopyUntilThePageHoldsMore)

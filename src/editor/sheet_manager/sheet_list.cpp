@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pavilune::editor {
 
@@ -124,15 +125,38 @@ void SheetList::UnselectAll()
 
 void SheetList::SelectionMoving(QPointF translation)
 {
+    const QPointF kept = KeptOnPaper(translation);
     for (Sheet* sheet : Sheets())
-        sheet->GetSelection().Moving(translation);
+        sheet->GetSelection().Moving(kept);
 }
 
 void SheetList::SelectionMove(QPointF translation)
 {
+    const QPointF kept = KeptOnPaper(translation);
     const History::Group oneStep;
     for (Sheet* sheet : Sheets())
-        sheet->GetSelection().Move(translation);
+        sheet->GetSelection().Move(kept);
+}
+
+void SheetList::RaiseSelections(double down)
+{
+    for (Sheet* sheet : Sheets())
+        sheet->GetSelection().Raise(down);
+}
+
+QPointF SheetList::KeptOnPaper(QPointF translation) const
+{
+    const Sheet* first = GetFirstSelected();
+    if (!first)
+        return translation;
+    const QRectF selected = first->mapRectToScene(first->GetSelection().GroupBoundingRectangle());
+    const QRectF paper(QPointF(), GetStackSize());
+    // `back` and `on` are the ways to the two edges. Files keep whole units, so the way stops short of a fraction.
+    const auto keep = [](double way, double back, double on) {
+        return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
+    };
+    return {keep(translation.x(), paper.left() - selected.left(), paper.right() - selected.right()),
+            keep(translation.y(), paper.top() - selected.top(), paper.bottom() - selected.bottom())};
 }
 
 void SheetList::Invalidate()
@@ -176,6 +200,7 @@ Sheet* SheetList::Insert(int index, const StorageFile& file)
     Sheet* sheet = _sheets.insert(_sheets.begin() + index, std::make_unique<Sheet>(_pageSize))->get();
     sheet->SetFile(file);
     sheet->GetStatus().SetSavedIndex(index);
+    sheet->GetSelection().JoinGroup([this] { return Sheets(); });
     _scene.addItem(sheet);
     Arrange(index);
     connect(&sheet->GetStatus(), &Status::Changed, this, &SheetList::StatusChanged);

@@ -56,10 +56,16 @@ public:
     void RestoreOverriddenMode();
     void TouchEnableInit();
     void UnselectAll();
+    // A move of the selections stops at the edges of the paper, above the first page, below the last and at the
+    // sides, so that nothing moved lies where it is neither seen nor saved. What lies beyond an edge already may only
+    // come back. Drags and the spacing tool go through these two.
+
     /// Previews a move of the selections; see Selection::Moving.
     void SelectionMoving(QPointF translation);
     /// Ends the preview, and moves the selections as one undo step. Overflow::ProcessOverflowAsync is to follow.
     void SelectionMove(QPointF translation);
+    /// Shows the selections of every page whole, over the pages that they have been moved onto; see Selection::Raise.
+    void RaiseSelections(double down);
     /// Has the next save write them again.
     void Invalidate();
     /// Emits PageUpdated.
@@ -94,6 +100,7 @@ signals:
     void StatusChanged();
 
 private:
+    QPointF KeptOnPaper(QPointF translation) const;
     /// Numbers and places the pages from `first` on.
     void Arrange(int first = 0);
     void PlaceTitle();

@@ -88,6 +88,8 @@ Task<> SpacingManager::EndAsync(double distance)
     _list.SelectionMove({0, distance});
     if (distance == 0)
         co_return;
+    // The user is to see what the question is about.
+    _list.RaiseSelections(distance);
     // A save that cannot wait for the user's answer lets the content overlap.
     const QObject whileUnsettled;
     connect(&_tools, &SheetTools::FinishingEditing, &whileUnsettled, [this] { Overflow::ProcessOverflow(_list); });

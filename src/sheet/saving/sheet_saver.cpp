@@ -55,8 +55,10 @@ struct PageContent {
 
 SaveMode GetSaveMode(const Sheet& sheet, bool hasContent, const StorageFile& target)
 {
-    // The first page carries the note's paper, so it is never a mere copy of its background.
-    if (sheet.IsFlatPNG() && sheet.SaveIndex() > 0) {
+    // The first page carries the note's paper, so it is never a mere copy of its background, nor an empty file.
+    if (sheet.SaveIndex() == 0)
+        return SaveMode::AllEntities;
+    if (sheet.IsFlatPNG()) {
         const bool isOnDisk = sheet.GetStatus().EntityIsUpToDate() && sheet.File() == target && target.Exists();
         return isOnDisk ? SaveMode::Skip : SaveMode::Background;
     }

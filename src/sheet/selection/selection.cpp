@@ -5,6 +5,8 @@
 #include "sheet/selection/selection_layer.h"
 #include "sheet/sheet.h"
 
+#include <algorithm>
+
 namespace pavilune {
 namespace {
 
@@ -20,6 +22,26 @@ Selection::Selection(Sheet& sheet) : _sheet(sheet) {}
 Selection::~Selection()
 {
     delete _layer;
+}
+
+std::vector<Sheet*> Selection::SelectedPages() const
+{
+    std::vector<Sheet*> pages = _group ? _group() : std::vector<Sheet*>();
+    // So does a page on its way out of the note.
+    if (std::ranges::find(pages, &_sheet) == pages.end())
+        pages = {&_sheet};
+    std::erase_if(pages, [](const Sheet* page) { return !page->IsSelectedSheet(); });
+    return pages;
+}
+
+QRectF Selection::GroupBoundingRectangle() const
+{
+    QRectF group;
+    for (const Sheet* page : SelectedPages()) {
+        const QRectF selected = page->GetSelectedBoundingRectangle();
+        group = RectHelper::Union(group, page == &_sheet ? selected : _sheet.mapRectFromItem(page, selected));
+    }
+    return group;
 }
 
 void Selection::SelectWithLasso(const QPolygonF& lasso)
@@ -50,8 +72,15 @@ void Selection::Moving(QPointF translation)
     if (!_sheet.IsSelectedSheet())
         return;
     Preview(QTransform::fromTranslate(translation.x(), translation.y()));
+    Raise(translation.y());
+}
+
+void Selection::Raise(double down)
+{
+    if (!_sheet.IsSelectedSheet())
+        return;
     // When several pages move their selections, each must lie over the one that it is moving onto.
-    _sheet.setZValue(RaisedLevel + _sheet.SaveIndex() * (translation.y() > 0 ? -LevelPerPage : LevelPerPage));
+    _sheet.setZValue(RaisedLevel + _sheet.SaveIndex() * (down > 0 ? -LevelPerPage : LevelPerPage));
 }
 
 void Selection::Preview(const QTransform& transform)
@@ -92,8 +121,15 @@ void Selection::CancelDrag()
 
 void Selection::Update()
 {
-    if (SelectionLayer* layer = _sheet.IsSelectedSheet() ? GetSelectionLayer() : _layer.get())
-        layer->Update();
+    SelectionLayer* layer = _sheet.IsSelectedSheet() ? GetSelectionLayer() : _layer.get();
+    if (!layer)
+        return;
+    layer->Update();
+    // The frame that another page shows for the group takes in this page's selection, or lets go of it.
+    for (const Sheet* page : _group ? _group() : std::vector<Sheet*>()) {
+        if (page != &_sheet && page->GetSelection()._layer)
+            page->GetSelection()._layer->Update();
+    }
 }
 
 } // namespace pavilune

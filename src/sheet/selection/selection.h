@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <functional>
+#include <vector>
+
 namespace pavilune {
 
 class SelectionLayer;
@@ -13,9 +16,20 @@ class Sheet;
 
 class Selection {
 public:
+    /// The pages, in order, whose selections move together, so that the user sees them as one.
+    using Group = std::function<std::vector<Sheet*>()>;
+
     explicit Selection(Sheet& sheet);
     ~Selection();
     Q_DISABLE_COPY_MOVE(Selection)
+
+    /// The page stack has each of its pages join it.
+    void JoinGroup(Group group) { _group = std::move(group); }
+    /// The pages of the group that hold a selection, in order, this one too when it does. Without a group, or outside
+    /// it, this page stands alone.
+    std::vector<Sheet*> SelectedPages() const;
+    /// Of the selections of all those pages, in this page's points.
+    QRectF GroupBoundingRectangle() const;
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
@@ -29,6 +43,9 @@ public:
     void Moving(QPointF translation);
     /// The same for any transform.
     void Preview(const QTransform& transform);
+    /// Lays the page over those that its selection moves onto: those below it for a positive `down`, else those
+    /// above. Until the selection next changes.
+    void Raise(double down);
     /// Ends the preview, and really moves the selection, as an undo step.
     void Move(QPointF translation);
     /// Ends the preview.
@@ -44,6 +61,7 @@ public:
 private:
     Sheet& _sheet;
     QPointer<SelectionLayer> _layer;
+    Group _group;
 };
 
 } // namespace pavilune

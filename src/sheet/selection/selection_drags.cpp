@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace pavilune {
 namespace {
@@ -149,8 +150,17 @@ void EntityDrag::Abandon()
 }
 
 GroupDrag::GroupDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle)
-    : SelectionDrag(sheet, press), _handle(handle), _group(sheet.GetSelectedBoundingRectangle())
-{}
+    : SelectionDrag(sheet, press), _handle(handle), _group(sheet.GetSelection().GroupBoundingRectangle())
+{
+    std::ranges::copy(sheet.GetSelection().SelectedPages(), std::back_inserter(_pages));
+}
+
+EntityTransform GroupDrag::On(const Sheet& page, EntityTransform transform) const
+{
+    const QPointF shift = page.mapFromItem(&Page(), QPointF());
+    std::visit([shift](auto& kind) { kind.center += shift; }, transform);
+    return transform;
+}
 
 void GroupDrag::Follow(QPointF delta)
 {
@@ -159,8 +169,12 @@ void GroupDrag::Follow(QPointF delta)
             WholeDegrees(TransformHelper::ComputeRotationFromPoint(_group, _handle.anchor + delta)), _group.center()};
     else if (const auto scale = ScaleBy(delta))
         _transform = scale;
-    if (_transform)
-        Page().GetSelection().Preview(MatrixOf(*_transform));
+    if (!_transform)
+        return;
+    for (const QPointer<Sheet>& page : _pages) {
+        if (page)
+            page->GetSelection().Preview(MatrixOf(On(*page, *_transform)));
+    }
 }
 
 std::optional<EntityTransform> GroupDrag::ScaleBy(QPointF delta) const
@@ -175,21 +189,33 @@ std::optional<EntityTransform> GroupDrag::ScaleBy(QPointF delta) const
         scaled.TransformBoundingRectangle(scale->Matrix());
         return LosesASide(entity->Geometry(), scaled);
     };
-    if (!scale || std::ranges::any_of(Page().GetSelectedEntities(), shrinksAway))
+    if (!scale)
         return std::nullopt;
+    for (const QPointer<Sheet>& page : _pages) {
+        if (page && std::ranges::any_of(page->GetSelectedEntities(), shrinksAway))
+            return std::nullopt;
+    }
     return scale;
 }
 
 void GroupDrag::Commit(const PointerEvent&)
 {
-    Page().GetSelection().ResetAllTransformation();
-    if (_transform && !MatrixOf(*_transform).isIdentity())
-        History::ExecuteTransform(Page(), *_transform);
+    Abandon();
+    if (!_transform || MatrixOf(*_transform).isIdentity())
+        return;
+    const History::Group oneStep;
+    for (const QPointer<Sheet>& page : _pages) {
+        if (page)
+            History::ExecuteTransform(*page, On(*page, *_transform));
+    }
 }
 
 void GroupDrag::Abandon()
 {
-    Page().GetSelection().ResetAllTransformation();
+    for (const QPointer<Sheet>& page : _pages) {
+        if (page)
+            page->GetSelection().ResetAllTransformation();
+    }
 }
 
 } // namespace pavilune

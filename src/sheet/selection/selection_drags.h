@@ -6,7 +6,10 @@
 #include "sheet/input/gesture.h"
 #include "sheet/selection/adorners.h"
 
+#include <QPointer>
+
 #include <optional>
+#include <vector>
 
 namespace pavilune {
 
@@ -64,7 +67,7 @@ private:
     EntityGeometry _before;
 };
 
-/// Resizes or rotates a group. Until the release it is only shown so.
+/// Resizes or rotates a group, on every page that holds part of it. Until the release it is only shown so.
 class GroupDrag : public SelectionDrag {
 public:
     GroupDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle);
@@ -75,8 +78,11 @@ private:
     void Commit(const PointerEvent& release) override;
     /// Nothing when the group would vanish, flip over or grow absurdly.
     std::optional<EntityTransform> ScaleBy(QPointF delta) const;
+    /// The transform in the points of `page`.
+    EntityTransform On(const Sheet& page, EntityTransform transform) const;
 
     Adorner _handle;
+    std::vector<QPointer<Sheet>> _pages;
     QRectF _group;
     std::optional<EntityTransform> _transform;
 };

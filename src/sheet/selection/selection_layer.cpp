@@ -2,6 +2,7 @@
 
 #include "platform/view/page_view.h"
 #include "sheet/input/custom_pointer_event.h"
+#include "sheet/selection/selection.h"
 #include "sheet/selection/selection_drags.h"
 #include "sheet/sheet.h"
 
@@ -36,8 +37,10 @@ bool SelectionLayer::HasAdorners() const
 
 EntityPtr SelectionLayer::GetSingleEntity() const
 {
-    return _sheet.GetSelectedStrokes().empty() && _sheet.CountSelected() == 1 ? _sheet.GetSelectedEntities().front()
-                                                                              : nullptr;
+    const bool isAlone = _sheet.GetSelection().SelectedPages().size() == 1;
+    return isAlone && _sheet.GetSelectedStrokes().empty() && _sheet.CountSelected() == 1
+               ? _sheet.GetSelectedEntities().front()
+               : nullptr;
 }
 
 Adorners SelectionLayer::GetAdorners() const
@@ -45,8 +48,15 @@ Adorners SelectionLayer::GetAdorners() const
     if (!HasAdorners())
         return {};
     if (!_adorners) {
+        const Selection& selection = _sheet.GetSelection();
         const EntityPtr single = GetSingleEntity();
-        _adorners = single ? Adorners(*single) : Adorners(_sheet.GetSelectedBoundingRectangle());
+        // One frame shows a selection that lies on several pages: that of its first page.
+        if (single)
+            _adorners = Adorners(*single);
+        else if (selection.SelectedPages().front() == &_sheet)
+            _adorners = Adorners(selection.GroupBoundingRectangle());
+        else
+            _adorners = Adorners();
     }
     return _adorners->Shown(_preview, _zoom);
 }

@@ -59,24 +59,30 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
     Write();
     const EntityPtr upper = Box(400);
     const EntityPtr lower = Box(2000);
+    enum class Stop { No, AtTheTop, AtTheBottom };
     const struct {
         double down;
         std::vector<int> counts;
+        Stop stop = Stop::No;
     } cases[] = {
         {height - 2190, {3, 0, 0, 0, 0}},
         {height - 2000, {2, 1, 0, 0, 0}},
         {2 * height - 2000, {0, 2, 1, 0, 0}},
-        // Its lower edge is beyond the last page.
-        {5 * height - 2150, {0, 0, 0, 0, 3}},
-        {-1000, {3, 0, 0, 0, 0}},
+        // Its lower edge would be beyond the last page, or its upper one above the first.
+        {5 * height - 2150, {0, 0, 0, 0, 3}, Stop::AtTheBottom},
+        {-1000, {3, 0, 0, 0, 0}, Stop::AtTheTop},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.down);
         Press(Qt::CTRL | Qt::Key_A);
+        const QRectF selected = SheetAt(0).GetSelectedBoundingRectangle();
         DragSelection(0, each.down);
         EXPECT_TRUE(WaitUntil([&] { return CountItems() == each.counts; })) << testing::PrintToString(CountItems());
-        EXPECT_NEAR(upper->Element().scenePos().y(), 400 + each.down, 1);
-        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + each.down, 1);
+        const double moved = each.stop == Stop::No         ? each.down
+                             : each.stop == Stop::AtTheTop ? -selected.top()
+                                                           : 5 * height - selected.bottom();
+        EXPECT_NEAR(upper->Element().scenePos().y(), 400 + moved, 1);
+        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + moved, 1);
         EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
 
         Press(Qt::CTRL | Qt::Key_Z);
@@ -85,7 +91,7 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
     }
 }
 
-TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPage)
+TEST_F(AcrossPages, ASelectionOnTwoPagesShowsOneFrameAndMovesAsOne)
 {
     const EntityPtr upper = Box(400);
     const EntityPtr lower = Box(1000);
@@ -93,10 +99,16 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPag
     DragSelection(0, height - 550);
     ASSERT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
 
-    const QPointF corner = HandlesOf(SheetAt(0)).at(Vertex::BottomRight);
-    ASSERT_GT(corner.y(), height);
+    // The frame of the first page holds both, and its handles lie over the next page; the next page shows none.
+    EXPECT_THAT(HandlesOf(SheetAt(1)), testing::IsEmpty());
+    const std::map<int, QPointF> handles = HandlesOf(SheetAt(0));
+    const QPointF corner = handles.at(Vertex::BottomRight);
+    EXPECT_NEAR(corner.y(), SheetAt(1).mapToScene(lower->Geometry().GetBoundingRectangle().bottomLeft()).y(), 1);
+    EXPECT_NEAR(handles.at(Vertex::TopRight).y(), SheetAt(0).mapToScene(upper->Geometry().p1).y(), 1);
     input.DragLine(corner, corner + QPointF(100, 0));
-    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 300, 1e-3);
+    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 300, 1);
+    EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 300, 1);
+    const double lowerAt = lower->Element().scenePos().y();
 
     input.Press(SheetAt(1).mapToScene(900, 550));
     input.Move(SheetAt(1).mapToScene(900, 1550));
@@ -107,7 +119,10 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesMovesAsOneAndItsHandlesLieOverTheNextPag
     EXPECT_THAT(CountItems(), ElementsAre(0, 2, 0, 0, 0));
     History::Undo();
     EXPECT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
-    EXPECT_NEAR(lower->Element().scenePos().y(), height + 450, 1);
+    EXPECT_NEAR(lower->Element().scenePos().y(), lowerAt, 1);
+    History::Undo();
+    EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
+    EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
 }
 
 TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)

@@ -4,6 +4,7 @@
 #include "sheet/history/history.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace pavilune::editor {
 namespace {
@@ -87,9 +88,13 @@ TEST_F(SpacingTest, TheUserChoosesBetweenOverlapAndABlankPage)
     AddLines(0, {400, height - 100});
     AddLines(1, {150});
     Push(Modes::OnePageSpacing, 200, 300);
+    // What the question is about lies over the next page.
+    ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
+    EXPECT_GT(Page(0).zValue(), Page(1).zValue());
     test::AnswerDialog("Overlap");
     ExpectTheEnd();
     EXPECT_THAT(Lines(1), ElementsAre(150, 200));
+    EXPECT_EQ(Page(0).zValue(), 0);
 
     History::Undo();
     Push(Modes::OnePageSpacing, 200, 300);
@@ -150,6 +155,47 @@ TEST_F(SpacingTest, TheWheelLengthensADrag)
     input.Release();
     ExpectTheEnd();
     EXPECT_THAT(Lines(0), ElementsAre(640));
+}
+
+TEST_F(SpacingTest, NothingMovedLeavesThePaper)
+{
+    const auto select = [this](int page) {
+        stack->SetCurrentMode(Modes::Selecting);
+        Page(page).SelectAllLayers();
+    };
+    const auto drag = [this](int page, double down) {
+        const QPointF from = Page(page).mapToScene(Page(page).GetSelectedBoundingRectangle().center());
+        input.DragLine(from, from + QPointF(0, down), test::WithMouse);
+    };
+    const struct {
+        const char* what;
+        int page;
+        double line;
+        std::function<void()> move;
+        int landsOn;
+        bool atTheTop;
+    } cases[] = {
+        {"dragged above the first page", 0, 300, [&] { select(0), drag(0, -height); }, 0, true},
+        {"dragged below the last page", 1, 300, [&] { select(1), drag(1, height); }, 1, false},
+        {"carried over the next page and beyond", 0, 300, [&] { select(0), drag(0, 2.0 * height); }, 1, false},
+        {"pushed below the last page", 1, 300, [&] { Push(Modes::OnePageSpacing, height + 200, height); }, 1, false},
+        {"pulled above the first page", 0, 400, [&] { Push(Modes::OnePageSpacing, 200, -height); }, 0, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Open({0, 0});
+        GoTo(each.page);
+        AddLines(each.page, {static_cast<int>(each.line)});
+        each.move();
+        ASSERT_TRUE(test::WaitUntil([&] { return Page(each.landsOn).GetStrokeLayer().GetNumStrokes() == 1; }));
+        ASSERT_TRUE(test::Await(stack->SaveAsync()).saved);
+
+        Reopen();
+        GoTo(each.landsOn);
+        ASSERT_THAT(Page(each.landsOn).GetStrokeLayer().GetStrokes(), testing::SizeIs(1));
+        const QRectF line = Page(each.landsOn).GetStrokeLayer().GetStrokes().front()->BoundingRect();
+        EXPECT_NEAR(each.atTheTop ? line.top() : line.bottom(), each.atTheTop ? 0 : height, 1);
+    }
 }
 
 } // namespace
