@@ -22,6 +22,8 @@ struct LoadedPage {
 
     /// Set when the file is a plain picture and no page of ours. It becomes the page's background.
     PictureSourcePtr flatPicture;
+    /// Set when the page's ink could not be read: the page's own picture, in which every stroke still shows.
+    PictureSourcePtr pagePicture;
 
     /// The temporary file that holds the strokes; null when there are none.
     StorageFile inkFile;
