@@ -72,8 +72,12 @@ DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _t
 void DamagedPageNotice::Update()
 {
     std::erase_if(_damaged, [](const QPointer<Sheet>& sheet) { return !sheet; });
-    const auto shown = std::ranges::find_if(_damaged, [this](const Sheet* sheet) { return IsOnScreen(*sheet); });
-    _shown = shown == _damaged.end() ? nullptr : shown->data();
+    // The upper of two is told first, and the other when the user has closed it.
+    _shown = nullptr;
+    for (Sheet* sheet : _damaged) {
+        if (IsOnScreen(*sheet) && (!_shown || sheet->SaveIndex() < _shown->SaveIndex()))
+            _shown = sheet;
+    }
     if (_shown)
         _text->setText(TextFor(*_shown));
     setVisible(_shown);

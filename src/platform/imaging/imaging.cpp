@@ -10,8 +10,10 @@
 #include <QtEndian>
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -93,6 +95,72 @@ int Append(spng_ctx*, void* png, void* data, size_t length)
     return SPNG_OK;
 }
 
+/// The rows of a non-interlaced 8-bit PNG from its compressed data, as far as that goes.
+class RowUnfilter {
+public:
+    RowUnfilter(int width, int channels) : _channels(channels), _previous(qsizetype(width) * channels, 0) {}
+
+    qsizetype Stride() const { return 1 + _previous.size(); }
+
+    /// Takes one filtered row, its filter type first, and gives it back as it was.
+    const QByteArray& Next(QByteArrayView filtered)
+    {
+        QByteArray row = filtered.sliced(1).toByteArray();
+        auto* at = reinterpret_cast<uchar*>(row.data());
+        const auto* above = reinterpret_cast<const uchar*>(_previous.constData());
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const int left = i >= _channels ? at[i - _channels] : 0;
+            const int up = above[i];
+            const int upLeft = i >= _channels ? above[i - _channels] : 0;
+            at[i] += uchar(Predict(uchar(filtered[0]), left, up, upLeft));
+        }
+        _previous = std::move(row);
+        return _previous;
+    }
+
+private:
+    static int Predict(int filter, int left, int up, int upLeft)
+    {
+        switch (filter) {
+        case 1:
+            return left;
+        case 2:
+            return up;
+        case 3:
+            return (left + up) / 2;
+        case 4: {
+            const int estimate = left + up - upLeft;
+            const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up);
+            const int toUpLeft = std::abs(estimate - upLeft);
+            return toLeft <= toUp && toLeft <= toUpLeft ? left : (toUp <= toUpLeft ? up : upLeft);
+        }
+        default:
+            return 0;
+        }
+    }
+
+    int _channels;
+    QByteArray _previous;
+};
+
+/// All that the compressed data yields before it ends or turns out to be damaged.
+QByteArray InflateWhatThereIs(const QByteArray& packed, qsizetype most)
+{
+    QByteArray unpacked(most, Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
+    stream.avail_out = uInt(unpacked.size());
+    while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
+    }
+    unpacked.truncate(qsizetype(stream.total_out));
+    inflateEnd(&stream);
+    return unpacked;
+}
+
 } // namespace
 
 QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
@@ -154,6 +222,50 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
         position += ChunkFrame + qFromBigEndian<quint32>(bytes.constData() + position);
     }
     return bytes;
+}
+
+QImage DecodeWholeRows(const QByteArray& bytes)
+{
+    constexpr qsizetype HeaderEnd = 8 + 8 + 13;
+    if (!bytes.startsWith(PngSignature) || bytes.size() < HeaderEnd || bytes.sliced(12, 4) != "IHDR")
+        return {};
+    const int width = qFromBigEndian<qint32>(bytes.constData() + 16);
+    const int height = qFromBigEndian<qint32>(bytes.constData() + 20);
+    const auto depth = uchar(bytes[24]), colorType = uchar(bytes[25]), interlaced = uchar(bytes[28]);
+    static const std::map<uchar, int> ChannelsOf{{0, 1}, {2, 3}, {4, 2}, {6, 4}};
+    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced ||
+        !ChannelsOf.contains(colorType))
+        return {};
+
+    QByteArray packed;
+    for (qsizetype position = PngSignature.size(); position + 8 <= bytes.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + position);
+        if (bytes.sliced(position + 4, 4) == "IDAT")
+            packed.append(bytes.sliced(position + 8).first(std::min(length, bytes.size() - position - 8)));
+        position += ChunkFrame + length;
+    }
+    RowUnfilter rows(width, ChannelsOf.at(colorType));
+    const QByteArray unpacked = InflateWhatThereIs(packed, rows.Stride() * height);
+    const qsizetype whole = unpacked.size() / rows.Stride();
+    if (whole == 0)
+        return {};
+
+    QImage image(width, height, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < whole; ++y) {
+        const QByteArray& row = rows.Next(QByteArrayView(unpacked).sliced(y * rows.Stride(), rows.Stride()));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const auto* pixel =
+                reinterpret_cast<const uchar*>(row.constData()) + qsizetype(x) * ChannelsOf.at(colorType);
+            const bool gray = colorType == 0 || colorType == 4;
+            const bool alpha = colorType == 4 || colorType == 6;
+            const uchar r = pixel[0], g = gray ? r : pixel[1], b = gray ? r : pixel[2];
+            const uchar a = alpha ? pixel[gray ? 1 : 3] : 255;
+            out[x] = qToBigEndian<quint32>(quint32(r) << 24 | quint32(g) << 16 | quint32(b) << 8 | a);
+        }
+    }
+    return image;
 }
 
 QByteArray EncodePng(const QImage& image)
