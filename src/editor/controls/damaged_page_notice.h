@@ -16,11 +16,14 @@ namespace pavilune::editor {
 class SheetManager;
 
 class DamagedPageNotice : public QWidget {
+    Q_OBJECT
+
 public:
     explicit DamagedPageNotice(SheetManager& sheets);
 
     /// The page that the bar tells of; null when it is hidden.
     Sheet* Shown() const { return _shown; }
+    QString Text() const { return _text->text(); }
 
 private:
     /// Shows the first damaged page that is on screen and not yet dismissed, or hides the bar.
