@@ -97,6 +97,8 @@ public:
     Task<> LoadAsync();
     /// Whether the file could not be read completely when the page was opened.
     bool OpenedDamaged() const { return _openedDamaged; }
+    /// Whether the page's ink could not be read, so that its writing shows only in a picture of the page.
+    bool InkShownAsPicture() const { return _inkShownAsPicture; }
     /// Where the file was kept as it was when the page opened damaged; empty until it has been.
     const QString& OriginalKeptAs() const { return _originalKeptAs; }
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
@@ -167,6 +169,7 @@ private:
     /// Why the file holds more than the page does. Empty when it does not, or is kept aside.
     QString _damage;
     bool _openedDamaged = false;
+    bool _inkShownAsPicture = false;
     QString _originalKeptAs;
     /// The paper colours that came while the page's entities, or its ink, were not in memory.
     std::vector<QColor> _papersMissedByEntities;

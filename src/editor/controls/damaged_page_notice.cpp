@@ -27,8 +27,9 @@ QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
     const QString& keptAs = sheet.OriginalKeptAs();
-    return keptAs.isEmpty() ? GetString("DamagedPageNotKept", page)
-                            : GetString("DamagedPageKept", page, QDir::toNativeSeparators(keptAs));
+    const QString text = keptAs.isEmpty() ? GetString("DamagedPageNotKept", page)
+                                          : GetString("DamagedPageKept", page, QDir::toNativeSeparators(keptAs));
+    return sheet.InkShownAsPicture() ? text + ' ' + GetString("DamagedPageInkAsPicture") : text;
 }
 
 } // namespace

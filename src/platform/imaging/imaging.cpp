@@ -143,20 +143,28 @@ private:
     QByteArray _previous;
 };
 
-/// All that the compressed data yields before it ends or turns out to be damaged.
+/// All that the compressed data yields, up to `most` bytes, before it ends or turns out to be damaged. The memory
+/// grows with what comes out, whatever the header claims.
 QByteArray InflateWhatThereIs(const QByteArray& packed, qsizetype most)
 {
-    QByteArray unpacked(most, Qt::Uninitialized);
+    constexpr qsizetype Step = 1 << 16;
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return {};
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
     stream.avail_in = uInt(packed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
-    stream.avail_out = uInt(unpacked.size());
-    while (stream.avail_out > 0 && inflate(&stream, Z_SYNC_FLUSH) == Z_OK) {
+    QByteArray unpacked;
+    int status = Z_OK;
+    while (status == Z_OK && unpacked.size() < most) {
+        const qsizetype start = unpacked.size();
+        unpacked.resize(std::min(most, start + Step));
+        stream.next_out = reinterpret_cast<Bytef*>(unpacked.data() + start);
+        stream.avail_out = uInt(unpacked.size() - start);
+        status = inflate(&stream, Z_SYNC_FLUSH);
+        unpacked.truncate(qsizetype(stream.total_out));
+        if (qsizetype(stream.total_out) == start)
+            break;
     }
-    unpacked.truncate(qsizetype(stream.total_out));
     inflateEnd(&stream);
     return unpacked;
 }

@@ -50,6 +50,7 @@ TEST_F(DamagedPageNoticeTest, TellsOnceWhileTheDamagedPageIsOnScreen)
     EXPECT_EQ(Notice().Shown(), &SheetAt(6));
     EXPECT_THAT(Notice().Text().toStdString(), HasSubstr("Page 7 "));
     EXPECT_THAT(Notice().Text().toStdString(), HasSubstr("Trip#07.png.damaged"));
+    EXPECT_THAT(Notice().Text().toStdString(), HasSubstr("picture of the page"));
     EXPECT_TRUE(library.Folder("Work").File("Trip#07.png.damaged").Exists());
 
     GoTo(1);
