@@ -100,7 +100,7 @@ TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(picture.save(&buffer, "PNG"));
-        const QImage expected = picture.convertToFormat(QImage::Format_RGBA8888);
+        const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
 
         EXPECT_EQ(Imaging::DecodeWholeRows(png), expected) << format;
         const QImage rows = Imaging::DecodeWholeRows(png.first(png.size() / 2));

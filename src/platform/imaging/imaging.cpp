@@ -13,8 +13,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace pavilune::Imaging {
@@ -169,6 +169,39 @@ QByteArray InflateWhatThereIs(const QByteArray& packed, qsizetype most)
     return unpacked;
 }
 
+struct RowFormat {
+    QImage::Format format;
+    int channels;
+};
+
+/// The forms of PNG rows that Qt holds as they are.
+std::optional<RowFormat> RowFormatOf(uchar colorType)
+{
+    switch (colorType) {
+    case 0:
+        return RowFormat{QImage::Format_Grayscale8, 1};
+    case 2:
+        return RowFormat{QImage::Format_RGB888, 3};
+    case 6:
+        return RowFormat{QImage::Format_RGBA8888, 4};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The picture data of all IDAT chunks, the one that the file ends in as far as it goes.
+QByteArray PictureData(const QByteArray& png)
+{
+    QByteArray packed;
+    for (qsizetype position = PngSignature.size(); position + 8 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + position);
+        if (png.sliced(position + 4, 4) == "IDAT")
+            packed.append(png.sliced(position + 8).first(std::min(length, png.size() - position - 8)));
+        position += ChunkFrame + length;
+    }
+    return packed;
+}
+
 } // namespace
 
 QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
@@ -240,39 +273,23 @@ QImage DecodeWholeRows(const QByteArray& bytes)
     const int width = qFromBigEndian<qint32>(bytes.constData() + 16);
     const int height = qFromBigEndian<qint32>(bytes.constData() + 20);
     const auto depth = uchar(bytes[24]), colorType = uchar(bytes[25]), interlaced = uchar(bytes[28]);
-    static const std::map<uchar, int> ChannelsOf{{0, 1}, {2, 3}, {4, 2}, {6, 4}};
-    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced ||
-        !ChannelsOf.contains(colorType))
+    const auto format = RowFormatOf(colorType);
+    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced || !format)
         return {};
 
-    QByteArray packed;
-    for (qsizetype position = PngSignature.size(); position + 8 <= bytes.size();) {
-        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + position);
-        if (bytes.sliced(position + 4, 4) == "IDAT")
-            packed.append(bytes.sliced(position + 8).first(std::min(length, bytes.size() - position - 8)));
-        position += ChunkFrame + length;
-    }
-    RowUnfilter rows(width, ChannelsOf.at(colorType));
-    const QByteArray unpacked = InflateWhatThereIs(packed, rows.Stride() * height);
-    const qsizetype whole = unpacked.size() / rows.Stride();
+    RowUnfilter rows(width, format->channels);
+    const QByteArray unpacked = InflateWhatThereIs(PictureData(bytes), rows.Stride() * height);
+    const int whole = int(unpacked.size() / rows.Stride());
     if (whole == 0)
         return {};
-
-    QImage image(width, height, QImage::Format_RGBA8888);
-    image.fill(Qt::transparent);
+    QImage stored(width, height, format->format);
     for (int y = 0; y < whole; ++y) {
         const QByteArray& row = rows.Next(QByteArrayView(unpacked).sliced(y * rows.Stride(), rows.Stride()));
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const auto* pixel =
-                reinterpret_cast<const uchar*>(row.constData()) + qsizetype(x) * ChannelsOf.at(colorType);
-            const bool gray = colorType == 0 || colorType == 4;
-            const bool alpha = colorType == 4 || colorType == 6;
-            const uchar r = pixel[0], g = gray ? r : pixel[1], b = gray ? r : pixel[2];
-            const uchar a = alpha ? pixel[gray ? 1 : 3] : 255;
-            out[x] = qToBigEndian<quint32>(quint32(r) << 24 | quint32(g) << 16 | quint32(b) << 8 | a);
-        }
+        std::copy(row.begin(), row.end(), stored.scanLine(y));
     }
+    QImage image = stored.convertToFormat(QImage::Format_ARGB32);
+    for (int y = whole; y < height; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, qRgba(0, 0, 0, 0));
     return image;
 }
 

@@ -25,7 +25,7 @@ QSize SizeOfFile(const QString& path);
 QByteArray WithoutPrivateChunks(const QByteArray& bytes);
 
 /// For a PNG that is cut short or damaged in its picture data: the rows before the damage, and transparency after
-/// them. Null when there are none, or for a form of PNG that pages and pictures are not stored in.
+/// them. Null when there are none, or for a form of PNG that is neither 8-bit grey, RGB nor RGBA, or interlaced.
 QImage DecodeWholeRows(const QByteArray& bytes);
 
 /// An 8-bit, unfiltered PNG of 96 dots per inch: RGB when every pixel is opaque, otherwise RGBA.
