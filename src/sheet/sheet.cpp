@@ -20,8 +20,8 @@
 namespace pavilune {
 namespace {
 
-/// The page's own picture, as a picture on it. One of the whole page covers it; one that was cut to the content is put
-/// over the content that could be read, which it must have held, since where it was cut is not stored.
+/// The page's own picture, as a picture on it. One of the whole page covers it, and one that was cut to the content
+/// names where it lies. Files from before that are placed over the content that could be read, which they must hold.
 EntityPtr PagePictureOf(const LoadedPage& page, QSizeF pageSize)
 {
     const QSizeF size = page.pagePicture->PixelSize();
@@ -30,10 +30,10 @@ EntityPtr PagePictureOf(const LoadedPage& page, QSizeF pageSize)
         for (const EntityPtr& entity : *entities)
             content |= entity->GetDrawnRectangle();
     }
-    const QPointF corner(std::clamp(content.left(), 0.0, std::max(0.0, pageSize.width() - size.width())),
-                         std::clamp(content.top(), 0.0, std::max(0.0, pageSize.height() - size.height())));
+    const QPointF guess(std::clamp(content.left(), 0.0, std::max(0.0, pageSize.width() - size.width())),
+                        std::clamp(content.top(), 0.0, std::max(0.0, pageSize.height() - size.height())));
     const auto picture = std::make_shared<Picture>(page.pagePicture);
-    picture->Geometry().SetBoundingRectangle({corner, size});
+    picture->Geometry().SetBoundingRectangle({page.pageOrigin.value_or(guess.toPoint()), size});
     return picture;
 }
 

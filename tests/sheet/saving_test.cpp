@@ -38,7 +38,7 @@ protected:
         const QByteArray bytes = FileOf(index).ReadAll();
         QByteArrayList types;
         for (const Chunk& chunk : ScanChunks(bytes).chunks) {
-            if (QChar(chunk.type.front()).isLower() && chunk.type != "pHYs")
+            if (QChar(chunk.type.front()).isLower() && chunk.type != "pHYs" && chunk.type != "oFFs")
                 types << chunk.type.toByteArray();
         }
         return types.join(' ').toStdString();
@@ -337,6 +337,23 @@ TEST_F(PageSaving, InkThatCanNotBeReadStillShowsAndIsKeptThroughSaves)
         EXPECT_EQ(pictureOf(*reopened), written) << round;
         EXPECT_EQ(Imaging::DecodeFile(FileOf(0).Path()).pixelColor(250, 100), Qt::blue) << round;
     }
+}
+
+TEST_F(PageSaving, APictureOfPartOfThePageGoesBackWhereItWasCut)
+{
+    DrawStroke({300, 400}, {700, 450});
+    const QRectF content = Page().GetEntitiesBoundingRectangle();
+    Save();
+    QByteArray damaged = FileOf(0).ReadAll();
+    damaged.truncate(damaged.indexOf("sINK") + 30);
+    FileOf(0).Write(damaged);
+
+    pages.clear();
+    AddPage(FileOf(0));
+    ASSERT_EQ(Page().GetPictureLayer().Items().size(), 1);
+    const QRectF place = Page().GetPictureLayer().Items()[0]->Geometry().GetBoundingRectangle();
+    EXPECT_EQ(place.topLeft(), QPointF(int(content.x()), int(content.y())));
+    EXPECT_EQ(place.size(), QSizeF(Imaging::Decode(damaged).size()));
 }
 
 TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)

@@ -119,6 +119,20 @@ TEST(ChunkScan, OnlyABrokenContainerEndsIt)
     EXPECT_THAT(TypesAfterThePicture(changed), ElementsAre("sVER"));
 }
 
+TEST(AssemblePageFile, SaysWhereAPictureOfPartOfThePageLies)
+{
+    const QByteArray page = AssemblePageFile(Png(), {}, {120, 340});
+    const ChunkScan scan = ScanChunks(page);
+    EXPECT_EQ(scan.end, ChunkScan::End::ClosingChunk);
+    ASSERT_GT(scan.chunks.size(), 2);
+    EXPECT_EQ(scan.chunks[1].type, "oFFs");
+    EXPECT_EQ(scan.chunks[1].data, QByteArray::fromHex("00000078 00000154 00"));
+    // With the standard check value, which a viewer checks.
+    EXPECT_EQ(Imaging::Decode(page), Imaging::Decode(Png()));
+    EXPECT_EQ(AssemblePageFile(Png(), {}), AssemblePageFile(Png(), {}, {0, 0}));
+    EXPECT_EQ(ScanChunks(AssemblePageFile(Png(), {})).chunks[1].type, "pHYs");
+}
+
 TEST(ChunkScan, GoesOnAfterEmptyPictureData)
 {
     const QByteArray png = Writer(Png().chopped(12)).AppendChunk("IDAT", {}).Concat(Png().last(12)).Buffer();

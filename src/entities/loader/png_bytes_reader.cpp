@@ -79,9 +79,22 @@ bool PngBytesReader::ReadChunk(const Chunk& chunk)
         shapes.push_back(ShapeSnapshot::FromBuffer(chunk));
     else if (Text::IsTextChunk(chunk.type))
         texts.push_back({chunk.type.toByteArray(), chunk.data.toByteArray()});
+    else if (chunk.type == ChunkType::Offset)
+        TakeOrigin(chunk.data);
     else
         return false;
-    return chunk.type != ChunkType::Version;
+    return chunk.type != ChunkType::Version && chunk.type != ChunkType::Offset;
+}
+
+void PngBytesReader::TakeOrigin(QByteArrayView offset)
+{
+    // It belongs to the picture, which may be any program's: one in another form is none of ours, and no failure.
+    constexpr QByteArrayView InPixels("\0", 1);
+    if (offset.size() != 9 || !offset.endsWith(InPixels))
+        return;
+    Reader reader(offset);
+    const int x = reader.Bytes2Int();
+    pageOrigin = QPoint(x, reader.Bytes2Int());
 }
 
 void PngBytesReader::TakePicture(PictureSnapshot picture)

@@ -6,8 +6,10 @@
 #include "platform/ink/ink_stroke_data.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace pavilune {
@@ -45,6 +47,8 @@ struct PngBytesReader {
     bool inkLost = false;
     /// When the ink is lost: the page's own picture, which shows all of it, as it was saved.
     PictureSourcePtr pagePicture;
+    /// Where the page's picture lies on it, when the file says so.
+    std::optional<QPoint> pageOrigin;
 
 private:
     void ReadPng(QByteArrayView png, const QString& name);
@@ -52,6 +56,7 @@ private:
     bool ReadChunks(const std::vector<Chunk>& chunks);
     /// False for a chunk that is none of ours, or only names the version. Throws Error for one that can't be read.
     bool ReadChunk(const Chunk& chunk);
+    void TakeOrigin(QByteArrayView offset);
     void TakePicture(PictureSnapshot picture);
     void TakePagePicture(QByteArrayView png);
     void TakeInk(const InkSnapshot& stored);

@@ -73,7 +73,8 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
 
 LoadedPage PngLoader::MakeEntities(const PngBytesReader& reader)
 {
-    LoadedPage page{.flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture};
+    LoadedPage page{
+        .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
     for (const PictureSnapshot& picture : reader.pictures)
         page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
     for (const ShapeSnapshot& shape : reader.shapes)

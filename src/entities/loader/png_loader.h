@@ -8,7 +8,10 @@
 #include "platform/files/storage_item.h"
 #include "platform/ink/ink_stroke_data.h"
 
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace pavilune {
 
@@ -24,6 +27,8 @@ struct LoadedPage {
     PictureSourcePtr flatPicture;
     /// Set when the page's ink could not be read: the page's own picture, in which every stroke still shows.
     PictureSourcePtr pagePicture;
+    /// Where that picture lies on the page, when the file says so.
+    std::optional<QPoint> pageOrigin;
 
     /// The temporary file that holds the strokes; null when there are none.
     StorageFile inkFile;

@@ -30,7 +30,7 @@ struct PageContent {
         QByteArray chunks = page.ToBuffer();
         if (isFirstPage)
             chunks += PaperChunks::ToBuffer(page.paper);
-        return AssemblePageFile(Imaging::EncodePng(picture), chunks);
+        return AssemblePageFile(Imaging::EncodePng(picture), chunks, device.Origin());
     }
 
     void Write(const QString& path) const

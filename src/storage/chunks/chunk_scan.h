@@ -11,6 +11,8 @@ namespace pavilune {
 namespace ChunkType {
 inline constexpr QByteArrayView Version = "sVER";
 inline constexpr QByteArrayView Ink = "sINK";
+/// The standard one of a PNG: where the picture lies on the page, in pixels.
+inline constexpr QByteArrayView Offset = "oFFs";
 } // namespace ChunkType
 
 /// Points into the bytes that were scanned.

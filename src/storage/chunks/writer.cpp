@@ -18,6 +18,8 @@ namespace pavilune {
 namespace {
 
 constexpr qsizetype ClosingChunkSize = 12;
+/// The signature and the header chunk.
+constexpr qsizetype PictureHeaderEnd = 8 + 25;
 
 /// The CRC of the PNG standard without its final complement. That is what stored files carry.
 quint32 CheckValue(QByteArrayView bytes)
@@ -132,9 +134,23 @@ void Writer::ToStorageFile(const QString& path) const
     }
 }
 
-QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks)
+QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks, QPoint origin)
 {
-    return Writer()
+    Writer picture;
+    if (!origin.isNull() && png.size() > PictureHeaderEnd) {
+        const QByteArray offset = Writer()
+                                      .Concat(ChunkType::Offset)
+                                      .Concat(origin.x())
+                                      .Concat(origin.y())
+                                      .Concat(QByteArrayView("\0", 1))
+                                      .Buffer();
+        picture.Concat(png.first(PictureHeaderEnd))
+            .Concat(int(offset.size() - ChunkType::Offset.size()))
+            .Concat(offset)
+            .Concat(int(StandardCrc(offset)));
+        png = png.sliced(PictureHeaderEnd);
+    }
+    return Writer(picture.Buffer())
         .Concat(png.chopped(ClosingChunkSize))
         .AppendIntChunk(ChunkType::Version, Settings::Version)
         .Concat(chunks)
