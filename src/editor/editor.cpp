@@ -2,6 +2,7 @@
 
 #include "base/color_helper.h"
 #include "editor/controls/action_menu.h"
+#include "editor/controls/damaged_page_notice.h"
 #include "editor/controls/file_toolbar.h"
 #include "editor/controls/note_title.h"
 #include "editor/controls/save_button.h"
@@ -96,6 +97,7 @@ void Editor::ConnectSheets()
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
     connect(&Sheets(), &SheetManager::ViewChanged, _layout,
             [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
+    _layout->AddContextBar(new DamagedPageNotice(Sheets()));
 }
 
 void Editor::OnNavigatedTo()

@@ -47,4 +47,9 @@ QImage DrawingDevice::SoftwareBitmapFromGrid() const
     return Render(_page, DrawingSession::Road::AsShown);
 }
 
+QPoint DrawingDevice::Origin() const
+{
+    return PixelsOf(_page.crop, _page.pageSize).topLeft();
+}
+
 } // namespace pavilune

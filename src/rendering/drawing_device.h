@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 
 namespace pavilune {
 
@@ -17,6 +18,8 @@ public:
     QImage SoftwareBitmapFromEntities() const;
     /// Draws the page as the screen shows it: every entity in the way of its element.
     QImage SoftwareBitmapFromGrid() const;
+    /// Where the picture's first pixel lies on the page.
+    QPoint Origin() const;
 
 private:
     const PageSnapshot& _page;

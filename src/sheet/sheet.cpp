@@ -14,9 +14,30 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace pavilune {
+namespace {
+
+/// The page's own picture, as a picture on it. One of the whole page covers it, and one that was cut to the content
+/// names where it lies. Files from before that are placed over the content that could be read, which they must hold.
+EntityPtr PagePictureOf(const LoadedPage& page, QSizeF pageSize)
+{
+    const QSizeF size = page.pagePicture->PixelSize();
+    QRectF content;
+    for (const EntityList* entities : {&page.pictures, &page.shapes, &page.texts}) {
+        for (const EntityPtr& entity : *entities)
+            content |= entity->GetDrawnRectangle();
+    }
+    const QPointF guess(std::clamp(content.left(), 0.0, std::max(0.0, pageSize.width() - size.width())),
+                        std::clamp(content.top(), 0.0, std::max(0.0, pageSize.height() - size.height())));
+    const auto picture = std::make_shared<Picture>(page.pagePicture);
+    picture->Geometry().SetBoundingRectangle({page.pageOrigin.value_or(guess.toPoint()), size});
+    return picture;
+}
+
+} // namespace
 
 Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
     : QGraphicsObject(parent),
@@ -232,17 +253,35 @@ Task<> Sheet::SaveSheetAsync(std::shared_ptr<Note> note)
 Task<> Sheet::ReadFileAsync()
 {
     const QPointer self(this);
+    bool hasRead = false;
     while (!_isLoaded && _file) {
         const QString path = _file.Path();
         const LoadedPage page = co_await PngLoader::LoadAsync(_file);
         if (!self)
             co_return;
         // If the note's pages were renumbered meanwhile, that may have been another page's file.
-        if (_file.Path() == path)
+        if (_file.Path() == path) {
             TakeLoaded(page);
+            hasRead = true;
+        }
     }
     _isLoaded = true;
     CatchUpWithPaper();
+    if (hasRead && _openedDamaged)
+        co_await KeepDamagedFileAsync();
+}
+
+Task<> Sheet::KeepDamagedFileAsync()
+{
+    // Now, so that the user learns at once where it is. If that fails, the next save tries again before it writes.
+    const QPointer self(this);
+    try {
+        co_await SheetSaver::KeepDamagedFileAsync(self, _file.Path());
+    } catch (const std::exception& failure) {
+        Logging::Message(MessageOf(failure));
+        if (self)
+            emit DamageFound();
+    }
 }
 
 void Sheet::TakeLoaded(const LoadedPage& page)
@@ -251,6 +290,8 @@ void Sheet::TakeLoaded(const LoadedPage& page)
         const auto reading = _status.IgnoreChanges();
         if (page.flatPicture)
             GetPictureLayer().AddBackground(page.flatPicture);
+        if (page.pagePicture)
+            GetPictureLayer().AddLoaded({PagePictureOf(page, _pageSize)});
         GetPictureLayer().AddLoaded(page.pictures);
         AddEntities(page.shapes);
         AddEntities(page.texts);
@@ -259,6 +300,8 @@ void Sheet::TakeLoaded(const LoadedPage& page)
             GetStrokeLayer().Drawing().AddToLayer(StrokesOf(page.unfiledInk));
     }
     _damage = page.failure;
+    _openedDamaged = !page.IsComplete();
+    _inkShownAsPicture = bool(page.pagePicture);
     _isLoaded = true;
     if (page.converted)
         _status.Invalidate();

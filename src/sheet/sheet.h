@@ -92,8 +92,15 @@ public:
     bool IsLoaded() const { return _isLoaded; }
     /// False as long as the file may hold something that is not on the page.
     bool IsEmpty() const;
-    /// Reads the file, once. What cannot be read is logged, and the file is kept aside before it is overwritten.
+    /// Reads the file, once. What cannot be read is logged, and the file is kept aside as it is, as soon as it has
+    /// been read and at the latest before it is overwritten.
     Task<> LoadAsync();
+    /// Whether the file could not be read completely when the page was opened.
+    bool OpenedDamaged() const { return _openedDamaged; }
+    /// Whether the page's ink could not be read, so that its writing shows only in a picture of the page.
+    bool InkShownAsPicture() const { return _inkShownAsPicture; }
+    /// Where the file was kept as it was when the page opened damaged; empty until it has been.
+    const QString& OriginalKeptAs() const { return _originalKeptAs; }
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
     Task<InkSnapshot> ReadInkAsync();
     /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
@@ -131,6 +138,8 @@ signals:
     void SelectionMoving(QPointF translation);
     /// The drag has ended; at (0, 0) when it came to nothing.
     void SelectionMoved(QPointF translation);
+    /// The page opened damaged, or its file has been kept aside since.
+    void DamageFound();
 
 private:
     friend class SheetCacher;
@@ -146,6 +155,7 @@ private:
     /// Brings all of the page's content into memory.
     Task<> ReadContentAsync();
     void TakeLoaded(const LoadedPage& page);
+    Task<> KeepDamagedFileAsync();
     void CatchUpWithPaper();
 
     QSizeF _pageSize;
@@ -156,8 +166,11 @@ private:
     int _saveIndex = 0;
     bool _isLoaded = false;
     bool _cacheEnabled = true;
-    /// Why the file holds more than the page does. Empty when it does not.
+    /// Why the file holds more than the page does. Empty when it does not, or is kept aside.
     QString _damage;
+    bool _openedDamaged = false;
+    bool _inkShownAsPicture = false;
+    QString _originalKeptAs;
     /// The paper colours that came while the page's entities, or its ink, were not in memory.
     std::vector<QColor> _papersMissedByEntities;
     std::vector<QColor> _papersMissedByInk;

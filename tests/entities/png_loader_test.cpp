@@ -1,8 +1,11 @@
 #include "entities/loader/png_loader.h"
 #include "entities/support/sample_entities.h"
+#include "platform/imaging/imaging.h"
 #include "platform/ink/ink_stream.h"
 #include "storage/chunks/writer.h"
 #include "support/test_support.h"
+
+#include <QRandomGenerator>
 
 namespace pavilune {
 namespace {
@@ -57,25 +60,99 @@ TEST(PngLoader, AnEmptyPageIsNeitherAPictureNorAFailure)
     }
 }
 
-TEST(PngLoader, DamageIsReportedAndWhatCameBeforeItIsKept)
+QByteArray TextChunk()
 {
+    return ChunkOf("sRTF", Writer().Concat(QRectF(10, 10, 200, 50)).Concat(R"({\rtf1 Hello\par})"));
+}
+
+/// So many strokes of random points that their stream is larger than what gets cut from it.
+InkSnapshot ManyStrokes()
+{
+    QRandomGenerator random(7);
+    InkSnapshot ink;
+    for (int stroke = 0; stroke < 100; ++stroke) {
+        QList<QPointF> points;
+        for (int point = 0; point < 40; ++point)
+            points.emplace_back(random.bounded(2000.0), random.bounded(3000.0));
+        ink.push_back(InkStroke::FromPositions(points, {})->Data());
+    }
+    return ink;
+}
+
+QByteArray NoisePng(QSize size)
+{
+    QImage noise(size, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    }
+    return Imaging::EncodePng(noise);
+}
+
+QByteArray PictureChunk(const QByteArray& file)
+{
+    return ChunkOf("sIMG", Writer().Concat(QRectF(0, 0, 40, 40)).Concat(file));
+}
+
+TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
+{
+    const QByteArray stream = InkStream::Write(ManyStrokes());
+    ASSERT_GT(stream.size(), 6000);
+    const QByteArray ink = Writer().AppendChunk("sINK", stream).Buffer();
+    const QByteArray noise = NoisePng({100, 100});
+    const QByteArray textAndInk = TextChunk() + ink;
+    const QByteArray bigPicture = PictureChunk(noise);
     const QRectF rect(0, 0, 9, 9);
-    const std::pair<const char*, QByteArray> damage[] = {
-        {"unknown shape", ChunkOf("sSHP", Writer().ConcatCountedText("text"))},
-        {"one point", ChunkOf("sSHP", Writer().ConcatCountedText("rect").Concat(1).Concat(QByteArray(28, 0)))},
-        {"endless points", ChunkOf("sSHP", Writer().ConcatCountedText("rect").Concat(0x7FFFFFFF))},
-        {"no picture", ChunkOf("sIMG", Writer().Concat(rect).Concat("junk"))},
-        {"missing pixels", ChunkOf("sIM2", Writer().Concat(rect).Concat(10'000).Concat(10'000))},
-        {"endless pixels", ChunkOf("sIM2", Writer().Concat(rect).Concat(0x7FFFFFFF).Concat(0x7FFFFFFF))},
-        {"short text", ChunkOf("sRTF", Writer("abc"))},
-        {"foreign ink", ChunkOf("sINK", Writer("GIF89a and more"))},
-        {"empty chunk", ChunkOf("sNIL", Writer()) + StarChunk()},
-        {"long chunk", Writer().Concat(1000).Concat("sSHP").Buffer()},
+
+    struct Case {
+        const char* what;
+        QByteArray file;
+        size_t pictures, shapes, texts;
+        int strokes;
+        bool showsPagePicture;
     };
-    for (const auto& [what, chunk] : damage) {
-        const LoadedPage page = Load(PageWith(StarChunk() + chunk));
-        EXPECT_FALSE(page.IsComplete()) << what;
-        EXPECT_EQ(page.shapes.size(), 1) << what;
+    const Case cases[] = {
+        {"a picture of random bytes", PageWith(PictureChunk(NoisePng({9, 9}).sliced(8)) + textAndInk), 0, 0, 1, 100,
+         false},
+        {"a shape of an unknown kind",
+         PageWith(StarChunk() + ChunkOf("sSHP", Writer().ConcatCountedText("sphere")) + textAndInk), 0, 1, 1, 100,
+         false},
+        {"ink cut 3,000 bytes short",
+         PageWith(TextChunk() + Writer().AppendChunk("sINK", stream.chopped(3000)).Buffer()), 0, 0, 1, 0, true},
+        {"a file cut 3,000 bytes short", PageWith(textAndInk).chopped(3000), 0, 0, 1, 0, true},
+        {"a picture cut inside its pixel data", PageWith(PictureChunk(noise.first(noise.size() / 2)) + textAndInk), 1,
+         0, 1, 100, false},
+        {"a file cut inside a picture's pixel data",
+         PageWith(TextChunk() + bigPicture + ink).chopped(ink.size() + 3000), 0, 0, 1, 0, true},
+        {"a file of zeros", QByteArray(20'000, '\0'), 0, 0, 0, 0, false},
+        {"a wrong check value", PageWith(StarChunk() + textAndInk.chopped(1) + '?'), 0, 1, 1, 0, true},
+        {"a length past the end", PageWith(StarChunk() + Writer().Concat(1000).Concat("sSHP").Buffer()), 0, 1, 0, 0,
+         true},
+        {"one point",
+         PageWith(ChunkOf("sSHP", Writer().ConcatCountedText("rect").Concat(1).Concat(QByteArray(28, 0))) + textAndInk),
+         0, 0, 1, 100, false},
+        {"endless points",
+         PageWith(ChunkOf("sSHP", Writer().ConcatCountedText("rect").Concat(0x7FFFFFFF)) + textAndInk), 0, 0, 1, 100,
+         false},
+        {"missing pixels", PageWith(ChunkOf("sIM2", Writer().Concat(rect).Concat(10'000).Concat(10'000)) + textAndInk),
+         0, 0, 1, 100, false},
+        {"endless pixels",
+         PageWith(ChunkOf("sIM2", Writer().Concat(rect).Concat(0x7FFFFFFF).Concat(0x7FFFFFFF)) + textAndInk), 0, 0, 1,
+         100, false},
+        {"a short text", PageWith(ChunkOf("sRTF", Writer("abc")) + StarChunk() + ink), 0, 1, 0, 100, false},
+        {"foreign ink", PageWith(TextChunk() + ChunkOf("sINK", Writer("GIF89a and more"))), 0, 0, 1, 0, true},
+    };
+    for (const Case& damaged : cases) {
+        const LoadedPage page = Load(damaged.file);
+        EXPECT_FALSE(page.IsComplete()) << damaged.what;
+        EXPECT_EQ(page.pictures.size(), damaged.pictures) << damaged.what;
+        EXPECT_EQ(page.shapes.size(), damaged.shapes) << damaged.what;
+        EXPECT_EQ(page.texts.size(), damaged.texts) << damaged.what;
+        EXPECT_EQ(page.numStrokes, damaged.strokes) << damaged.what;
+        EXPECT_EQ(bool(page.pagePicture), damaged.showsPagePicture) << damaged.what;
+        if (page.pagePicture)
+            EXPECT_EQ(page.pagePicture->PixelSize(), QSize(40, 40)) << damaged.what;
     }
     for (const QByteArray& bytes : {QByteArray("PN"), QByteArray("no picture"), test::QuarteredPng().chopped(20)})
         EXPECT_FALSE(Load(bytes).IsComplete());

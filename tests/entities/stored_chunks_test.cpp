@@ -5,6 +5,7 @@
 #include "entities/support/sample_entities.h"
 #include "entities/text/text.h"
 #include "setting/settings_current.h"
+#include "storage/chunks/writer.h"
 #include "support/test_support.h"
 
 #include <QtEndian>
@@ -19,17 +20,16 @@ QByteArray Ints(std::initializer_list<qint32> values)
     return bytes;
 }
 
-/// Without the check value, which no reader looks at.
 QByteArray ChunkOf(const char* type, const QByteArray& data)
 {
-    return Ints({qint32(data.size())}) + type + data;
+    return Writer().AppendChunk(type, data).Buffer();
 }
 
 EntityPtr Read(const QByteArray& chunk)
 {
     const QByteArray png = test::QuarteredPng();
     PngBytesReader reader;
-    reader.Read(png.chopped(12) + chunk + Ints({0}) + png.last(12), "Note#01.png");
+    reader.Read(png.chopped(12) + chunk + png.last(12), "Note#01.png");
     const LoadedPage page = PngLoader::MakeEntities(reader);
     return (!page.shapes.empty() ? page.shapes : !page.pictures.empty() ? page.pictures : page.texts).at(0);
 }
@@ -56,7 +56,7 @@ TEST(StoredChunks, ShapesAndPicturesAreReadAndWrittenAsTheyStand)
     for (const auto& [chunk, geometry] : cases) {
         const EntityPtr entity = Read(chunk);
         EXPECT_EQ(entity->Geometry(), geometry) << chunk.first(48).toHex().toStdString();
-        EXPECT_EQ(entity->ToBuffer().chopped(4), chunk);
+        EXPECT_EQ(entity->ToBuffer(), chunk);
     }
     EXPECT_EQ(dynamic_cast<Shape&>(*Read(cases[0].first)).GetAttributes(), (PenAttributes{QColor(11, 22, 33, 44), 5}));
 }

@@ -86,6 +86,38 @@ TEST(Imaging, RefusesBadFilesByName)
     }
 }
 
+TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
+{
+    // Another encoder than ours, so that every filter of the rows occurs.
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32, QImage::Format_Grayscale8}) {
+        QImage picture(120, 90, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgba(x * 2, y * 3, (x * y) % 256, 100 + (x + y) % 156));
+        }
+        picture = picture.convertToFormat(format);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+        const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
+
+        EXPECT_EQ(Imaging::DecodeWholeRows(png), expected) << format;
+        const QImage rows = Imaging::DecodeWholeRows(png.first(png.size() / 2));
+        ASSERT_FALSE(rows.isNull()) << format;
+        int whole = 0;
+        while (whole < rows.height() &&
+               std::equal(rows.constScanLine(whole), rows.constScanLine(whole) + rows.bytesPerLine(),
+                          expected.constScanLine(whole)))
+            ++whole;
+        EXPECT_GT(whole, 10) << format;
+        EXPECT_LT(whole, rows.height()) << format;
+        EXPECT_EQ(rows.pixelColor(0, rows.height() - 1), QColor(Qt::transparent)) << format;
+    }
+    EXPECT_TRUE(Imaging::DecodeWholeRows(Imaging::EncodePng(QImage(8, 8, QImage::Format_RGB32)).first(40)).isNull());
+    EXPECT_TRUE(Imaging::DecodeWholeRows("no picture").isNull());
+}
+
 TEST(Thumbnail, IsMadeWhenFirstPaintedAndFollowsItsFile)
 {
     const StorageFile file = test::Scratch().File("page.png");

@@ -127,9 +127,11 @@ TEST_F(PageCache, InkLostFromTheCacheIsNotSavedOver)
     EXPECT_TRUE(Page().GetStatus().IsUpToDate());
 
     DrawStroke({100, 600}, {400, 600});
+    const QSignalSpy told(&Page(), &Sheet::DamageFound);
     Save();
     EXPECT_EQ(note->projectFolder.File("Trip#01.png.damaged").ReadAll(), original);
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr(".damaged")));
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_THAT(Page().OriginalKeptAs().toStdString(), testing::EndsWith("Trip#01.png.damaged"));
 }
 
 TEST_F(PageCache, WritingOnManyPagesDoesNotExhaustThePool)

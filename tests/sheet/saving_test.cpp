@@ -1,3 +1,4 @@
+#include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
 #include "platform/files/file_error.h"
@@ -38,7 +39,7 @@ protected:
         const QByteArray bytes = FileOf(index).ReadAll();
         QByteArrayList types;
         for (const Chunk& chunk : ScanChunks(bytes).chunks) {
-            if (QChar(chunk.type.front()).isLower() && chunk.type != "pHYs")
+            if (QChar(chunk.type.front()).isLower() && chunk.type != "pHYs" && chunk.type != "oFFs")
                 types << chunk.type.toByteArray();
         }
         return types.join(' ').toStdString();
@@ -334,24 +335,81 @@ TEST_F(PageSaving, APictureOfAnotherShapeIsFittedIntoItsPageOnScreenInItsFileAnd
     EXPECT_EQ(turned.center().toPoint(), page.boundingRect().center().toPoint());
 }
 
-TEST_F(PageSaving, AFileThatCouldNotBeReadIsKeptBeforeItIsOverwritten)
+TEST_F(PageSaving, ADamagedFileIsKeptAsItWasWhenItOpens)
 {
     DrawStroke({100, 100}, {400, 100});
     Save();
     QByteArray damaged = FileOf(0).ReadAll();
     damaged.truncate(damaged.indexOf("sINK") + 30);
 
-    for (const char* keptAs : {"Trip#01.png.damaged", "Trip#01.png.2.damaged"}) {
-        FileOf(0).Write(damaged);
+    // Opened again before it was saved, it is kept once. Other damage is kept beside that.
+    for (const auto& [bytes, keptAs] : {std::pair{damaged, "Trip#01.png.damaged"},
+                                        {damaged, "Trip#01.png.damaged"},
+                                        {damaged.chopped(1), "Trip#01.png.2.damaged"}}) {
+        FileOf(0).Write(bytes);
         pages.clear();
-        EXPECT_FALSE(AddPage(FileOf(0)).IsEmpty());
-        DrawStroke({100, 200}, {400, 200});
-        Save();
-        Save();
-        EXPECT_EQ(note->projectFolder.File(keptAs).ReadAll(), damaged);
+        const Sheet& page = AddPage(FileOf(0));
+        EXPECT_TRUE(page.OpenedDamaged());
+        EXPECT_FALSE(page.IsEmpty());
+        EXPECT_EQ(note->projectFolder.File(keptAs).ReadAll(), bytes);
+        EXPECT_THAT(page.OriginalKeptAs().toStdString(), testing::EndsWith(keptAs));
     }
+    DrawStroke({100, 200}, {400, 200});
+    Save();
+    Save();
     EXPECT_THAT(note->projectFolder.GetFiles(), SizeIs(3));
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("Trip#01.png.damaged"), HasSubstr("Trip#01.png.2.damaged")));
+    EXPECT_FALSE(Reopen()->OpenedDamaged());
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+}
+
+TEST_F(PageSaving, InkThatCanNotBeReadStillShowsAndIsKeptThroughSaves)
+{
+    SettingsCurrent::Paper().saveFullPage = true;
+    Page().SetCurrentPen({.color = Qt::blue, .size = 10});
+    DrawStroke({100, 100}, {400, 100});
+    TypeText({300, 500}, "Hello");
+    SetMode(Modes::Inking);
+    Save();
+    QByteArray damaged = FileOf(0).ReadAll();
+    damaged.truncate(damaged.indexOf("sINK") + 30);
+    FileOf(0).Write(damaged);
+    const QImage written = Imaging::Decode(damaged);
+
+    pages.clear();
+    AddPage(FileOf(0));
+    EXPECT_THAT(ContentOf(Page()), SizeIs(2));
+    EXPECT_TRUE(Page().GetStrokeLayer().GetStrokes().empty());
+    const auto pictureOf = [](const Sheet& page) {
+        return dynamic_cast<const Picture&>(*page.GetPictureLayer().Items().at(0)).Source()->Decode(0);
+    };
+    EXPECT_EQ(pictureOf(Page()), written);
+
+    for (int round = 0; round < 2; ++round) {
+        DrawStroke({100, 300 + 10.0 * round}, {400, 300});
+        Save();
+        const auto reopened = Reopen();
+        EXPECT_FALSE(reopened->OpenedDamaged());
+        EXPECT_THAT(ContentOf(*reopened), SizeIs(3 + round)) << round;
+        EXPECT_EQ(pictureOf(*reopened), written) << round;
+        EXPECT_EQ(Imaging::DecodeFile(FileOf(0).Path()).pixelColor(250, 100), Qt::blue) << round;
+    }
+}
+
+TEST_F(PageSaving, APictureOfPartOfThePageGoesBackWhereItWasCut)
+{
+    DrawStroke({300, 400}, {700, 450});
+    const QRectF content = Page().GetEntitiesBoundingRectangle();
+    Save();
+    QByteArray damaged = FileOf(0).ReadAll();
+    damaged.truncate(damaged.indexOf("sINK") + 30);
+    FileOf(0).Write(damaged);
+
+    pages.clear();
+    AddPage(FileOf(0));
+    ASSERT_EQ(Page().GetPictureLayer().Items().size(), 1);
+    const QRectF place = Page().GetPictureLayer().Items()[0]->Geometry().GetBoundingRectangle();
+    EXPECT_EQ(place.topLeft(), QPointF(int(content.x()), int(content.y())));
+    EXPECT_EQ(place.size(), QSizeF(Imaging::Decode(damaged).size()));
 }
 
 TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)

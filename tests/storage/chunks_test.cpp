@@ -91,19 +91,46 @@ TEST(Reader, RefusesCountsThatTheBytesDoNotCover)
     EXPECT_THROW(Reader(Writer().Concat(QRectF(0, 0, -1, 1)).Buffer()).Bytes2Rect(), Error);
 }
 
-TEST(ChunkScan, SaysHowTheFileEnds)
+TEST(ChunkScan, OnlyABrokenContainerEndsIt)
 {
     const QByteArray one = Writer().AppendChunk("sONE", "1").Buffer();
     const QByteArray whole = AssemblePageFile(Png(), one);
     EXPECT_EQ(ScanChunks(whole).end, ChunkScan::End::ClosingChunk);
     EXPECT_THAT(TypesAfterThePicture(whole), ElementsAre("sVER", "sONE"));
 
-    EXPECT_EQ(ScanChunks(whole.chopped(17)).end, ChunkScan::End::CutShort);
-    EXPECT_THAT(TypesAfterThePicture(whole.chopped(17)), ElementsAre("sVER"));
+    // The check value of a picture's own chunks is the standard one.
+    EXPECT_FALSE(ScanChunks(Png()).chunks.empty());
+    EXPECT_EQ(ScanChunks(Png()).end, ChunkScan::End::ClosingChunk);
 
     const QByteArray withEmpty = AssemblePageFile(Png(), Writer().AppendChunk("sNIL", {}).Concat(one).Buffer());
-    EXPECT_EQ(ScanChunks(withEmpty).end, ChunkScan::End::EmptyChunk);
-    EXPECT_THAT(TypesAfterThePicture(withEmpty), ElementsAre("sVER"));
+    EXPECT_EQ(ScanChunks(withEmpty).end, ChunkScan::End::ClosingChunk);
+    EXPECT_THAT(TypesAfterThePicture(withEmpty), ElementsAre("sVER", "sNIL", "sONE"));
+
+    EXPECT_EQ(ScanChunks(whole.chopped(1)).end, ChunkScan::End::CutShort);
+    EXPECT_THAT(TypesAfterThePicture(whole.chopped(1)), ElementsAre("sVER", "sONE"));
+    for (const int cut : {13, 17}) {
+        EXPECT_EQ(ScanChunks(whole.chopped(cut)).end, ChunkScan::End::CutShort) << cut;
+        EXPECT_THAT(TypesAfterThePicture(whole.chopped(cut)), ElementsAre("sVER")) << cut;
+    }
+
+    QByteArray changed = whole;
+    ++changed[changed.indexOf("sONE") + 4];
+    EXPECT_EQ(ScanChunks(changed).end, ChunkScan::End::WrongCheckValue);
+    EXPECT_THAT(TypesAfterThePicture(changed), ElementsAre("sVER"));
+}
+
+TEST(AssemblePageFile, SaysWhereAPictureOfPartOfThePageLies)
+{
+    const QByteArray page = AssemblePageFile(Png(), {}, {120, 340});
+    const ChunkScan scan = ScanChunks(page);
+    EXPECT_EQ(scan.end, ChunkScan::End::ClosingChunk);
+    ASSERT_GT(scan.chunks.size(), 2);
+    EXPECT_EQ(scan.chunks[1].type, "oFFs");
+    EXPECT_EQ(scan.chunks[1].data, QByteArray::fromHex("00000078 00000154 00"));
+    // With the standard check value, which a viewer checks.
+    EXPECT_EQ(Imaging::Decode(page), Imaging::Decode(Png()));
+    EXPECT_EQ(AssemblePageFile(Png(), {}), AssemblePageFile(Png(), {}, {0, 0}));
+    EXPECT_EQ(ScanChunks(AssemblePageFile(Png(), {})).chunks[1].type, "pHYs");
 }
 
 TEST(ChunkScan, GoesOnAfterEmptyPictureData)

@@ -3,6 +3,7 @@
 #include "entities/ink/ink_helpers.h"
 #include "entities/text/text.h"
 #include "platform/error.h"
+#include "platform/imaging/imaging.h"
 #include "platform/ink/ink_stream.h"
 #include "platform/ink/ink_stroke_container.h"
 #include "storage/chunks/chunk_scan.h"
@@ -25,9 +26,11 @@ void PngBytesReader::Read(QByteArrayView file, const QString& name)
     if (file.isEmpty())
         return;
     const bool mayHoldContent = name.endsWith(PageFileType);
-    if (mayHoldContent && HasPngHeader(file))
+    if (mayHoldContent && HasPngHeader(file)) {
         ReadPng(file, name);
-    else if (const auto stored = mayHoldContent && file.startsWith(GifHeader) ? InkStream::Read(file) : std::nullopt)
+        if (inkLost)
+            TakePagePicture(file);
+    } else if (const auto stored = mayHoldContent && file.startsWith(GifHeader) ? InkStream::Read(file) : std::nullopt)
         TakeInk(*stored);
     else
         flatPicture = PictureSource::FromBytes(file, name);
@@ -39,29 +42,80 @@ void PngBytesReader::ReadPng(QByteArrayView png, const QString& name)
     const bool isPage = ReadChunks(scan.chunks);
     if (!isPage)
         flatPicture = PictureSource::FromBytes(png, name);
-    // Other programs' pictures may well hold an empty chunk.
-    if (scan.end == ChunkScan::End::CutShort || (isPage && scan.end == ChunkScan::End::EmptyChunk))
+    if (scan.end == ChunkScan::End::ClosingChunk)
+        return;
+    if (!isPage)
         throw Error("The page file is damaged: it can't be read to its end.");
+    failures << "The page file is damaged: it can't be read to its end.";
+    // The ink may have been in the part that is lost.
+    if (ink.empty())
+        inkLost = true;
 }
 
 bool PngBytesReader::ReadChunks(const std::vector<Chunk>& chunks)
 {
-    QByteArrayView inkStream;
+    bool hasContent = false;
     for (const Chunk& chunk : chunks) {
-        if (chunk.type == ChunkType::Version)
-            version = Reader::Bytes2Int(chunk.data);
-        else if (chunk.type == ChunkType::Ink)
-            inkStream = chunk.data;
-        else if (PictureSnapshot::IsPictureChunk(chunk.type))
-            pictures.push_back(PictureSnapshot::FromBuffer(chunk));
-        else if (ShapeSnapshot::IsShapeChunk(chunk.type))
-            shapes.push_back(ShapeSnapshot::FromBuffer(chunk));
-        else if (Text::IsTextChunk(chunk.type))
-            texts.push_back({chunk.type.toByteArray(), chunk.data.toByteArray()});
+        try {
+            hasContent = ReadChunk(chunk) || hasContent;
+        } catch (const std::exception& failure) {
+            failures << MessageOf(failure);
+            hasContent = true;
+            inkLost = inkLost || chunk.type == ChunkType::Ink;
+        }
     }
-    if (!inkStream.isEmpty())
-        TakeInk(InkStream::ReadExpected(inkStream));
-    return version != 0 || !inkStream.isEmpty() || !pictures.empty() || !shapes.empty() || !texts.empty();
+    return hasContent || version != 0;
+}
+
+bool PngBytesReader::ReadChunk(const Chunk& chunk)
+{
+    if (chunk.type == ChunkType::Version)
+        version = Reader::Bytes2Int(chunk.data);
+    else if (chunk.type == ChunkType::Ink)
+        TakeInk(InkStream::ReadExpected(chunk.data));
+    else if (PictureSnapshot::IsPictureChunk(chunk.type))
+        TakePicture(PictureSnapshot::FromBuffer(chunk));
+    else if (ShapeSnapshot::IsShapeChunk(chunk.type))
+        shapes.push_back(ShapeSnapshot::FromBuffer(chunk));
+    else if (Text::IsTextChunk(chunk.type))
+        texts.push_back({chunk.type.toByteArray(), chunk.data.toByteArray()});
+    else if (chunk.type == ChunkType::Offset)
+        TakeOrigin(chunk.data);
+    else
+        return false;
+    return chunk.type != ChunkType::Version && chunk.type != ChunkType::Offset;
+}
+
+void PngBytesReader::TakeOrigin(QByteArrayView offset)
+{
+    // It belongs to the picture, which may be any program's: one in another form is none of ours, and no failure.
+    constexpr QByteArrayView InPixels("\0", 1);
+    if (offset.size() != 9 || !offset.endsWith(InPixels))
+        return;
+    Reader reader(offset);
+    const int x = reader.Bytes2Int();
+    pageOrigin = QPoint(x, reader.Bytes2Int());
+}
+
+void PngBytesReader::TakePicture(PictureSnapshot picture)
+{
+    // It stays, and so do its bytes: what can't be shown of it now is still in them.
+    const QByteArrayView bytes = picture.Source()->Bytes();
+    if (HasPngHeader(bytes) && ScanChunks(bytes).end != ChunkScan::End::ClosingChunk)
+        failures << "A picture on the page is damaged, and can't be shown completely.";
+    pictures.push_back(std::move(picture));
+}
+
+void PngBytesReader::TakePagePicture(QByteArrayView png)
+{
+    try {
+        const QByteArray picture = Imaging::WithoutPrivateChunks(png.toByteArray());
+        // Pixels that can't be decoded show nothing, and would only hide the paper.
+        Imaging::Decode(picture);
+        pagePicture = PictureSource::FromBytes(picture);
+    } catch (const std::exception& failure) {
+        failures << MessageOf(failure);
+    }
 }
 
 void PngBytesReader::TakeInk(const InkSnapshot& stored)

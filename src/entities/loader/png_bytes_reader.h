@@ -6,7 +6,10 @@
 #include "platform/ink/ink_stroke_data.h"
 
 #include <QByteArray>
+#include <QPoint>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace pavilune {
@@ -20,8 +23,9 @@ struct PngBytesReader {
         QByteArray data;
     };
 
-    /// Reads a page of ours, a bare ink stream or a plain picture. Throws Error at the first thing that it can't
-    /// read, and keeps what came before. `name` is the file's; its type decides whether content is looked for.
+    /// Reads a page of ours, a bare ink stream or a plain picture. A chunk that can't be read is noted in `failures`
+    /// and passed over; a page that can't be read to its end keeps what came before. Throws Error for a file of which
+    /// nothing can be read. `name` is the file's; its type decides whether content is looked for.
     void Read(QByteArrayView file, const QString& name);
 
     /// Each in file order.
@@ -37,10 +41,24 @@ struct PngBytesReader {
     /// Set when the whole file is a plain picture.
     PictureSourcePtr flatPicture;
 
+    /// Why some of the page is not in this result, in file order.
+    QStringList failures;
+    /// The page's ink could not be read, or may have been in a part of the file that is lost.
+    bool inkLost = false;
+    /// When the ink is lost: the page's own picture, which shows all of it, as it was saved.
+    PictureSourcePtr pagePicture;
+    /// Where the page's picture lies on it, when the file says so.
+    std::optional<QPoint> pageOrigin;
+
 private:
     void ReadPng(QByteArrayView png, const QString& name);
     /// False when there is nothing of ours in them.
     bool ReadChunks(const std::vector<Chunk>& chunks);
+    /// False for a chunk that is none of ours, or only names the version. Throws Error for one that can't be read.
+    bool ReadChunk(const Chunk& chunk);
+    void TakeOrigin(QByteArrayView offset);
+    void TakePicture(PictureSnapshot picture);
+    void TakePagePicture(QByteArrayView png);
     void TakeInk(const InkSnapshot& stored);
 };
 

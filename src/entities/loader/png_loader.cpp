@@ -33,6 +33,10 @@ ScannedFile Scan(const QString& path)
     ScannedFile scanned;
     const StorageFile file(path);
     Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
+    for (const QString& failure : scanned.reader.failures)
+        Logging::Message(failure);
+    if (scanned.failure.isEmpty())
+        scanned.failure = scanned.reader.failures.join('\n');
     // Without room for the file the ink stays in memory, so the page is no less complete for it.
     if (QString noRoom; !scanned.reader.ink.empty())
         Attempt(noRoom, [&] { scanned.inkFile = StrokeContainerHelper::SaveAsTempFile(scanned.reader.ink); });
@@ -69,7 +73,8 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
 
 LoadedPage PngLoader::MakeEntities(const PngBytesReader& reader)
 {
-    LoadedPage page{.flatPicture = reader.flatPicture};
+    LoadedPage page{
+        .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
     for (const PictureSnapshot& picture : reader.pictures)
         page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
     for (const ShapeSnapshot& shape : reader.shapes)

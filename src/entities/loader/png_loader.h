@@ -8,7 +8,10 @@
 #include "platform/files/storage_item.h"
 #include "platform/ink/ink_stroke_data.h"
 
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace pavilune {
 
@@ -22,6 +25,10 @@ struct LoadedPage {
 
     /// Set when the file is a plain picture and no page of ours. It becomes the page's background.
     PictureSourcePtr flatPicture;
+    /// Set when the page's ink could not be read: the page's own picture, in which every stroke still shows.
+    PictureSourcePtr pagePicture;
+    /// Where that picture lies on the page, when the file says so.
+    std::optional<QPoint> pageOrigin;
 
     /// The temporary file that holds the strokes; null when there are none.
     StorageFile inkFile;

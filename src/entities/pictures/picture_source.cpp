@@ -83,8 +83,13 @@ QImage PictureSource::Decode(int level) const
         return image;
     } catch (const Error& failure) {
         Logging::Message(MessageOf(failure));
-        return {};
     }
+    // What is whole of a damaged picture is still the user's.
+    const QImage rows = Imaging::DecodeWholeRows(Borrowed(_bytes));
+    if (rows.isNull())
+        return {};
+    return rows.scaled(Halved(_pixelSize, level).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace pavilune

@@ -10,9 +10,11 @@
 #include <QtEndian>
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace pavilune::Imaging {
@@ -93,6 +95,113 @@ int Append(spng_ctx*, void* png, void* data, size_t length)
     return SPNG_OK;
 }
 
+/// The rows of a non-interlaced 8-bit PNG from its compressed data, as far as that goes.
+class RowUnfilter {
+public:
+    RowUnfilter(int width, int channels) : _channels(channels), _previous(qsizetype(width) * channels, 0) {}
+
+    qsizetype Stride() const { return 1 + _previous.size(); }
+
+    /// Takes one filtered row, its filter type first, and gives it back as it was.
+    const QByteArray& Next(QByteArrayView filtered)
+    {
+        QByteArray row = filtered.sliced(1).toByteArray();
+        auto* at = reinterpret_cast<uchar*>(row.data());
+        const auto* above = reinterpret_cast<const uchar*>(_previous.constData());
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const int left = i >= _channels ? at[i - _channels] : 0;
+            const int up = above[i];
+            const int upLeft = i >= _channels ? above[i - _channels] : 0;
+            at[i] += uchar(Predict(uchar(filtered[0]), left, up, upLeft));
+        }
+        _previous = std::move(row);
+        return _previous;
+    }
+
+private:
+    static int Predict(int filter, int left, int up, int upLeft)
+    {
+        switch (filter) {
+        case 1:
+            return left;
+        case 2:
+            return up;
+        case 3:
+            return (left + up) / 2;
+        case 4: {
+            const int estimate = left + up - upLeft;
+            const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up);
+            const int toUpLeft = std::abs(estimate - upLeft);
+            return toLeft <= toUp && toLeft <= toUpLeft ? left : (toUp <= toUpLeft ? up : upLeft);
+        }
+        default:
+            return 0;
+        }
+    }
+
+    int _channels;
+    QByteArray _previous;
+};
+
+/// All that the compressed data yields, up to `most` bytes, before it ends or turns out to be damaged. The memory
+/// grows with what comes out, whatever the header claims.
+QByteArray InflateWhatThereIs(const QByteArray& packed, qsizetype most)
+{
+    constexpr qsizetype Step = 1 << 16;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    stream.avail_in = uInt(packed.size());
+    QByteArray unpacked;
+    int status = Z_OK;
+    while (status == Z_OK && unpacked.size() < most) {
+        const qsizetype start = unpacked.size();
+        unpacked.resize(std::min(most, start + Step));
+        stream.next_out = reinterpret_cast<Bytef*>(unpacked.data() + start);
+        stream.avail_out = uInt(unpacked.size() - start);
+        status = inflate(&stream, Z_SYNC_FLUSH);
+        unpacked.truncate(qsizetype(stream.total_out));
+        if (qsizetype(stream.total_out) == start)
+            break;
+    }
+    inflateEnd(&stream);
+    return unpacked;
+}
+
+struct RowFormat {
+    QImage::Format format;
+    int channels;
+};
+
+/// The forms of PNG rows that Qt holds as they are.
+std::optional<RowFormat> RowFormatOf(uchar colorType)
+{
+    switch (colorType) {
+    case 0:
+        return RowFormat{QImage::Format_Grayscale8, 1};
+    case 2:
+        return RowFormat{QImage::Format_RGB888, 3};
+    case 6:
+        return RowFormat{QImage::Format_RGBA8888, 4};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The picture data of all IDAT chunks, the one that the file ends in as far as it goes.
+QByteArray PictureData(const QByteArray& png)
+{
+    QByteArray packed;
+    for (qsizetype position = PngSignature.size(); position + 8 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + position);
+        if (png.sliced(position + 4, 4) == "IDAT")
+            packed.append(png.sliced(position + 8).first(std::min(length, png.size() - position - 8)));
+        position += ChunkFrame + length;
+    }
+    return packed;
+}
+
 } // namespace
 
 QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
@@ -154,6 +263,34 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
         position += ChunkFrame + qFromBigEndian<quint32>(bytes.constData() + position);
     }
     return bytes;
+}
+
+QImage DecodeWholeRows(const QByteArray& bytes)
+{
+    constexpr qsizetype HeaderEnd = 8 + 8 + 13;
+    if (!bytes.startsWith(PngSignature) || bytes.size() < HeaderEnd || bytes.sliced(12, 4) != "IHDR")
+        return {};
+    const int width = qFromBigEndian<qint32>(bytes.constData() + 16);
+    const int height = qFromBigEndian<qint32>(bytes.constData() + 20);
+    const auto depth = uchar(bytes[24]), colorType = uchar(bytes[25]), interlaced = uchar(bytes[28]);
+    const auto format = RowFormatOf(colorType);
+    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced || !format)
+        return {};
+
+    RowUnfilter rows(width, format->channels);
+    const QByteArray unpacked = InflateWhatThereIs(PictureData(bytes), rows.Stride() * height);
+    const int whole = int(unpacked.size() / rows.Stride());
+    if (whole == 0)
+        return {};
+    QImage stored(width, height, format->format);
+    for (int y = 0; y < whole; ++y) {
+        const QByteArray& row = rows.Next(QByteArrayView(unpacked).sliced(y * rows.Stride(), rows.Stride()));
+        std::copy(row.begin(), row.end(), stored.scanLine(y));
+    }
+    QImage image = stored.convertToFormat(QImage::Format_ARGB32);
+    for (int y = whole; y < height; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, qRgba(0, 0, 0, 0));
+    return image;
 }
 
 QByteArray EncodePng(const QImage& image)

@@ -24,6 +24,10 @@ QSize SizeOfFile(const QString& path);
 /// A PNG without whatever follows its picture data, such as the chunks of a page. Other bytes stay as they are.
 QByteArray WithoutPrivateChunks(const QByteArray& bytes);
 
+/// For a PNG that is cut short or damaged in its picture data: the rows before the damage, and transparency after
+/// them. Null when there are none, or for a form of PNG that is neither 8-bit grey, RGB nor RGBA, or interlaced.
+QImage DecodeWholeRows(const QByteArray& bytes);
+
 /// An 8-bit, unfiltered PNG of 96 dots per inch: RGB when every pixel is opaque, otherwise RGBA.
 QByteArray EncodePng(const QImage& image);
 

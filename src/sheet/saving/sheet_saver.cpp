@@ -7,9 +7,7 @@
 #include "platform/imaging/imaging.h"
 #include "rendering/drawing_device.h"
 #include "rendering/page_snapshot.h"
-#include "services/dictionary.h"
 #include "services/logging.h"
-#include "services/message_service.h"
 #include "setting/settings.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_cacher.h"
@@ -17,7 +15,6 @@
 #include "storage/chunks/writer.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace pavilune {
 namespace {
@@ -33,7 +30,7 @@ struct PageContent {
         QByteArray chunks = page.ToBuffer();
         if (isFirstPage)
             chunks += PaperChunks::ToBuffer(page.paper);
-        return AssemblePageFile(Imaging::EncodePng(picture), chunks);
+        return AssemblePageFile(Imaging::EncodePng(picture), chunks, device.Origin());
     }
 
     void Write(const QString& path) const
@@ -79,13 +76,18 @@ void CreateIfMissing(const QString& path)
         throw FileError("create", path, file.errorString());
 }
 
-/// Returns the copy's path. A copy that an earlier save made is not replaced.
+/// Returns the copy's path. A copy made earlier is not replaced, and one of the same bytes is taken as it is: a page
+/// that is opened again and again before it is saved has to be kept once.
 QString CopyAsDamaged(const QString& path)
 {
+    const QByteArray original = StorageFile(path).ReadAll();
     QString copy = path + ".damaged";
-    for (int number = 2; QFile::exists(copy); ++number)
+    for (int number = 2; QFile::exists(copy); ++number) {
+        if (StorageFile(copy).ReadAll() == original)
+            return copy;
         copy = path + QString(".%1.damaged").arg(number);
-    SafeCopy(path, copy);
+    }
+    SafeWrite(copy, original);
     return copy;
 }
 
@@ -184,9 +186,11 @@ SheetSaver::Job SheetSaver::TakeSnapshot(const Sheet& sheet, const Note& note)
 Task<> SheetSaver::KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path)
 {
     const QString copy = co_await RunOnWorker([path] { return CopyAsDamaged(path); });
-    if (sheet)
-        sheet->_damage.clear();
-    MessageService::ShowNoWait(Dictionary::GetString("DamagedPageKept", QFileInfo(path).fileName(), copy));
+    if (!sheet)
+        co_return;
+    sheet->_damage.clear();
+    sheet->_originalKeptAs = copy;
+    emit sheet->DamageFound();
 }
 
 } // namespace pavilune

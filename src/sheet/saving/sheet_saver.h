@@ -17,13 +17,14 @@ class Sheet;
 class SheetSaver {
 public:
     static Task<> SaveAsync(QPointer<Sheet> sheet, std::shared_ptr<Note> note);
+    /// Copies a page's file as it is beside it, before anything is written over it. Throws FileError.
+    static Task<> KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path);
 
 private:
     struct Job;
 
     static Task<> PrepareAsync(QPointer<Sheet> sheet, std::shared_ptr<Note> note, std::optional<Job>* job);
     static Job TakeSnapshot(const Sheet& sheet, const Note& note);
-    static Task<> KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path);
 };
 
 } // namespace pavilune

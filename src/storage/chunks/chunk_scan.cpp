@@ -2,6 +2,10 @@
 
 #include "storage/chunks/reader.h"
 
+#include <QtEndian>
+
+#include <zlib.h>
+
 namespace pavilune {
 namespace {
 
@@ -10,7 +14,20 @@ constexpr qsizetype FieldSize = 4;
 /// Length and type.
 constexpr qsizetype HeadSize = 2 * FieldSize;
 
+/// Our own chunks carry the complement of the standard value, the picture's chunks the standard one. Telling them
+/// apart by type would turn away a file that some other writer made, so either is taken.
+bool IsIntact(QByteArrayView covered, quint32 stored)
+{
+    const quint32 standard = StandardCrc(covered);
+    return stored == standard || stored == ~standard;
+}
+
 } // namespace
+
+quint32 StandardCrc(QByteArrayView bytes)
+{
+    return quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size())));
+}
 
 bool HasPngHeader(QByteArrayView file)
 {
@@ -24,11 +41,15 @@ ChunkScan ScanChunks(QByteArrayView file)
         const qsizetype length = Reader::Bytes2Int(file.sliced(position, FieldSize));
         const QByteArrayView type = file.sliced(position + FieldSize, FieldSize);
         const QByteArrayView rest = file.sliced(position + HeadSize);
-        if (length < 0 || length > rest.size())
+        if (length < 0 || length + FieldSize > rest.size())
             break;
-        // An encoder may end its picture data with an empty chunk, and the page's content comes after that.
-        if (length == 0 && type != "IDAT") {
-            scan.end = type == "IEND" ? ChunkScan::End::ClosingChunk : ChunkScan::End::EmptyChunk;
+        if (!IsIntact(file.sliced(position + FieldSize, FieldSize + length),
+                      qFromBigEndian<quint32>(rest.data() + length))) {
+            scan.end = ChunkScan::End::WrongCheckValue;
+            break;
+        }
+        if (type == "IEND") {
+            scan.end = ChunkScan::End::ClosingChunk;
             break;
         }
         scan.chunks.push_back({type, rest.first(length)});

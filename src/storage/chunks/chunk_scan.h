@@ -11,6 +11,8 @@ namespace pavilune {
 namespace ChunkType {
 inline constexpr QByteArrayView Version = "sVER";
 inline constexpr QByteArrayView Ink = "sINK";
+/// The standard one of a PNG: where the picture lies on the page, in pixels.
+inline constexpr QByteArrayView Offset = "oFFs";
 } // namespace ChunkType
 
 /// Points into the bytes that were scanned.
@@ -20,15 +22,17 @@ struct Chunk {
 };
 
 struct ChunkScan {
+    /// Only a broken container ends a scan early. A chunk whose payload makes no sense is still whole, and so is what
+    /// comes after it.
     enum class End {
         ClosingChunk,
-        /// An empty chunk, unless it is picture data, ends the scan, whatever follows it.
-        EmptyChunk,
         /// The file ends before its closing chunk, or a length reaches past its end.
         CutShort,
+        /// The bytes of a chunk are not those that were written, so its length may be wrong as well.
+        WrongCheckValue,
     };
 
-    /// In file order, the picture's own among them. No check value is verified.
+    /// In file order, the picture's own among them, each with a sound check value.
     std::vector<Chunk> chunks;
     End end = End::CutShort;
 };
@@ -37,6 +41,8 @@ struct ChunkScan {
 inline constexpr char PageFileType[] = ".png";
 
 bool HasPngHeader(QByteArrayView file);
+/// The CRC-32 of zlib and of the PNG standard.
+quint32 StandardCrc(QByteArrayView bytes);
 ChunkScan ScanChunks(QByteArrayView file);
 
 } // namespace pavilune

@@ -17,27 +17,14 @@
 namespace pavilune {
 namespace {
 
-constexpr quint32 CrcPolynomial = 0xEDB88320;
 constexpr qsizetype ClosingChunkSize = 12;
-
-constexpr auto CrcTable = [] {
-    std::array<quint32, 256> table{};
-    for (quint32 n = 0; n < table.size(); ++n) {
-        quint32 c = n;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1) ? (c >> 1) ^ CrcPolynomial : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
+/// The signature and the header chunk.
+constexpr qsizetype PictureHeaderEnd = 8 + 25;
 
 /// The CRC of the PNG standard without its final complement. That is what stored files carry.
 quint32 CheckValue(QByteArrayView bytes)
 {
-    quint32 c = 0xFFFFFFFF;
-    for (const char byte : bytes)
-        c = CrcTable[(c ^ static_cast<quint8>(byte)) & 0xFF] ^ (c >> 8);
-    return c;
+    return ~StandardCrc(bytes);
 }
 
 } // namespace
@@ -147,9 +134,23 @@ void Writer::ToStorageFile(const QString& path) const
     }
 }
 
-QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks)
+QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks, QPoint origin)
 {
-    return Writer()
+    Writer picture;
+    if (!origin.isNull() && png.size() > PictureHeaderEnd) {
+        const QByteArray offset = Writer()
+                                      .Concat(ChunkType::Offset)
+                                      .Concat(origin.x())
+                                      .Concat(origin.y())
+                                      .Concat(QByteArrayView("\0", 1))
+                                      .Buffer();
+        picture.Concat(png.first(PictureHeaderEnd))
+            .Concat(int(offset.size() - ChunkType::Offset.size()))
+            .Concat(offset)
+            .Concat(int(StandardCrc(offset)));
+        png = png.sliced(PictureHeaderEnd);
+    }
+    return Writer(picture.Buffer())
         .Concat(png.chopped(ClosingChunkSize))
         .AppendIntChunk(ChunkType::Version, Settings::Version)
         .Concat(chunks)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -55,6 +56,8 @@ private:
 };
 
 /// A whole page file: the encoded picture `png`, with the format version and then `chunks` before its closing chunk.
-QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks);
+/// A picture that is only a part of the page says where it lies by the offset chunk of the PNG standard, which comes
+/// right after its header. A page needs that when it has to fall back on its picture.
+QByteArray AssemblePageFile(QByteArrayView png, QByteArrayView chunks, QPoint origin = {});
 
 } // namespace pavilune

@@ -1,0 +1,100 @@
+#include "editor/controls/damaged_page_notice.h"
+
+#include "editor/sheet_manager/sheet_list.h"
+#include "editor/sheet_manager/sheet_manager.h"
+#include "platform/ui/icon_button.h"
+#include "platform/ui/metrics.h"
+#include "platform/ui/theme.h"
+#include "platform/view/page_view.h"
+#include "services/dictionary.h"
+#include "sheet/sheet.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace pavilune::editor {
+namespace {
+
+using Dictionary::GetString;
+
+/// Room for a path on two or three lines, and no more than a window of 800 has.
+constexpr int Width = 560;
+
+QString TextFor(const Sheet& sheet)
+{
+    const QString page = QString::number(sheet.SaveIndex() + 1);
+    const QString& keptAs = sheet.OriginalKeptAs();
+    const QString text = keptAs.isEmpty() ? GetString("DamagedPageNotKept", page)
+                                          : GetString("DamagedPageKept", page, QDir::toNativeSeparators(keptAs));
+    return sheet.InkShownAsPicture() ? text + ' ' + GetString("DamagedPageInkAsPicture") : text;
+}
+
+} // namespace
+
+DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _text(new QLabel)
+{
+    Theme::SetRole(this, Theme::Role::Card);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFixedWidth(Width);
+    hide();
+
+    _text->setWordWrap(true);
+    _text->setTextFormat(Qt::PlainText);
+    _text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* closeButton = new IconButton(Glyph::Close, GetString("Close"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(Metrics::Padding, Metrics::Spacing, Metrics::Gap, Metrics::Spacing);
+    row->setSpacing(Metrics::Spacing);
+    row->addWidget(_text, 1);
+    row->addWidget(closeButton, 0, Qt::AlignTop);
+    connect(closeButton, &IconButton::clicked, this, &DamagedPageNotice::Dismiss);
+
+    connect(&sheets.GetSheetList(), &SheetList::PageCreated, this, [this](Sheet* sheet) {
+        connect(sheet, &Sheet::DamageFound, this, [this, sheet] {
+            if (std::ranges::find(_damaged, QPointer(sheet)) == _damaged.end())
+                _damaged.emplace_back(sheet);
+            Update();
+        });
+    });
+    connect(&sheets, &SheetManager::Cleared, this, [this] {
+        _damaged.clear();
+        Update();
+    });
+    // Removing or reordering pages renumbers them.
+    connect(&sheets.GetSheetList(), &SheetList::Rearranged, this, &DamagedPageNotice::Update);
+    connect(&sheets, &SheetManager::ViewChanged, this, &DamagedPageNotice::Update);
+    for (const QScrollBar* bar : {sheets.View().verticalScrollBar(), sheets.View().horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &DamagedPageNotice::Update);
+}
+
+void DamagedPageNotice::Update()
+{
+    std::erase_if(_damaged, [](const QPointer<Sheet>& sheet) { return !sheet; });
+    // The upper of two is told first, and the other when the user has closed it.
+    _shown = nullptr;
+    for (Sheet* sheet : _damaged) {
+        if (IsOnScreen(*sheet) && (!_shown || sheet->SaveIndex() < _shown->SaveIndex()))
+            _shown = sheet;
+    }
+    if (_shown)
+        _text->setText(TextFor(*_shown));
+    setVisible(_shown);
+}
+
+void DamagedPageNotice::Dismiss()
+{
+    std::erase(_damaged, _shown);
+    Update();
+}
+
+bool DamagedPageNotice::IsOnScreen(const Sheet& sheet) const
+{
+    const PageView& view = _sheets.View();
+    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    return sheet.isVisible() && sheet.sceneBoundingRect().intersects(shown);
+}
+
+} // namespace pavilune::editor

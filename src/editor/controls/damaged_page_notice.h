@@ -1,0 +1,40 @@
+// Tells the user, in a bar over the pages, that a page on screen opened damaged: which page, and where its file was
+// kept as it was. Each damaged page is told once: the bar shows while that page is on screen, until the user closes
+// it. The editor's layout owns it.
+#pragma once
+
+#include "sheet/sheet.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace pavilune::editor {
+
+class SheetManager;
+
+class DamagedPageNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DamagedPageNotice(SheetManager& sheets);
+
+    /// The page that the bar tells of; null when it is hidden.
+    Sheet* Shown() const { return _shown; }
+    QString Text() const { return _text->text(); }
+
+private:
+    /// Shows the first damaged page that is on screen and not yet dismissed, or hides the bar.
+    void Update();
+    void Dismiss();
+    bool IsOnScreen(const Sheet& sheet) const;
+
+    SheetManager& _sheets;
+    QLabel* _text;
+    QPointer<Sheet> _shown;
+    std::vector<QPointer<Sheet>> _damaged;
+};
+
+} // namespace pavilune::editor
