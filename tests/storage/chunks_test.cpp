@@ -190,6 +190,17 @@ TEST(PaperChunks, WhatAFileDoesNotSayStaysAsItWas)
     EXPECT_EQ(legacy.backgroundColor, QColor(Qt::black));
     EXPECT_EQ(legacy.standard, PaperSizes::Standard::Letter) << "such a page was always written on Letter";
 
+    // A setting that can't be read keeps its start value, and the others are read all the same.
+    const QByteArray cutText = QByteArray::fromHex("00000009 4134");
+    const QByteArray settings = Writer()
+                                    .AppendChunk("sLYT", {})
+                                    .AppendChunk("sSTD", cutText)
+                                    .AppendTextChunk("sBKC", "#FF000000")
+                                    .AppendBoolChunk("sBRL", true)
+                                    .Buffer();
+    EXPECT_EQ(load(AssemblePageFile(Png(), settings)),
+              (PaperSettings{.borderLine = true, .paperName = "mine", .backgroundColor = Qt::black}));
+
     // The save options alone don't make a page of a plain picture.
     EXPECT_EQ(load(AssemblePageFile(Png({28, 17}), Writer().AppendBoolChunk("sBKG", true).Buffer())),
               (PaperSettings{PaperSizes::Standard::Legal, true, true, "mine", Qt::red, false, true}));

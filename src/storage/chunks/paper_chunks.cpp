@@ -53,6 +53,20 @@ bool ReadLook(const Chunk& chunk, PaperSettings& paper)
     return true;
 }
 
+/// False for a chunk that doesn't say what the paper looks like. Throws Error for one that can't be read.
+bool ReadSetting(const Chunk& chunk, PageInfo& info)
+{
+    if (chunk.type == SaveBackground)
+        info.paper.saveBackground = Reader(chunk.data).Byte2Bool();
+    else if (chunk.type == SaveFullPage)
+        info.paper.saveFullPage = Reader(chunk.data).Byte2Bool();
+    else if (chunk.type == CustomPaper)
+        info.customPaper = chunk.data.toByteArray();
+    else
+        return ReadLook(chunk, info.paper);
+    return false;
+}
+
 void PagePropertiesFromPicture(QSize pixels, PaperSettings& paper)
 {
     paper.landscape = PaperSizes::GetLandscape(pixels);
@@ -88,14 +102,12 @@ bool PaperChunks::ReadPageInfoChunks(QByteArrayView png, PageInfo& info)
 
     bool isPage = false;
     for (const Chunk& chunk : ScanChunks(png).chunks) {
-        if (chunk.type == SaveBackground)
-            info.paper.saveBackground = Reader(chunk.data).Byte2Bool();
-        else if (chunk.type == SaveFullPage)
-            info.paper.saveFullPage = Reader(chunk.data).Byte2Bool();
-        else if (chunk.type == CustomPaper)
-            info.customPaper = chunk.data.toByteArray();
-        else if (ReadLook(chunk, info.paper))
-            isPage = true;
+        // One setting that can't be read keeps its start value, and costs the others nothing.
+        try {
+            isPage = ReadSetting(chunk, info) || isPage;
+        } catch (const std::exception& failure) {
+            Logging::Message(MessageOf(failure));
+        }
     }
     return isPage;
 }
