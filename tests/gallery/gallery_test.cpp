@@ -193,12 +193,22 @@ TEST_F(GalleryTest, TheProjectListAndTheGridFollowEachOther)
 
     QTest::keyClick(&Projects(), Qt::Key_End);
     EXPECT_EQ(Projects().CurrentProject()->name, "Home");
+    // Neither a new project, which has no notes to show, nor a renamed one that moves in the list takes the list away
+    // from the notes in view, which a new note joins.
     ClickProject(3);
     test::AnswerName("Trips");
     WaitForCommand();
+    EXPECT_EQ(Projects().CurrentProject()->name, "Home");
+    ClickProject(3);
+    EXPECT_EQ(InView().first(), "Work000");
+    Command("RenameProject").trigger();
+    test::AnswerName("Abc");
+    WaitForCommand();
+    const StorageFolder shown = Grid().NotesInView().front()->projectFolder;
+    EXPECT_EQ(Projects().CurrentProject()->folder, shown);
     Command("NewNote").trigger();
     EXPECT_EQ(returns, 1);
-    EXPECT_EQ(Settings::DefaultProjectPath(), library.Root().Folder("Trips").Path());
+    EXPECT_EQ(Settings::DefaultProjectPath(), shown.Path());
     EXPECT_TRUE(test::Await(LastNote::GetAsync())->IsTempNote());
 }
 
