@@ -13,12 +13,47 @@
 #include "sheet/sheet.h"
 #include "storage/chunks/paper_chunks.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPointer>
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace pavilune::editor {
+namespace {
+
+/// Keeps the pages of the scene from being drawn while it lives. The ink of a dense page takes long to draw on the UI
+/// thread, and the load's Cancel must not wait behind it: the pages are drawn once they have all been read.
+class HeldPainting {
+public:
+    explicit HeldPainting(const QGraphicsScene* scene)
+    {
+        for (const QGraphicsView* view : scene ? scene->views() : QList<QGraphicsView*>()) {
+            if (view->viewport()->updatesEnabled()) {
+                view->viewport()->setUpdatesEnabled(false);
+                _viewports.emplace_back(view->viewport());
+            }
+        }
+    }
+
+    ~HeldPainting()
+    {
+        for (const QPointer<QWidget>& viewport : _viewports) {
+            if (viewport)
+                viewport->setUpdatesEnabled(true);
+        }
+    }
+
+    HeldPainting(const HeldPainting&) = delete;
+    HeldPainting& operator=(const HeldPainting&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> _viewports;
+};
+
+} // namespace
 
 Task<> NoteLoader::ClearAsync()
 {
@@ -99,10 +134,16 @@ Task<> NoteLoader::ShowAsync(NotePtr note, Stop stop)
     _list.AddMinNumPages();
 
     // Only these pages are read now, and they may take long: the bar counts them, and the user may stop between them.
+    const HeldPainting held(_list.Get(0)->scene());
     for (int index = 0; index < std::min(Settings::CacheSize, _list.GetCount()); ++index) {
         co_await _cacher.RestoreAsync(_list.Get(index));
-        if (!self || (stop == Stop::OnCancel && StopsHere()))
+        if (!self)
             co_return;
+        // The note that comes next will not wait behind the drawing of this one.
+        if (stop == Stop::OnCancel && StopsHere()) {
+            Clear();
+            co_return;
+        }
         Progress::Step();
     }
     if (!_list.IsUpToDate())
