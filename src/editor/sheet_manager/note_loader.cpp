@@ -6,6 +6,7 @@
 #include "editor/sheet_manager/open_note.h"
 #include "editor/sheet_manager/sheet_list.h"
 #include "editor/sheet_manager/sheet_tools.h"
+#include "platform/view/page_view.h"
 #include "services/progress.h"
 #include "setting/settings.h"
 #include "setting/settings_current.h"
@@ -13,44 +14,36 @@
 #include "sheet/sheet.h"
 #include "storage/chunks/paper_chunks.h"
 
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPointer>
 
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace pavilune::editor {
 namespace {
 
-/// Keeps the pages of the scene from being drawn while it lives. The ink of a dense page takes long to draw on the UI
-/// thread, and the load's Cancel must not wait behind it: the pages are drawn once they have all been read.
-class HeldPainting {
+/// Keeps the view of the pages as it is now, their paper without ink, while it lives. The ink of a dense page takes
+/// long to draw on the UI thread, and the load's Cancel must not wait behind it: the pages are drawn once they have all
+/// been read.
+class FrozenView {
 public:
-    explicit HeldPainting(const QGraphicsScene* scene)
+    explicit FrozenView(PageView* view) : _view(view)
     {
-        for (const QGraphicsView* view : scene ? scene->views() : QList<QGraphicsView*>()) {
-            if (view->viewport()->updatesEnabled()) {
-                view->viewport()->setUpdatesEnabled(false);
-                _viewports.emplace_back(view->viewport());
-            }
-        }
+        if (_view)
+            _view->Freeze();
     }
 
-    ~HeldPainting()
+    ~FrozenView()
     {
-        for (const QPointer<QWidget>& viewport : _viewports) {
-            if (viewport)
-                viewport->setUpdatesEnabled(true);
-        }
+        if (_view)
+            _view->Thaw();
     }
 
-    HeldPainting(const HeldPainting&) = delete;
-    HeldPainting& operator=(const HeldPainting&) = delete;
+    FrozenView(const FrozenView&) = delete;
+    FrozenView& operator=(const FrozenView&) = delete;
 
 private:
-    std::vector<QPointer<QWidget>> _viewports;
+    QPointer<PageView> _view;
 };
 
 } // namespace
@@ -134,7 +127,7 @@ Task<> NoteLoader::ShowAsync(NotePtr note, Stop stop)
     _list.AddMinNumPages();
 
     // Only these pages are read now, and they may take long: the bar counts them, and the user may stop between them.
-    const HeldPainting held(_list.Get(0)->scene());
+    const FrozenView frozen(PageView::Of(_list.Get(0)));
     for (int index = 0; index < std::min(Settings::CacheSize, _list.GetCount()); ++index) {
         co_await _cacher.RestoreAsync(_list.Get(index));
         if (!self)
