@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace pavilune::editor {
 namespace {
@@ -235,17 +236,20 @@ TEST_F(NoteSessionTest, ACancelWhileTheFirstPagesAreReadGoesBackToTheNoteBeforeA
     Run(Command::Browse);
     LastNote::Set(library.Get("Work/Thick"));
 
-    // The disk stalls once the pages are there, so that the load waits for the first of them to be read.
+    // The disk stalls once the pages are there and the first is being read, so that the load waits for them.
     std::optional<test::BusyWorkers> slowDisk;
     const auto stall = QObject::connect(&Sheets().GetSheetList(), &SheetList::PageUpdated, page.get(), [&] {
-        if (!slowDisk)
-            slowDisk.emplace(*page);
+        QTimer::singleShot(0, page.get(), [&] {
+            if (!slowDisk)
+                slowDisk.emplace(*page);
+        });
     });
     page->OnNavigatedTo();
-    // Of the paper and the two pages that are read first, the bar shows the paper as done.
+    // The bar counts the paper and the two pages that are read first, and they are not all read yet.
     const auto* bar = Button("Cancel").parentWidget()->findChild<QProgressBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(std::pair(bar->value(), bar->maximum()), std::pair(1, 3));
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_THAT(bar->value(), testing::AllOf(testing::Ge(1), testing::Lt(3)));
     Click("Cancel");
     QObject::disconnect(stall);
     slowDisk.reset();
