@@ -129,6 +129,20 @@ TEST_F(GalleryTest, ATapOpensANoteUnlessSomethingIsSelected)
     EXPECT_EQ(test::Await(LastNote::GetAsync()), library.Get("Work/Work001"));
 }
 
+TEST_F(GalleryTest, TheSelectionToolbarLeavesTheGridWhereItIs)
+{
+    AddNotes("Home", 20);
+    AddNotes("Work", 2);
+    LoadAndBrowse();
+    gallery->resize(800, 600);
+    // The grid cannot scroll far enough to bring the last group to the top.
+    ClickProject(1);
+    const QRect cover = Parts("Work000").cover;
+    Click(Parts("Work000").check);
+    EXPECT_EQ(Counter(), "1 selected");
+    EXPECT_EQ(Parts("Work000").cover, cover);
+}
+
 TEST_F(GalleryTest, AFingerScrollsWithoutOpeningAndSelectsByHolding)
 {
     AddNotes("Work", 40);
