@@ -56,6 +56,12 @@ Task<> OnFirstAsync(NoteList selected)
     co_await Action(selected.front());
 }
 
+/// The project takes its place in the list, and the list goes on showing the project of the notes in view.
+Task<> NewProjectAsync()
+{
+    co_await Actions::NewProjectAsync();
+}
+
 Task<> ReloadAllNotesAsync()
 {
     const Progress::Scope busy;
@@ -156,7 +162,7 @@ void Commands::AddProjectCommands()
     for (const auto& row : ProjectCommands)
         Add(row.tag, row.glyph, row.textKey, [this, run = row.run] { return run(_projects.CurrentProject().value()); });
     connect(Add("NewNote", Glyph::NewNote, "Gallery/NewNote"), &QAction::triggered, this, &Commands::NewNote);
-    Add("NewProject", Glyph::NewProject, "NewProject/Label", [this] { return NewProjectAsync(); });
+    Add("NewProject", Glyph::NewProject, "NewProject/Label", NewProjectAsync);
 }
 
 void Commands::AddLibraryCommands()
@@ -198,13 +204,6 @@ Task<> Commands::RunAloneAsync(Run run)
     // The filter also finds the folder that the gallery is in. When that is renamed or gone, the way leads to the root.
     if (!Navigation::BackListIsEmpty() && !ProjectData::Projects().front().folder.Exists())
         co_await ReloadAllNotesAsync();
-}
-
-Task<> Commands::NewProjectAsync()
-{
-    const QPointer self(this);
-    if (const std::optional<Project> project = co_await Actions::NewProjectAsync(); project && self)
-        emit ProjectCreated(*project);
 }
 
 void Commands::NewNote()

@@ -35,7 +35,6 @@ public:
 signals:
     /// The last note is now a new one, for the editor to open.
     void NewNoteStarted();
-    void ProjectCreated(const pavilune::Project& project);
 
 private:
     using Run = std::function<Task<>()>;
@@ -48,7 +47,6 @@ private:
     void EnableActions();
 
     Task<> RunAloneAsync(Run run);
-    Task<> NewProjectAsync();
     void NewNote();
 
     GridSelection& _selection;

@@ -187,7 +187,7 @@ void Gallery::ConnectEvents()
 {
     const LibraryEvents* library = LibraryEvents::Instance();
     connect(library, &LibraryEvents::GroupsChanged, this, &Gallery::ShowGroups);
-    connect(library, &LibraryEvents::ProjectsChanged, this, &Gallery::ShowEmptyState);
+    connect(library, &LibraryEvents::ProjectsChanged, this, &Gallery::FollowGrid);
     connect(library, &LibraryEvents::DataLoaded, this, &Gallery::ShowEmptyState);
     connect(library, &LibraryEvents::NoteChanged, _noteGrid->viewport(), qOverload<>(&QWidget::update));
 
@@ -196,8 +196,6 @@ void Gallery::ConnectEvents()
     connect(_projectList, &ProjectList::NewProjectChosen, _commands.Get("NewProject"), &QAction::trigger);
     connect(_filterTextBox, &QLineEdit::textChanged, this, &Gallery::OnFilter);
     connect(&_commands, &Commands::NewNoteStarted, this, &Gallery::Leave);
-    connect(&_commands, &Commands::ProjectCreated, this,
-            [this](const Project& project) { _projectList->Select(project.folder); });
 
     addAction(_commands.Get("Refresh"));
     new QShortcut(Qt::Key_F11, this, this, &Page::ToggleFullScreen);
@@ -212,6 +210,14 @@ void Gallery::ShowGroups()
         return;
     }
     _noteGrid->SetGroups(GroupData::Groups());
+    FollowGrid();
+}
+
+void Gallery::FollowGrid()
+{
+    // The grid keeps its notes in view when the library changes, and the project of the notes that the user sees is
+    // the one that a new note goes to.
+    Scroller::SelectProjectInView(*_noteGrid, *_projectList);
     ShowEmptyState();
 }
 

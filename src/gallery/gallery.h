@@ -40,6 +40,8 @@ private:
     void ConnectEvents();
 
     void ShowGroups();
+    /// Selects the project of the notes in view, after a change that the user has not made by scrolling.
+    void FollowGrid();
     void ShowEmptyState();
     void OnFilter();
     void Open(const NotePtr& note);

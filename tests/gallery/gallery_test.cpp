@@ -129,6 +129,20 @@ TEST_F(GalleryTest, ATapOpensANoteUnlessSomethingIsSelected)
     EXPECT_EQ(test::Await(LastNote::GetAsync()), library.Get("Work/Work001"));
 }
 
+TEST_F(GalleryTest, TheSelectionToolbarLeavesTheGridWhereItIs)
+{
+    AddNotes("Home", 20);
+    AddNotes("Work", 2);
+    LoadAndBrowse();
+    gallery->resize(800, 600);
+    // The grid cannot scroll far enough to bring the last group to the top.
+    ClickProject(1);
+    const QRect cover = Parts("Work000").cover;
+    Click(Parts("Work000").check);
+    EXPECT_EQ(Counter(), "1 selected");
+    EXPECT_EQ(Parts("Work000").cover, cover);
+}
+
 TEST_F(GalleryTest, AFingerScrollsWithoutOpeningAndSelectsByHolding)
 {
     AddNotes("Work", 40);
@@ -193,12 +207,22 @@ TEST_F(GalleryTest, TheProjectListAndTheGridFollowEachOther)
 
     QTest::keyClick(&Projects(), Qt::Key_End);
     EXPECT_EQ(Projects().CurrentProject()->name, "Home");
+    // Neither a new project, which has no notes to show, nor a renamed one that moves in the list takes the list away
+    // from the notes in view, which a new note joins.
     ClickProject(3);
     test::AnswerName("Trips");
     WaitForCommand();
+    EXPECT_EQ(Projects().CurrentProject()->name, "Home");
+    ClickProject(3);
+    EXPECT_EQ(InView().first(), "Work000");
+    Command("RenameProject").trigger();
+    test::AnswerName("Abc");
+    WaitForCommand();
+    const StorageFolder shown = Grid().NotesInView().front()->projectFolder;
+    EXPECT_EQ(Projects().CurrentProject()->folder, shown);
     Command("NewNote").trigger();
     EXPECT_EQ(returns, 1);
-    EXPECT_EQ(Settings::DefaultProjectPath(), library.Root().Folder("Trips").Path());
+    EXPECT_EQ(Settings::DefaultProjectPath(), shown.Path());
     EXPECT_TRUE(test::Await(LastNote::GetAsync())->IsTempNote());
 }
 

@@ -288,5 +288,18 @@ TEST_F(PageViewTest, KeysAndInputMethodsReachTheFocusedItemAndNeverScroll)
     EXPECT_EQ(text->toPlainText(), "aé");
 }
 
+TEST_F(PageViewTest, AFrozenViewShowsWhatItShowedUntilItThaws)
+{
+    page->setBrush(Qt::white);
+    const auto shown = [this] { return view.viewport()->grab().toImage().pixelColor(100, 100); };
+    ASSERT_EQ(shown(), QColor(Qt::white));
+    view.Freeze();
+    page->setBrush(Qt::black);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QColor(Qt::white));
+    view.Thaw();
+    EXPECT_EQ(shown(), QColor(Qt::black));
+}
+
 } // namespace
 } // namespace pavilune

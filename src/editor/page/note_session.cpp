@@ -243,6 +243,11 @@ Task<> NoteSession::FollowLibraryAsync()
 
 Task<> NoteSession::LoadAsync(NotePtr note)
 {
+    return LoadAsync(std::move(note), _currentNote);
+}
+
+Task<> NoteSession::LoadAsync(NotePtr note, NotePtr before)
+{
     const QPointer self(this);
     // Only a counted dialog can be cancelled, and the new note that follows would take a temporary note's place.
     const ProgressOverlay::Scope busy(*_layout.progressOverlay, note->IsTempNote() ? 0 : Settings::CacheSize + 1);
@@ -253,7 +258,7 @@ Task<> NoteSession::LoadAsync(NotePtr note)
     SetCurrentNote(note);
     co_await _sheets.LoadAsync(note);
     if (self)
-        co_await FinishOpeningAsync();
+        co_await FinishOpeningAsync(before);
 }
 
 Task<> NoteSession::ImportFileAsync(StorageFile file, Deletion deletion)
@@ -274,7 +279,7 @@ Task<> NoteSession::ImportFileAsync(StorageFile file, Deletion deletion)
         MessageService::ShowNoWait(MessageOf(failure));
     }
     if (self)
-        co_await FinishOpeningAsync();
+        co_await FinishOpeningAsync(nullptr);
 }
 
 Task<> NoteSession::MakeRoomAsync(Deletion deletion)
@@ -299,12 +304,19 @@ Task<> NoteSession::ClearAndDeleteTempFilesAsync(Deletion deletion)
     }
 }
 
-Task<> NoteSession::FinishOpeningAsync()
+Task<> NoteSession::FinishOpeningAsync(NotePtr before)
 {
-    if (std::exchange(_interrupted, false))
-        co_await NewAsync();
-    else
+    if (!std::exchange(_interrupted, false)) {
         emit Opened();
+        co_return;
+    }
+    // The user gave up waiting, and is taken back to the note that was open, which was saved before it was left. A
+    // note that has gone from the library meanwhile would come back empty.
+    if (before && !before->IsTempNote() && before->Id().compare(_currentNote->Id(), Qt::CaseInsensitive) != 0 &&
+        NoteData::FindById(before->Id()))
+        co_await LoadAsync(before, nullptr);
+    else
+        co_await NewAsync();
 }
 
 void NoteSession::SetCurrentNote(const NotePtr& note)

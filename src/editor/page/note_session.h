@@ -72,6 +72,8 @@ private:
     using Deletion = Task<> (*)();
 
     Task<> LoadAsync(NotePtr note);
+    /// Should the user cancel the load, `before` opens again when it is still in the library, else a new note.
+    Task<> LoadAsync(NotePtr note, NotePtr before);
     /// Opens anew what the library's move has changed under the pages, which must all be saved.
     Task<> FollowLibraryAsync();
     Task<> ImportFileAsync(StorageFile file, Deletion deletion);
@@ -79,7 +81,7 @@ private:
     Task<> MakeRoomAsync(Deletion deletion);
     Task<> ClearAndDeleteTempFilesAsync(Deletion deletion);
     /// Ends a load or an import, which the user may have interrupted.
-    Task<> FinishOpeningAsync();
+    Task<> FinishOpeningAsync(NotePtr before);
     void SetCurrentNote(const NotePtr& note);
 
     /// Whether the open note is temporary and holds something.

@@ -105,9 +105,10 @@ QWidget* NewDebugLog(Editor& editor)
         log->setText(GetString("DebugLog", editor.Session().CurrentNote()->Id(),
                                QString::number(InkCanvasRecycler::CountInUse())));
     };
+    // The key that shows the card puts it away again.
     editor.Commands().Bind(Command::ShowDebugLog, [log, update] {
         update();
-        log->show();
+        log->setVisible(log->isHidden());
     });
     QObject::connect(&editor.Sheets(), &SheetManager::ViewChanged, &editor.Session(), update);
     return log;

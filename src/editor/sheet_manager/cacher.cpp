@@ -22,13 +22,6 @@ void Cacher::RestoreSheetByIndex(int index, int lastVisible)
         Spawn(FollowRequestsAsync());
 }
 
-Task<> Cacher::RestoreCachesizeAsync()
-{
-    const QPointer self(this);
-    for (int index = 0; self && index < CacheSize; ++index)
-        co_await RestoreAsync(GetSheet(index));
-}
-
 Task<> Cacher::RestoreAsync(QPointer<Sheet> sheet)
 {
     if (sheet)

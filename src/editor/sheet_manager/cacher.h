@@ -26,8 +26,6 @@ public:
     /// Restores the page at `index`, its neighbours and the pages up to `lastVisible`, then caches the far ones.
     /// Of the requests that come during a move, only the last is followed.
     void RestoreSheetByIndex(int index, int lastVisible);
-    /// The pages that a note opens on.
-    Task<> RestoreCachesizeAsync();
     Task<> RestoreAsync(QPointer<Sheet> sheet);
 
     /// Runs `job` while no page is read. A page that read its file during a renumbering could get another page's.

@@ -33,8 +33,11 @@ signals:
     void Interrupted();
 
 private:
+    /// Whether the user's cancel ends the reading of the first pages.
+    enum class Stop { Never, OnCancel };
+
     void Clear();
-    Task<> ShowAsync(NotePtr note);
+    Task<> ShowAsync(NotePtr note, Stop stop);
     /// Emits Interrupted when the user has cancelled the progress dialog.
     bool StopsHere();
 

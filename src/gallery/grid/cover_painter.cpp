@@ -24,7 +24,7 @@ QRect SheetRect(const QRect& box, const QImage& picture)
         return box;
     const double ratio = std::clamp(double(picture.height()) / picture.width(), FlattestSheet, TallestSheet);
     const QSize size = QSizeF(1, ratio).scaled(box.size(), Qt::KeepAspectRatio).toSize();
-    return {box.left() + (box.width() - size.width()) / 2, box.bottom() + 1 - size.height(), size.width(),
+    return {box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2, size.width(),
             size.height()};
 }
 

@@ -10,7 +10,7 @@ namespace pavilune::gallery {
 
 class CoverPainter {
 public:
-    /// The sheet keeps the picture's proportions, and stands at the bottom of `box`. It is blank without a picture.
+    /// The sheet keeps the picture's proportions, in the middle of `box`. It is blank without a picture.
     void PaintSheet(QPainter& painter, const QRect& box, const QImage& picture);
     /// The folder is empty without a picture.
     void PaintFolder(QPainter& painter, const QRect& box, const QImage& picture);

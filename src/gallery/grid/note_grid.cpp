@@ -66,11 +66,16 @@ void NoteGrid::ScrollToPosition(const Navigation::ScrollPosition& position)
     _position = position;
     if (position.noteId.isEmpty())
         verticalScrollBar()->setValue(0);
-    else if (const QModelIndex index = _model.IndexOfNote(position.noteId); index.isValid())
-        verticalScrollBar()->setValue(rectForIndex(index).top() -
-                                      std::max(position.offset, 1 - rectForIndex(index).height()));
-    else
+    else if (const QModelIndex index = _model.IndexOfNote(position.noteId); index.isValid()) {
+        const int wanted = rectForIndex(index).top() - std::max(position.offset, 1 - rectForIndex(index).height());
+        verticalScrollBar()->setValue(wanted);
+        // Near an end the grid can't go that far. What it shows is the position then, or the next change of its
+        // size, such as the selection toolbar coming, would move the notes under the user's finger.
+        if (verticalScrollBar()->value() != wanted)
+            RememberPosition();
+    } else {
         RememberPosition();
+    }
 }
 
 void NoteGrid::ScrollToGroup(const QString& key)

@@ -9,6 +9,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <cmath>
@@ -187,6 +188,26 @@ void PageView::keyPressEvent(QKeyEvent* event)
 {
     // What no item wants goes to the parent widget, not to the scroll bars.
     QCoreApplication::sendEvent(scene(), event);
+}
+
+void PageView::Freeze()
+{
+    if (_frozen.isNull())
+        _frozen = viewport()->grab();
+}
+
+void PageView::Thaw()
+{
+    _frozen = QPixmap();
+    viewport()->update();
+}
+
+void PageView::paintEvent(QPaintEvent* event)
+{
+    if (_frozen.isNull())
+        QGraphicsView::paintEvent(event);
+    else
+        QPainter(viewport()).drawPixmap(0, 0, _frozen);
 }
 
 void PageView::resizeEvent(QResizeEvent* event)

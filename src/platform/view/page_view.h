@@ -5,6 +5,7 @@
 #include "platform/view/pointer_event.h"
 
 #include <QGraphicsView>
+#include <QPixmap>
 
 #include <memory>
 
@@ -60,6 +61,11 @@ public:
     void SetPalmGuard(const QRectF& area) { _palmGuard = area; }
     QRectF PalmGuard() const { return _palmGuard; }
 
+    /// While frozen, the viewport shows the picture that it showed when it froze, and draws nothing anew: for content
+    /// that is still coming and would take long to draw.
+    void Freeze();
+    void Thaw();
+
     /// True while a target holds a press.
     bool IsDragging() const;
     /// Sends Cancel to the target that holds a press, if there is one.
@@ -80,6 +86,7 @@ signals:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -91,6 +98,7 @@ private:
 
     QGraphicsItem* _overlay = nullptr;
     QRectF _palmGuard;
+    QPixmap _frozen;
     bool _scrollEnabled = true;
     bool _zoomEnabled = true;
     std::unique_ptr<ViewMotion> _motion;

@@ -1,3 +1,4 @@
+#include "data/last_note.h"
 #include "editor/controls/pens/pen_toolbar.h"
 #include "editor/controls/save_button.h"
 #include "editor/support/busy_workers.h"
@@ -12,8 +13,10 @@
 #include "storage/support/pickers.h"
 #include "support/file_size_limit.h"
 
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace pavilune::editor {
 namespace {
@@ -223,6 +226,39 @@ TEST_F(NoteSessionTest, ACancelledLoadBeginsANewNoteAndLeavesTheOldOneAlone)
     EXPECT_TRUE(OpenNote()->IsTempNote());
     EXPECT_EQ(Sheets().GetSheetList().GetCount(), 2);
     EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2));
+}
+
+TEST_F(NoteSessionTest, ACancelWhileTheFirstPagesAreReadGoesBackToTheNoteBeforeAndLeavesTheOtherOneAlone)
+{
+    Open({1, 2});
+    test::Await(test::MakeNoteAsync(library.Folder("Work"), "Thick", {3, 4, 5}));
+    library.Load();
+    Run(Command::Browse);
+    LastNote::Set(library.Get("Work/Thick"));
+
+    // The disk stalls once the pages are there and the first is being read, so that the load waits for them.
+    std::optional<test::BusyWorkers> slowDisk;
+    const auto stall = QObject::connect(&Sheets().GetSheetList(), &SheetList::PageUpdated, page.get(), [&] {
+        QTimer::singleShot(0, page.get(), [&] {
+            if (!slowDisk)
+                slowDisk.emplace(*page);
+        });
+    });
+    page->OnNavigatedTo();
+    // The bar counts the paper and the two pages that are read first, and they are not all read yet.
+    const auto* bar = Button("Cancel").parentWidget()->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_THAT(bar->value(), testing::AllOf(testing::Ge(1), testing::Lt(3)));
+    Click("Cancel");
+    QObject::disconnect(stall);
+    slowDisk.reset();
+    Settle();
+
+    EXPECT_EQ(OpenNote()->name, "Trip");
+    EXPECT_EQ(StrokesOnFirstPage(), 1);
+    EXPECT_THAT(StrokesOnDisk("Work/Thick"), ElementsAre(3, 4, 5));
+    EXPECT_EQ(Settings::NoteName(), "Trip");
 }
 
 TEST_F(NoteSessionTest, AFileFromTheDesktopSavesTheOpenNoteAndAsksAboutATemporaryOne)

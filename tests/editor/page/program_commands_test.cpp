@@ -7,6 +7,7 @@
 #include "sheet/support/note_maker.h"
 #include "storage/support/pickers.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace pavilune::editor {
@@ -137,6 +138,25 @@ TEST_F(ProgramCommandsTest, EnterAndEscapeCancelTheReset)
         Settle();
         EXPECT_EQ(StrokesOnDisk().at(0), 1);
     }
+}
+
+TEST_F(ProgramCommandsTest, TheKeyThatShowsTheDebugCardPutsItAway)
+{
+    Open({1});
+    const auto card = [&]() -> QLabel* {
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text().contains(OpenNote()->Id()))
+                return label;
+        }
+        return nullptr;
+    };
+    Press(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(card()->isVisible());
+    Press(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
+    EXPECT_TRUE(card()->isHidden());
+    Press(Qt::CTRL | Qt::SHIFT | Qt::Key_D);
+    EXPECT_TRUE(card()->isVisible());
 }
 
 } // namespace
