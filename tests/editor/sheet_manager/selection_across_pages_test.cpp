@@ -4,12 +4,16 @@
 #include "entities/vertex.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
+#include "sheet/selection/selection.h"
 #include "sheet/support/selecting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace pavilune::test {
 namespace {
@@ -51,8 +55,30 @@ protected:
         return counts;
     }
 
+    /// Of everything on `index`, in scene points, from the top down.
+    std::vector<QRectF> PlacesOn(int index) const
+    {
+        const Sheet& sheet = SheetAt(index);
+        std::vector<QRectF> places;
+        for (const EntityPtr& shape : sheet.GetShapeLayer().Items())
+            places.push_back(sheet.mapRectToScene(shape->Geometry().GetBoundingRectangle()));
+        for (const InkStrokePtr& stroke : sheet.GetStrokeLayer().GetStrokes())
+            places.push_back(sheet.mapRectToScene(stroke->BoundingRect()));
+        std::ranges::sort(places, {}, [](const QRectF& place) { return std::pair(place.top(), place.left()); });
+        return places;
+    }
+
     double height = 0;
 };
+
+/// How far each of `places` lies from the first.
+std::vector<QPointF> Layout(const std::vector<QRectF>& places)
+{
+    std::vector<QPointF> shape;
+    for (const QRectF& place : places)
+        shape.push_back((place.topLeft() - places.front().topLeft()).toPoint());
+    return shape;
+}
 
 TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
 {
@@ -123,6 +149,91 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesShowsOneFrameAndMovesAsOne)
     History::Undo();
     EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
     EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
+}
+
+TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
+{
+    const EntityPtr upper = Box(400);
+    const EntityPtr lower = Box(1000);
+    Sheets().SetCurrentMode(Modes::Inking);
+    input.DragLine({300, 1100}, {600, 1150});
+    const std::vector<QRectF> before = PlacesOn(0);
+    const std::vector<QPointF> layout = Layout(before);
+    const auto stroke = [this](int index) { return SheetAt(index).GetStrokeLayer().GetStrokes().front(); };
+    const auto pasteWhole = [&] {
+        Sheets().GetScrollViewer().ScrollToPage(3);
+        Press(Qt::CTRL | Qt::Key_V);
+        ASSERT_TRUE(WaitUntil([&] { return CountItems()[3] == 3; }));
+        EXPECT_EQ(Layout(PlacesOn(3)), layout);
+        Sheets().GetScrollViewer().ScrollToPage(0);
+        History::Undo();
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        std::vector<int> counts;
+        /// Those of the command, before the one of the drag.
+        int undos = 1;
+    } cases[] = {
+        {"delete, then paste whole",
+         [&] {
+             Press(Qt::Key_Delete);
+             ASSERT_THAT(CountItems(), ElementsAre(0, 0, 0, 0, 0));
+             pasteWhole();
+         },
+         {0, 0, 0, 0, 0}},
+        {"copy, then paste whole",
+         [&] {
+             Press(Qt::CTRL | Qt::Key_C);
+             pasteWhole();
+         },
+         {1, 2, 0, 0, 0},
+         0},
+        // The upper box goes on to the second page, as do the lower box and the stroke to the first: by their centres.
+        {"align to the bottom",
+         [&] {
+             Sheets().SelectionCommand("AlignBottom");
+             ASSERT_TRUE(WaitUntil([&] { return CountItems()[1] == 3; }));
+             EXPECT_NEAR(upper->Element().scenePos().y(), lower->Element().scenePos().y(), 1);
+         },
+         {0, 3, 0, 0, 0}},
+        {"align to the top",
+         [&] {
+             Sheets().SelectionCommand("AlignTop");
+             ASSERT_TRUE(WaitUntil([&] { return CountItems()[0] == 3; }));
+             EXPECT_NEAR(lower->Element().scenePos().y(), upper->Element().scenePos().y(), 1);
+             EXPECT_NEAR(SheetAt(0).mapRectToScene(stroke(0)->BoundingRect()).top(), upper->Element().scenePos().y(),
+                         1);
+         },
+         {3, 0, 0, 0, 0}},
+        {"colour",
+         [&] {
+             Sheets().SelectionCommand("Color", QVariant::fromValue(PenAttributes{.color = Qt::red}));
+             EXPECT_EQ(static_cast<const Shape&>(*upper).GetAttributes().color, Qt::red);
+             EXPECT_EQ(static_cast<const Shape&>(*lower).GetAttributes().color, Qt::red);
+             EXPECT_EQ(stroke(1)->Attributes().color, Qt::red);
+         },
+         {1, 2, 0, 0, 0},
+         0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Press(Qt::CTRL | Qt::Key_A);
+        DragSelection(0, height - 550);
+        ASSERT_THAT(CountItems(), ElementsAre(1, 2, 0, 0, 0));
+        ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
+        const std::vector<QRectF> spread = PlacesOn(1);
+
+        each.command();
+        EXPECT_EQ(CountItems(), each.counts);
+        for (int undo = 0; undo < each.undos; ++undo)
+            History::Undo();
+        EXPECT_THAT(CountItems(), ElementsAre(1, 2, 0, 0, 0));
+        EXPECT_EQ(PlacesOn(1), spread);
+        History::Undo();
+        EXPECT_EQ(PlacesOn(0), before);
+    }
 }
 
 TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)
