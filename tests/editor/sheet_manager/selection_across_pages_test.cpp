@@ -55,6 +55,14 @@ protected:
         return counts;
     }
 
+    int CountTexts() const
+    {
+        int count = 0;
+        for (const Sheet* sheet : Sheets().GetSheetList().Sheets())
+            count += static_cast<int>(sheet->GetTextLayer().Items().size());
+        return count;
+    }
+
     /// Of everything on `index`, in scene points, from the top down.
     std::vector<QRectF> PlacesOn(int index) const
     {
@@ -207,6 +215,12 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
                          1);
          },
          {3, 0, 0, 0, 0}},
+        {"replace with a text",
+         [&] {
+             Sheets().SelectionCommand("Replace", QString("Trip"));
+             EXPECT_EQ(CountTexts(), 1);
+         },
+         {0, 0, 0, 0, 0}},
         {"colour",
          [&] {
              Sheets().SelectionCommand("Color", QVariant::fromValue(PenAttributes{.color = Qt::red}));
@@ -231,6 +245,7 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
             History::Undo();
         EXPECT_THAT(CountItems(), ElementsAre(1, 2, 0, 0, 0));
         EXPECT_EQ(PlacesOn(1), spread);
+        EXPECT_EQ(CountTexts(), 0);
         History::Undo();
         EXPECT_EQ(PlacesOn(0), before);
     }
