@@ -1,5 +1,6 @@
 #include "sheet/selection/arrange.h"
 
+#include "base/geometry/rect_helper.h"
 #include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
@@ -27,16 +28,25 @@ QPointF Along(Qt::Orientation axis, double distance)
 
 Arrange::Arrange(const Selection& selection) : _selection(selection), _boundingRect(selection.GroupBoundingRectangle())
 {
-    // A page's points differ from the others' only by where the page lies, so a move is the same in all.
+    // A page's points differ from the others' only by where the page lies, so a move is the same in all. The ink of
+    // all the pages is one block, as it is on one page.
+    std::vector<InkSelectionLayer*> inks;
+    QRectF inkRect;
     for (Sheet* page : selection.SelectedPages()) {
         const QPointF offset = selection.OffsetOf(*page);
         for (const EntityPtr& entity : page->GetSelectedEntities())
             _items.push_back({entity->Geometry().GetAlignedBoundingRectangle().translated(offset),
                               [entity](QPointF by) { entity->Move(by); }});
-        if (InkSelectionLayer& ink = page->GetStrokeLayer().Selection(); !ink.GetStrokes().empty())
-            _items.push_back(
-                {ink.GetBoundingRectangle().translated(offset), [&ink](QPointF by) { ink.MoveSelected(by); }});
+        if (InkSelectionLayer& ink = page->GetStrokeLayer().Selection(); !ink.GetStrokes().empty()) {
+            inks.push_back(&ink);
+            inkRect = RectHelper::Union(inkRect, ink.GetBoundingRectangle().translated(offset));
+        }
     }
+    if (!inks.empty())
+        _items.push_back({inkRect, [inks](QPointF by) {
+                              for (InkSelectionLayer* ink : inks)
+                                  ink->MoveSelected(by);
+                          }});
 }
 
 void Arrange::Align(Qt::Orientation axis, double anchor)

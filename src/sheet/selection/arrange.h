@@ -1,5 +1,5 @@
 // Aligns and distributes the items of a selection inside the box around them, over all the pages that hold part of
-// it. The selected ink of each page is one item. Made for one command; it records no undo step.
+// it. The selected ink of all those pages is one item. Made for one command; it records no undo step.
 #pragma once
 
 #include <QRectF>

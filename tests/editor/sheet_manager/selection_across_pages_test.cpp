@@ -161,20 +161,37 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesShowsOneFrameAndMovesAsOne)
 
 TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
 {
+    // Dragged down, a stroke and a box stay on the first page, and a box and a stroke go on to the second.
+    Write();
     const EntityPtr upper = Box(400);
     const EntityPtr lower = Box(1000);
     Sheets().SetCurrentMode(Modes::Inking);
     input.DragLine({300, 1100}, {600, 1150});
     const std::vector<QRectF> before = PlacesOn(0);
     const std::vector<QPointF> layout = Layout(before);
-    const auto stroke = [this](int index) { return SheetAt(index).GetStrokeLayer().GetStrokes().front(); };
+    const auto strokes = [this] {
+        std::vector<QRectF> places;
+        for (int index : {0, 1}) {
+            for (const InkStrokePtr& stroke : SheetAt(index).GetStrokeLayer().GetStrokes())
+                places.push_back(SheetAt(index).mapRectToScene(stroke->BoundingRect()));
+        }
+        return places;
+    };
     const auto pasteWhole = [&] {
         Sheets().GetScrollViewer().ScrollToPage(3);
         Press(Qt::CTRL | Qt::Key_V);
-        ASSERT_TRUE(WaitUntil([&] { return CountItems()[3] == 3; }));
+        ASSERT_TRUE(WaitUntil([&] { return CountItems()[3] == 4; }));
         EXPECT_EQ(Layout(PlacesOn(3)), layout);
         Sheets().GetScrollViewer().ScrollToPage(0);
         History::Undo();
+    };
+    // The ink of both pages moves as one block, as on one page, and each item goes to the page of its centre.
+    const auto align = [&](const char* command, std::vector<int> counts) {
+        const std::vector<QPointF> ink = Layout(strokes());
+        Sheets().SelectionCommand(command);
+        ASSERT_TRUE(WaitUntil([&] { return CountItems() == counts; })) << testing::PrintToString(CountItems());
+        EXPECT_NEAR(upper->Element().scenePos().y(), lower->Element().scenePos().y(), 1);
+        EXPECT_EQ(Layout(strokes()), ink);
     };
 
     const struct {
@@ -196,25 +213,10 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
              Press(Qt::CTRL | Qt::Key_C);
              pasteWhole();
          },
-         {1, 2, 0, 0, 0},
+         {2, 2, 0, 0, 0},
          0},
-        // The upper box goes on to the second page, as do the lower box and the stroke to the first: by their centres.
-        {"align to the bottom",
-         [&] {
-             Sheets().SelectionCommand("AlignBottom");
-             ASSERT_TRUE(WaitUntil([&] { return CountItems()[1] == 3; }));
-             EXPECT_NEAR(upper->Element().scenePos().y(), lower->Element().scenePos().y(), 1);
-         },
-         {0, 3, 0, 0, 0}},
-        {"align to the top",
-         [&] {
-             Sheets().SelectionCommand("AlignTop");
-             ASSERT_TRUE(WaitUntil([&] { return CountItems()[0] == 3; }));
-             EXPECT_NEAR(lower->Element().scenePos().y(), upper->Element().scenePos().y(), 1);
-             EXPECT_NEAR(SheetAt(0).mapRectToScene(stroke(0)->BoundingRect()).top(), upper->Element().scenePos().y(),
-                         1);
-         },
-         {3, 0, 0, 0, 0}},
+        {"align to the bottom", [&] { align("AlignBottom", {1, 3, 0, 0, 0}); }, {1, 3, 0, 0, 0}},
+        {"align to the top", [&] { align("AlignTop", {3, 1, 0, 0, 0}); }, {3, 1, 0, 0, 0}},
         {"replace with a text",
          [&] {
              Sheets().SelectionCommand("Replace", QString("Trip"));
@@ -226,25 +228,26 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
              Sheets().SelectionCommand("Color", QVariant::fromValue(PenAttributes{.color = Qt::red}));
              EXPECT_EQ(static_cast<const Shape&>(*upper).GetAttributes().color, Qt::red);
              EXPECT_EQ(static_cast<const Shape&>(*lower).GetAttributes().color, Qt::red);
-             EXPECT_EQ(stroke(1)->Attributes().color, Qt::red);
+             for (int index : {0, 1})
+                 EXPECT_EQ(SheetAt(index).GetStrokeLayer().GetStrokes().front()->Attributes().color, Qt::red);
          },
-         {1, 2, 0, 0, 0},
+         {2, 2, 0, 0, 0},
          0},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Press(Qt::CTRL | Qt::Key_A);
         DragSelection(0, height - 550);
-        ASSERT_THAT(CountItems(), ElementsAre(1, 2, 0, 0, 0));
+        ASSERT_THAT(CountItems(), ElementsAre(2, 2, 0, 0, 0));
         ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
-        const std::vector<QRectF> spread = PlacesOn(1);
+        const std::vector<QRectF> spread[] = {PlacesOn(0), PlacesOn(1)};
 
         each.command();
         EXPECT_EQ(CountItems(), each.counts);
         for (int undo = 0; undo < each.undos; ++undo)
             History::Undo();
-        EXPECT_THAT(CountItems(), ElementsAre(1, 2, 0, 0, 0));
-        EXPECT_EQ(PlacesOn(1), spread);
+        EXPECT_EQ(PlacesOn(0), spread[0]);
+        EXPECT_EQ(PlacesOn(1), spread[1]);
         EXPECT_EQ(CountTexts(), 0);
         History::Undo();
         EXPECT_EQ(PlacesOn(0), before);
