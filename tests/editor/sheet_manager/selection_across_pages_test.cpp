@@ -215,6 +215,15 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
          },
          {2, 2, 0, 0, 0},
          0},
+        // As any paste: beside the original, on screen, and wholly on the first page, since it fits there.
+        {"clone",
+         [&] {
+             Sheets().SelectionCommand("Clone");
+             EXPECT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 1U);
+             EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
+             EXPECT_EQ(Sheets().GetSheetList().GetSelectedInkCount(), 2);
+         },
+         {6, 2, 0, 0, 0}},
         {"align to the bottom", [&] { align("AlignBottom", {1, 3, 0, 0, 0}); }, {1, 3, 0, 0, 0}},
         {"align to the top", [&] { align("AlignTop", {3, 1, 0, 0, 0}); }, {3, 1, 0, 0, 0}},
         {"replace with a text",
