@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace pavilune::test {
 namespace {
@@ -261,6 +262,30 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
         History::Undo();
         EXPECT_EQ(PlacesOn(0), before);
     }
+}
+
+TEST_F(AcrossPages, APasteTallerThanAPageGoesOnToTheNextPageInItsShape)
+{
+    Box(100);
+    Box(height + 2500);
+    Press(Qt::CTRL | Qt::Key_A);
+    input.DragLine({700, height + 2400}, {1100, height + 2800});
+    ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
+    const auto placesOn = [this](int first) {
+        std::vector<QRectF> places = PlacesOn(first);
+        std::ranges::copy(PlacesOn(first + 1), std::back_inserter(places));
+        return places;
+    };
+    const std::vector<QPointF> layout = Layout(placesOn(0));
+
+    Press(Qt::CTRL | Qt::Key_C);
+    Sheets().GetScrollViewer().ScrollToPage(2);
+    Press(Qt::CTRL | Qt::Key_V);
+    ASSERT_TRUE(WaitUntil([&] { return CountItems() == std::vector{1, 1, 1, 1, 0}; }))
+        << testing::PrintToString(CountItems());
+    EXPECT_EQ(Layout(placesOn(2)), layout);
+    History::Undo();
+    EXPECT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
 }
 
 TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)
