@@ -4,6 +4,7 @@
 #include "editor/sheet_manager/sheet_manager.h"
 #include "platform/recognition/ink_recognizer.h"
 #include "sheet/recognizer/recognizer.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 #include <QPointer>
@@ -43,7 +44,8 @@ Task<> RecognizerSession::RecognizeAsync()
     const QPointer self(this);
     const int reading = ++_latest;
     const Sheet* sheet = _sheetManager.GetCurrentSelectionSheet();
-    const InkSnapshot ink = sheet ? SnapshotOf(sheet->GetSelectedStrokes()) : InkSnapshot();
+    // All of a selection that lies on several pages reads as one.
+    const InkSnapshot ink = sheet ? SnapshotOf(sheet->GetSelection().CopySelectedStrokes()) : InkSnapshot();
 
     // Meanwhile the text of the selection before must not replace this one.
     _toolbar.SetText({}, false);

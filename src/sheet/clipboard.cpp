@@ -1,12 +1,14 @@
 #include "sheet/clipboard.h"
 
 #include "base/geometry/window_helper.h"
+#include "entities/ink/ink_helpers.h"
 #include "platform/error.h"
 #include "platform/imaging/imaging.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
 #include "services/message_service.h"
 #include "sheet/history/history.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 #include <QClipboard>
@@ -122,15 +124,20 @@ Task<bool> PasteExternalAsync(QPointer<Sheet> sheet)
 
 } // namespace
 
-void Copy(Sheet& sheet)
+void Copy(const Sheet& sheet)
 {
-    Held() = {.boundingRect = sheet.GetSelectedBoundingRectangle(),
-              .boundingRectInk = BoundingRectOf(sheet.GetSelectedStrokes())};
-    for (const EntityPtr& entity : sheet.GetSelectedEntities())
-        Held().entities.push_back(entity->Clone());
+    const Selection& selection = sheet.GetSelection();
+    const InkStrokeList strokes = selection.CopySelectedStrokes();
+    Held() = {.entities = selection.CopySelectedEntities(),
+              .boundingRect = selection.GroupBoundingRectangle(),
+              .boundingRectInk = BoundingRectOf(strokes)};
 
-    if (!sheet.GetSelectedStrokes().empty())
-        return sheet.GetStrokeLayer().Selection().CopySelectedToClipboard();
+    if (!strokes.empty()) {
+        InkStrokeContainer carrier;
+        carrier.AddStrokes(strokes);
+        InkStrokeListHelper::SetSelect(strokes, true);
+        return carrier.CopySelectedToClipboard();
+    }
     auto content = std::make_unique<QMimeData>();
     content->setData(EntitiesMimeType, {});
     QGuiApplication::clipboard()->setMimeData(content.release());

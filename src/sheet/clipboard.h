@@ -1,4 +1,4 @@
-// Copies a page's selection, and pastes onto a page what was copied here or in another program. Ink travels through the
+// Copies a selection, and pastes onto a page what was copied here or in another program. Ink travels through the
 // desktop's clipboard; shapes, pictures and text boxes never leave the program.
 #pragma once
 
@@ -13,7 +13,8 @@ class Sheet;
 
 namespace Clipboard {
 
-void Copy(Sheet& sheet);
+/// The selection of every page that shows as one with that of `sheet`, in the points of `sheet`.
+void Copy(const Sheet& sheet);
 /// What is pasted arrives selected, on screen, and as one undo step. The user is told when there is nothing to paste.
 /// The page must not be cached.
 Task<> PasteAsync(QPointer<Sheet> sheet);

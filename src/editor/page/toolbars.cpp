@@ -12,6 +12,7 @@
 #include "entities/text/text.h"
 #include "setting/settings.h"
 #include "sheet/input/custom_cursor.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 namespace pavilune::editor {
@@ -120,7 +121,8 @@ void Toolbars::UncoverSelection()
     if (!_textToolbar->isHidden())
         return;
     const Sheet* sheet = _sheets.GetCurrentSelectionSheet();
-    _layout.KeepContextBarsOff(sheet ? sheet->mapRectToScene(sheet->GetSelectedBoundingRectangle()) : QRectF());
+    _layout.KeepContextBarsOff(sheet ? sheet->mapRectToScene(sheet->GetSelection().GroupBoundingRectangle())
+                                     : QRectF());
 }
 
 void Toolbars::Recognize()

@@ -11,7 +11,6 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
-#include <cmath>
 
 namespace pavilune::editor {
 
@@ -149,14 +148,8 @@ QPointF SheetList::KeptOnPaper(QPointF translation) const
     const Sheet* first = GetFirstSelected();
     if (!first)
         return translation;
-    const QRectF selected = first->mapRectToScene(first->GetSelection().GroupBoundingRectangle());
-    const QRectF paper(QPointF(), GetStackSize());
-    // `back` and `on` are the ways to the two edges. Files keep whole units, so the way stops short of a fraction.
-    const auto keep = [](double way, double back, double on) {
-        return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
-    };
-    return {keep(translation.x(), paper.left() - selected.left(), paper.right() - selected.right()),
-            keep(translation.y(), paper.top() - selected.top(), paper.bottom() - selected.bottom())};
+    const Selection& selection = first->GetSelection();
+    return selection.KeptOnPaper(selection.GroupBoundingRectangle(), translation);
 }
 
 void SheetList::Invalidate()

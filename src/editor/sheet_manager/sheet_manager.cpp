@@ -18,7 +18,6 @@
 #include "sheet/input/custom_cursor.h"
 #include "sheet/input/editor_scroll_viewer.h"
 #include "sheet/saving/save_timer.h"
-#include "sheet/selection/selection_actions.h"
 #include "sheet/sheet.h"
 
 #include <QGridLayout>
@@ -263,8 +262,7 @@ void SheetManager::ClearSelection()
 
 void SheetManager::SelectionCommand(const QString& tag, const QVariant& argument)
 {
-    if (Sheet* sheet = GetCurrentSelectionSheet())
-        SelectionActions::SelectionCommand(*sheet, tag, argument);
+    _workers->tools.SelectionCommand(tag, argument);
 }
 
 Task<> SheetManager::SelectionPasteAsync()

@@ -11,6 +11,7 @@
 #include "sheet/clipboard.h"
 #include "sheet/input/editor_scroll_viewer.h"
 #include "sheet/selection/selection.h"
+#include "sheet/selection/selection_actions.h"
 #include "sheet/sheet.h"
 
 #include <algorithm>
@@ -93,6 +94,13 @@ void SheetTools::ClearSelection()
     emit SelectionChanged();
 }
 
+void SheetTools::SelectionCommand(const QString& tag, const QVariant& argument)
+{
+    Sheet* sheet = GetCurrentSelectionSheet();
+    if (sheet && SelectionActions::SelectionCommand(*sheet, tag, argument))
+        Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher));
+}
+
 Task<> SheetTools::SelectionPasteAsync()
 {
     const QPointer<Sheet> sheet = GetSheetOnScreen();
@@ -103,7 +111,10 @@ Task<> SheetTools::SelectionPasteAsync()
     _list.UnselectAll();
     // On every page, so that a tap anywhere lets go of what was pasted.
     _list.OverrideCurrentMode(Modes::Selecting);
+    const QPointer self(this);
     co_await Clipboard::PasteAsync(sheet);
+    if (self)
+        co_await Overflow::ProcessOverflowAsync(&_list, &_cacher);
 }
 
 bool SheetTools::IsEditing() const

@@ -45,6 +45,9 @@ public:
 
     void SelectAll();
     void ClearSelection();
+    /// On the whole selection, whichever pages hold it; see SelectionActions::SelectionCommand.
+    void SelectionCommand(const QString& tag, const QVariant& argument);
+    /// What is pasted whole onto the page on screen, and reaches beyond it, goes on to the pages that it lies on.
     Task<> SelectionPasteAsync();
     /// Whether the user is typing, or has a selection on the current page.
     bool IsEditing() const;

@@ -1,6 +1,8 @@
 #include "sheet/selection/arrange.h"
 
-#include "sheet/layers/entity_layers.h"
+#include "base/geometry/rect_helper.h"
+#include "sheet/selection/selection.h"
+#include "sheet/sheet.h"
 
 #include <algorithm>
 
@@ -24,19 +26,33 @@ QPointF Along(Qt::Orientation axis, double distance)
 
 } // namespace
 
-Arrange::Arrange(EntityLayers& page) : _boundingRect(page.GetSelectedBoundingRectangle())
+Arrange::Arrange(const Selection& selection) : _selection(selection), _boundingRect(selection.GroupBoundingRectangle())
 {
-    for (const EntityPtr& entity : page.GetSelectedEntities())
-        _items.push_back(
-            {entity->Geometry().GetAlignedBoundingRectangle(), [entity](QPointF by) { entity->Move(by); }});
-    if (InkSelectionLayer& ink = page.GetStrokeLayer().Selection(); !ink.GetStrokes().empty())
-        _items.push_back({ink.GetBoundingRectangle(), [&ink](QPointF by) { ink.MoveSelected(by); }});
+    // A page's points differ from the others' only by where the page lies, so a move is the same in all. The ink of
+    // all the pages is one block, as it is on one page.
+    std::vector<InkSelectionLayer*> inks;
+    QRectF inkRect;
+    for (Sheet* page : selection.SelectedPages()) {
+        const QPointF offset = selection.OffsetOf(*page);
+        for (const EntityPtr& entity : page->GetSelectedEntities())
+            _items.push_back({entity->Geometry().GetAlignedBoundingRectangle().translated(offset),
+                              [entity](QPointF by) { entity->Move(by); }});
+        if (InkSelectionLayer& ink = page->GetStrokeLayer().Selection(); !ink.GetStrokes().empty()) {
+            inks.push_back(&ink);
+            inkRect = RectHelper::Union(inkRect, ink.GetBoundingRectangle().translated(offset));
+        }
+    }
+    if (!inks.empty())
+        _items.push_back({inkRect, [inks](QPointF by) {
+                              for (InkSelectionLayer* ink : inks)
+                                  ink->MoveSelected(by);
+                          }});
 }
 
 void Arrange::Align(Qt::Orientation axis, double anchor)
 {
     for (const Item& item : _items)
-        item.move(Along(axis, Line(_boundingRect, axis, anchor) - Line(item.rect, axis, anchor)));
+        Move(item, Along(axis, Line(_boundingRect, axis, anchor) - Line(item.rect, axis, anchor)));
 }
 
 void Arrange::Distribute(Qt::Orientation axis)
@@ -50,9 +66,15 @@ void Arrange::Distribute(Qt::Orientation axis)
 
     double place = Line(_boundingRect, axis, Start);
     for (const Item* item : Sorted(axis)) {
-        item->move(Along(axis, place - Line(item->rect, axis, Start)));
+        Move(*item, Along(axis, place - Line(item->rect, axis, Start)));
         place += Length(item->rect, axis) + gap;
     }
+}
+
+void Arrange::Move(const Item& item, QPointF by) const
+{
+    // Items that overlap once distributed may reach beyond the box.
+    item.move(_selection.KeptOnPaper(item.rect, by));
 }
 
 std::vector<const Arrange::Item*> Arrange::Sorted(Qt::Orientation axis) const

@@ -1,5 +1,5 @@
-// Aligns and distributes the items of a page's selection inside the box around them. The selected ink is one item.
-// Made for one command; it records no undo step.
+// Aligns and distributes the items of a selection inside the box around them, over all the pages that hold part of
+// it. The selected ink of all those pages is one item. Made for one command; it records no undo step.
 #pragma once
 
 #include <QRectF>
@@ -9,7 +9,7 @@
 
 namespace pavilune {
 
-class EntityLayers;
+class Selection;
 
 class Arrange {
 public:
@@ -18,7 +18,8 @@ public:
     static constexpr double Center = 0.5;
     static constexpr double End = 1;
 
-    explicit Arrange(EntityLayers& page);
+    /// Nothing is moved off the paper of the pages.
+    explicit Arrange(const Selection& selection);
 
     /// Brings that line of every item onto that line of the box.
     void Align(Qt::Orientation axis, double anchor);
@@ -27,13 +28,16 @@ public:
 
 private:
     struct Item {
+        /// In the points of the selection's page.
         QRectF rect;
         std::function<void(QPointF)> move;
     };
 
     /// In the order in which Distribute lays them out.
     std::vector<const Item*> Sorted(Qt::Orientation axis) const;
+    void Move(const Item& item, QPointF by) const;
 
+    const Selection& _selection;
     std::vector<Item> _items;
     QRectF _boundingRect;
 };

@@ -6,6 +6,7 @@
 #include "sheet/sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pavilune {
 namespace {
@@ -42,6 +43,47 @@ QRectF Selection::GroupBoundingRectangle() const
         group = RectHelper::Union(group, page == &_sheet ? selected : _sheet.mapRectFromItem(page, selected));
     }
     return group;
+}
+
+QPointF Selection::OffsetOf(const Sheet& page) const
+{
+    return _sheet.mapFromItem(&page, QPointF());
+}
+
+InkStrokeList Selection::CopySelectedStrokes() const
+{
+    InkStrokeList copies;
+    for (const Sheet* page : SelectedPages()) {
+        const QPointF offset = OffsetOf(*page);
+        for (const InkStrokePtr& stroke : page->GetSelectedStrokes()) {
+            const InkStrokePtr& copy = copies.emplace_back(stroke->Clone());
+            copy->SetPointTransform(copy->PointTransform() * QTransform::fromTranslate(offset.x(), offset.y()));
+        }
+    }
+    return copies;
+}
+
+EntityList Selection::CopySelectedEntities() const
+{
+    EntityList copies;
+    for (const Sheet* page : SelectedPages()) {
+        for (const EntityPtr& entity : page->GetSelectedEntities())
+            copies.emplace_back(entity->Clone())->Move(OffsetOf(*page));
+    }
+    return copies;
+}
+
+QPointF Selection::KeptOnPaper(const QRectF& rect, QPointF translation) const
+{
+    QRectF paper(QPointF(), _sheet.GetPageSize());
+    for (const Sheet* page : _group ? _group() : std::vector<Sheet*>())
+        paper |= QRectF(OffsetOf(*page), page->GetPageSize());
+    // `back` and `on` are the ways to the two edges.
+    const auto keep = [](double way, double back, double on) {
+        return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
+    };
+    return {keep(translation.x(), paper.left() - rect.left(), paper.right() - rect.right()),
+            keep(translation.y(), paper.top() - rect.top(), paper.bottom() - rect.bottom())};
 }
 
 void Selection::SelectWithLasso(const QPolygonF& lasso)

@@ -2,6 +2,9 @@
 // what is selected. The overlay follows them by itself. Points are the page's.
 #pragma once
 
+#include "entities/entity.h"
+#include "platform/ink/ink_stroke.h"
+
 #include <QPointer>
 #include <QPolygonF>
 #include <QTransform>
@@ -30,6 +33,15 @@ public:
     std::vector<Sheet*> SelectedPages() const;
     /// Of the selections of all those pages, in this page's points.
     QRectF GroupBoundingRectangle() const;
+    /// Where the points of `page` lie in this page's. The pages of a note differ only in their place.
+    QPointF OffsetOf(const Sheet& page) const;
+    /// Copies of what all those pages have selected, in this page's points, on no page and unselected.
+    InkStrokeList CopySelectedStrokes() const;
+    EntityList CopySelectedEntities() const;
+    /// `translation` of `rect`, in this page's points, shortened where it would leave the paper of the group's pages:
+    /// above the first, below the last or off a side. What lies beyond an edge already may only come back. Files keep
+    /// whole units, so the way stops short of a fraction.
+    QPointF KeptOnPaper(const QRectF& rect, QPointF translation) const;
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);

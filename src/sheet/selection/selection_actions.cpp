@@ -14,101 +14,127 @@
 namespace pavilune::SelectionActions {
 namespace {
 
-void Color(Sheet& sheet, const QVariant& value)
+/// What the user sees as one selection, under one frame.
+struct Target {
+    /// The page that shows the frame. What is gathered of the selection is in its points.
+    Sheet& home;
+    /// Every page that holds part of the selection, in order, `home` first.
+    std::vector<Sheet*> pages;
+};
+
+void Color(const Target& target, const QVariant& value)
 {
     const auto pen = value.value<PenAttributes>();
-    for (const EntityPtr& shape : sheet.GetShapeLayer().Manager().GetSelected())
-        static_cast<Shape&>(*shape).SetAttributes(pen);
-    for (const InkStrokePtr& stroke : sheet.GetSelectedStrokes())
-        stroke->SetAttributes(DrawingAttributes::Pen2Attributes(pen));
+    for (const Sheet* page : target.pages) {
+        for (const EntityPtr& shape : page->GetShapeLayer().Manager().GetSelected())
+            static_cast<Shape&>(*shape).SetAttributes(pen);
+        for (const InkStrokePtr& stroke : page->GetSelectedStrokes())
+            stroke->SetAttributes(DrawingAttributes::Pen2Attributes(pen));
+    }
+}
+
+void RecordMove(const Target& target)
+{
+    for (Sheet* page : target.pages)
+        History::ExecuteMove(*page);
 }
 
 template <Qt::Orientation Axis, double Anchor>
-void Align(Sheet& sheet, const QVariant&)
+void Align(const Target& target, const QVariant&)
 {
-    History::ExecuteMove(sheet);
-    Arrange(sheet).Align(Axis, Anchor);
+    RecordMove(target);
+    Arrange(target.home.GetSelection()).Align(Axis, Anchor);
 }
 
 template <Qt::Orientation Axis>
-void Distribute(Sheet& sheet, const QVariant&)
+void Distribute(const Target& target, const QVariant&)
 {
-    History::ExecuteMove(sheet);
-    Arrange(sheet).Distribute(Axis);
+    RecordMove(target);
+    Arrange(target.home.GetSelection()).Distribute(Axis);
 }
 
-void Clear(Sheet& sheet, const QVariant&)
+void Clear(const Target& target, const QVariant& = {})
 {
-    sheet.UnselectAll();
+    std::ranges::for_each(target.pages, &Sheet::UnselectAll);
 }
 
-void Copy(Sheet& sheet, const QVariant&)
+void Copy(const Target& target, const QVariant&)
 {
-    Clipboard::Copy(sheet);
+    Clipboard::Copy(target.home);
 }
 
-void Clone(Sheet& sheet, const QVariant&)
+void Clone(const Target& target, const QVariant&)
 {
-    Clipboard::Copy(sheet);
-    sheet.UnselectAll();
-    Clipboard::PasteCopied(sheet);
+    Clipboard::Copy(target.home);
+    Clear(target);
+    Clipboard::PasteCopied(target.home);
 }
 
-void Delete(Sheet& sheet, const QVariant&)
+void Delete(const Target& target, const QVariant& = {})
 {
-    History::ExecuteDelete(sheet);
+    for (Sheet* page : target.pages)
+        History::ExecuteDelete(*page);
 }
 
-void Cut(Sheet& sheet, const QVariant&)
+void Cut(const Target& target, const QVariant&)
 {
-    Clipboard::Copy(sheet);
-    History::ExecuteDelete(sheet);
+    Clipboard::Copy(target.home);
+    Delete(target);
 }
 
-void Replace(Sheet& sheet, const QVariant& value)
+void Replace(const Target& target, const QVariant& value)
 {
     if (value.toString().isEmpty())
         return;
-    const TextPtr text = sheet.GetTextLayer().AddText(sheet.GetSelectedBoundingRectangle(), value.toString());
-    const History::Group oneStep;
-    History::ExecuteAdd(sheet, {text});
-    History::ExecuteDelete(sheet);
-    sheet.SelectEntity(*text);
+    Sheet& home = target.home;
+    const TextPtr text = home.GetTextLayer().AddText(home.GetSelection().GroupBoundingRectangle(), value.toString());
+    History::ExecuteAdd(home, {text});
+    Delete(target);
+    home.SelectEntity(*text);
 }
 
 struct Command {
     const char* tag;
-    void (*run)(Sheet&, const QVariant&);
+    void (*run)(const Target&, const QVariant&);
+    /// It may leave items beyond the edge of their page.
+    bool moves = false;
 };
 
 constexpr Command Commands[] = {
     {"Color", Color},
-    {"AlignTop", Align<Qt::Vertical, Arrange::Start>},
-    {"AlignMiddle", Align<Qt::Vertical, Arrange::Center>},
-    {"AlignBottom", Align<Qt::Vertical, Arrange::End>},
-    {"AlignLeft", Align<Qt::Horizontal, Arrange::Start>},
-    {"AlignCenter", Align<Qt::Horizontal, Arrange::Center>},
-    {"AlignRight", Align<Qt::Horizontal, Arrange::End>},
-    {"DistributeHorizontally", Distribute<Qt::Horizontal>},
-    {"DistributeVertically", Distribute<Qt::Vertical>},
+    {"AlignTop", Align<Qt::Vertical, Arrange::Start>, true},
+    {"AlignMiddle", Align<Qt::Vertical, Arrange::Center>, true},
+    {"AlignBottom", Align<Qt::Vertical, Arrange::End>, true},
+    {"AlignLeft", Align<Qt::Horizontal, Arrange::Start>, true},
+    {"AlignCenter", Align<Qt::Horizontal, Arrange::Center>, true},
+    {"AlignRight", Align<Qt::Horizontal, Arrange::End>, true},
+    {"DistributeHorizontally", Distribute<Qt::Horizontal>, true},
+    {"DistributeVertically", Distribute<Qt::Vertical>, true},
     {"Clear", Clear},
-    {"Clone", Clone},
+    {"Clone", Clone, true},
     {"Copy", Copy},
     {"Cut", Cut},
     {"Delete", Delete},
-    {"Replace", Replace},
+    {"Replace", Replace, true},
 };
 
 } // namespace
 
-void SelectionCommand(Sheet& sheet, const QString& command, const QVariant& value)
+bool SelectionCommand(Sheet& sheet, const QString& command, const QVariant& value)
 {
     const Command* found = std::ranges::find_if(Commands, [&](const Command& row) { return command == row.tag; });
     if (found == std::end(Commands) || !sheet.IsSelectedSheet())
-        return;
-    sheet.GetSelection().CancelDrag();
-    found->run(sheet, value);
-    emit sheet.SelectionChanged();
+        return false;
+    const std::vector<Sheet*> pages = sheet.GetSelection().SelectedPages();
+    const Target target{*pages.front(), pages};
+    for (Sheet* page : pages)
+        page->GetSelection().CancelDrag();
+    {
+        const History::Group oneStep;
+        found->run(target, value);
+    }
+    emit target.home.SelectionChanged();
+    return found->moves;
 }
 
 } // namespace pavilune::SelectionActions

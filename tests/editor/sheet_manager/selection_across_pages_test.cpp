@@ -4,12 +4,17 @@
 #include "entities/vertex.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
+#include "sheet/selection/selection.h"
 #include "sheet/support/selecting.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace pavilune::test {
 namespace {
@@ -51,8 +56,38 @@ protected:
         return counts;
     }
 
+    int CountTexts() const
+    {
+        int count = 0;
+        for (const Sheet* sheet : Sheets().GetSheetList().Sheets())
+            count += static_cast<int>(sheet->GetTextLayer().Items().size());
+        return count;
+    }
+
+    /// Of everything on `index`, in scene points, from the top down.
+    std::vector<QRectF> PlacesOn(int index) const
+    {
+        const Sheet& sheet = SheetAt(index);
+        std::vector<QRectF> places;
+        for (const EntityPtr& shape : sheet.GetShapeLayer().Items())
+            places.push_back(sheet.mapRectToScene(shape->Geometry().GetBoundingRectangle()));
+        for (const InkStrokePtr& stroke : sheet.GetStrokeLayer().GetStrokes())
+            places.push_back(sheet.mapRectToScene(stroke->BoundingRect()));
+        std::ranges::sort(places, {}, [](const QRectF& place) { return std::pair(place.top(), place.left()); });
+        return places;
+    }
+
     double height = 0;
 };
+
+/// How far each of `places` lies from the first.
+std::vector<QPointF> Layout(const std::vector<QRectF>& places)
+{
+    std::vector<QPointF> shape;
+    for (const QRectF& place : places)
+        shape.push_back((place.topLeft() - places.front().topLeft()).toPoint());
+    return shape;
+}
 
 TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
 {
@@ -123,6 +158,134 @@ TEST_F(AcrossPages, ASelectionOnTwoPagesShowsOneFrameAndMovesAsOne)
     History::Undo();
     EXPECT_NEAR(upper->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
     EXPECT_NEAR(lower->Geometry().GetBoundingRectangle().width(), 200, 1e-3);
+}
+
+TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
+{
+    // Dragged down, a stroke and a box stay on the first page, and a box and a stroke go on to the second.
+    Write();
+    const EntityPtr upper = Box(400);
+    const EntityPtr lower = Box(1000);
+    Sheets().SetCurrentMode(Modes::Inking);
+    input.DragLine({300, 1100}, {600, 1150});
+    const std::vector<QRectF> before = PlacesOn(0);
+    const std::vector<QPointF> layout = Layout(before);
+    const auto strokes = [this] {
+        std::vector<QRectF> places;
+        for (int index : {0, 1}) {
+            for (const InkStrokePtr& stroke : SheetAt(index).GetStrokeLayer().GetStrokes())
+                places.push_back(SheetAt(index).mapRectToScene(stroke->BoundingRect()));
+        }
+        return places;
+    };
+    const auto pasteWhole = [&] {
+        Sheets().GetScrollViewer().ScrollToPage(3);
+        Press(Qt::CTRL | Qt::Key_V);
+        ASSERT_TRUE(WaitUntil([&] { return CountItems()[3] == 4; }));
+        EXPECT_EQ(Layout(PlacesOn(3)), layout);
+        Sheets().GetScrollViewer().ScrollToPage(0);
+        History::Undo();
+    };
+    // The ink of both pages moves as one block, as on one page, and each item goes to the page of its centre.
+    const auto align = [&](const char* command, std::vector<int> counts) {
+        const std::vector<QPointF> ink = Layout(strokes());
+        Sheets().SelectionCommand(command);
+        ASSERT_TRUE(WaitUntil([&] { return CountItems() == counts; })) << testing::PrintToString(CountItems());
+        EXPECT_NEAR(upper->Element().scenePos().y(), lower->Element().scenePos().y(), 1);
+        EXPECT_EQ(Layout(strokes()), ink);
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        std::vector<int> counts;
+        /// Those of the command, before the one of the drag.
+        int undos = 1;
+    } cases[] = {
+        {"delete, then paste whole",
+         [&] {
+             Press(Qt::Key_Delete);
+             ASSERT_THAT(CountItems(), ElementsAre(0, 0, 0, 0, 0));
+             pasteWhole();
+         },
+         {0, 0, 0, 0, 0}},
+        {"copy, then paste whole",
+         [&] {
+             Press(Qt::CTRL | Qt::Key_C);
+             pasteWhole();
+         },
+         {2, 2, 0, 0, 0},
+         0},
+        // As any paste: beside the original, on screen, and wholly on the first page, since it fits there.
+        {"clone",
+         [&] {
+             Sheets().SelectionCommand("Clone");
+             EXPECT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 1U);
+             EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
+             EXPECT_EQ(Sheets().GetSheetList().GetSelectedInkCount(), 2);
+         },
+         {6, 2, 0, 0, 0}},
+        {"align to the bottom", [&] { align("AlignBottom", {1, 3, 0, 0, 0}); }, {1, 3, 0, 0, 0}},
+        {"align to the top", [&] { align("AlignTop", {3, 1, 0, 0, 0}); }, {3, 1, 0, 0, 0}},
+        {"replace with a text",
+         [&] {
+             Sheets().SelectionCommand("Replace", QString("Trip"));
+             EXPECT_EQ(CountTexts(), 1);
+         },
+         {0, 0, 0, 0, 0}},
+        {"colour",
+         [&] {
+             Sheets().SelectionCommand("Color", QVariant::fromValue(PenAttributes{.color = Qt::red}));
+             EXPECT_EQ(static_cast<const Shape&>(*upper).GetAttributes().color, Qt::red);
+             EXPECT_EQ(static_cast<const Shape&>(*lower).GetAttributes().color, Qt::red);
+             for (int index : {0, 1})
+                 EXPECT_EQ(SheetAt(index).GetStrokeLayer().GetStrokes().front()->Attributes().color, Qt::red);
+         },
+         {2, 2, 0, 0, 0},
+         0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Press(Qt::CTRL | Qt::Key_A);
+        DragSelection(0, height - 550);
+        ASSERT_THAT(CountItems(), ElementsAre(2, 2, 0, 0, 0));
+        ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
+        const std::vector<QRectF> spread[] = {PlacesOn(0), PlacesOn(1)};
+
+        each.command();
+        EXPECT_EQ(CountItems(), each.counts);
+        for (int undo = 0; undo < each.undos; ++undo)
+            History::Undo();
+        EXPECT_EQ(PlacesOn(0), spread[0]);
+        EXPECT_EQ(PlacesOn(1), spread[1]);
+        EXPECT_EQ(CountTexts(), 0);
+        History::Undo();
+        EXPECT_EQ(PlacesOn(0), before);
+    }
+}
+
+TEST_F(AcrossPages, APasteTallerThanAPageGoesOnToTheNextPageInItsShape)
+{
+    Box(100);
+    Box(height + 2500);
+    Press(Qt::CTRL | Qt::Key_A);
+    input.DragLine({700, height + 2400}, {1100, height + 2800});
+    ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
+    const auto placesOn = [this](int first) {
+        std::vector<QRectF> places = PlacesOn(first);
+        std::ranges::copy(PlacesOn(first + 1), std::back_inserter(places));
+        return places;
+    };
+    const std::vector<QPointF> layout = Layout(placesOn(0));
+
+    Press(Qt::CTRL | Qt::Key_C);
+    Sheets().GetScrollViewer().ScrollToPage(2);
+    Press(Qt::CTRL | Qt::Key_V);
+    ASSERT_TRUE(WaitUntil([&] { return CountItems() == std::vector{1, 1, 1, 1, 0}; }))
+        << testing::PrintToString(CountItems());
+    EXPECT_EQ(Layout(placesOn(2)), layout);
+    History::Undo();
+    EXPECT_THAT(CountItems(), ElementsAre(1, 1, 0, 0, 0));
 }
 
 TEST_F(AcrossPages, KeysCutAndPasteOntoThePageOnScreenAndThePenComesBack)
