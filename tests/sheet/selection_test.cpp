@@ -196,6 +196,41 @@ TEST_F(Selecting, AHandleLeavesEverySideLongEnoughForTheFile)
     }
 }
 
+TEST_F(Selecting, AHandleTakesNothingFurtherOffThePaper)
+{
+    ASSERT_EQ(Page().GetPageSize().width(), 2500);
+    const EntityPtr high = Box({700, 100, 100, 100});
+    const EntityPtr right = Box({2300, 1000, 100, 100});
+    // Each drag goes in ten steps, of which the last that kept to the paper stays.
+    const struct {
+        EntityPtr entity;
+        int handle;
+        QPointF by;
+        QRectF result;
+    } cases[] = {
+        {high, Vertex::TopRight, {0, -300}, {700, 10, 100, 190}},
+        {right, Vertex::BottomRight, {300, 0}, {2300, 1000, 190, 100}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Page().SelectEntity(*each.entity);
+        DragHandle(each.handle, each.by);
+        EXPECT_EQ(RectOf(each.entity), each.result);
+        History::Undo();
+    }
+
+    const EntityPtr wide = Box({2000, 2000, 300, 100});
+    const EntityPtr below = Box({2200, 2100, 100, 100});
+    Page().UnselectAll();
+    input.Pause(std::chrono::seconds(5));
+    Settings::SelectionMode.Set(SelectionModes::Rectangular);
+    input.DragLine({1990, 1990}, {2320, 2220});
+    ASSERT_EQ(CountSelected(), 2);
+    DragHandle(Vertex::BottomRight, {300, 0});
+    EXPECT_EQ(RectOf(wide), QRectF(2000, 2000, 480, 160));
+    EXPECT_EQ(RectOf(below), QRectF(2320, 2160, 160, 160));
+}
+
 TEST_F(Selecting, TheCornerOfACroppedPictureFollowsThePointer)
 {
     const EntityPtr picture = AddPicture({200, 200, 400, 200});

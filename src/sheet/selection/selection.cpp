@@ -6,6 +6,7 @@
 #include "sheet/sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace pavilune {
@@ -73,17 +74,39 @@ EntityList Selection::CopySelectedEntities() const
     return copies;
 }
 
-QPointF Selection::KeptOnPaper(const QRectF& rect, QPointF translation) const
+QRectF Selection::Paper() const
 {
     QRectF paper(QPointF(), _sheet.GetPageSize());
     for (const Sheet* page : _group ? _group() : std::vector<Sheet*>())
         paper |= QRectF(OffsetOf(*page), page->GetPageSize());
+    return paper;
+}
+
+QPointF Selection::KeptOnPaper(const QRectF& rect, QPointF translation) const
+{
+    const QRectF paper = Paper();
     // `back` and `on` are the ways to the two edges.
     const auto keep = [](double way, double back, double on) {
         return std::clamp(way, std::min(0.0, std::ceil(back)), std::max(0.0, std::floor(on)));
     };
     return {keep(translation.x(), paper.left() - rect.left(), paper.right() - rect.right()),
             keep(translation.y(), paper.top() - rect.top(), paper.bottom() - rect.bottom())};
+}
+
+bool Selection::LeavesPaper(const QRectF& before, const QRectF& after) const
+{
+    const QRectF paper = Paper();
+    const auto beyond = [&paper](const QRectF& rect) {
+        return std::array{paper.left() - rect.left(), paper.top() - rect.top(), rect.right() - paper.right(),
+                          rect.bottom() - paper.bottom()};
+    };
+    const auto was = beyond(before);
+    const auto is = beyond(after);
+    for (std::size_t side = 0; side < was.size(); ++side) {
+        if (is[side] > std::max(was[side], 0.0))
+            return true;
+    }
+    return false;
 }
 
 void Selection::SelectWithLasso(const QPolygonF& lasso)

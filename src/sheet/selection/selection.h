@@ -42,6 +42,8 @@ public:
     /// above the first, below the last or off a side. What lies beyond an edge already may only come back. Files keep
     /// whole units, so the way stops short of a fraction.
     QPointF KeptOnPaper(const QRectF& rect, QPointF translation) const;
+    /// Whether `after` lies further beyond that paper than `before` does, on any side. Both in this page's points.
+    bool LeavesPaper(const QRectF& before, const QRectF& after) const;
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
@@ -71,6 +73,9 @@ public:
     void Update();
 
 private:
+    /// That of the group's pages, or of this page alone, in this page's points.
+    QRectF Paper() const;
+
     Sheet& _sheet;
     QPointer<SelectionLayer> _layer;
     Group _group;

@@ -117,8 +117,11 @@ void EntityDrag::Follow(QPointF delta)
         geometry.rotateAngle = WholeDegrees(geometry.rotateAngle);
     } else if (!delta.isNull()) {
         Reshape(delta);
-        // What the entity refuses leaves it as it was last shown.
-        if (geometry == _before || geometry.IsEmpty() || LosesASide(_before, geometry))
+        // What the entity refuses leaves it as it was last shown, and so does a size that would take it further off
+        // the paper, where it would be neither seen nor saved in the page's picture.
+        if (geometry == _before || geometry.IsEmpty() || LosesASide(_before, geometry) ||
+            Page().GetSelection().LeavesPaper(_before.GetAlignedBoundingRectangle(),
+                                              geometry.GetAlignedBoundingRectangle()))
             geometry = last;
     }
     _entity->UpdatePoints();
@@ -189,7 +192,7 @@ std::optional<EntityTransform> GroupDrag::ScaleBy(QPointF delta) const
         scaled.TransformBoundingRectangle(scale->Matrix());
         return LosesASide(entity->Geometry(), scaled);
     };
-    if (!scale)
+    if (!scale || Page().GetSelection().LeavesPaper(_group, scale->Matrix().mapRect(_group)))
         return std::nullopt;
     for (const QPointer<Sheet>& page : _pages) {
         if (page && std::ranges::any_of(page->GetSelectedEntities(), shrinksAway))
