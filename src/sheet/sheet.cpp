@@ -295,9 +295,7 @@ void Sheet::TakeLoaded(const LoadedPage& page)
         GetPictureLayer().AddLoaded(page.pictures);
         AddEntities(page.shapes);
         AddEntities(page.texts);
-        GetStrokeLayer().AddCacheData(page.inkFile, page.numStrokes);
-        if (!page.unfiledInk.empty())
-            GetStrokeLayer().Drawing().AddToLayer(StrokesOf(page.unfiledInk));
+        TakeInk(page);
     }
     _damage = page.failure;
     _openedDamaged = !page.IsComplete();
@@ -307,20 +305,54 @@ void Sheet::TakeLoaded(const LoadedPage& page)
         _status.Invalidate();
 }
 
+void Sheet::TakeInk(const LoadedPage& page)
+{
+    GetStrokeLayer().AddCacheData(page.inkFile, page.numStrokes);
+    if (!page.unfiledInk.empty())
+        GetStrokeLayer().Drawing().AddToLayer(StrokesOf(page.unfiledInk));
+}
+
 Task<> Sheet::ReadContentAsync()
 {
     const QPointer self(this);
     co_await ReadFileAsync();
+    QString lost;
     try {
         if (self)
             co_await GetStrokeLayer().ReadCacheAsync();
     } catch (const std::exception& failure) {
-        Logging::Message(MessageOf(failure));
-        if (self)
-            _damage = MessageOf(failure);
+        lost = MessageOf(failure);
+        Logging::Message(lost);
     }
+    if (self && !lost.isEmpty())
+        co_await ReadInkFromFileAsync(lost);
     if (self)
         CatchUpWithPaper();
+}
+
+Task<> Sheet::ReadInkFromFileAsync(QString lost)
+{
+    // The page's file holds the ink as it was last saved, which is all of it when nothing has changed since.
+    const QPointer self(this);
+    const bool isAllOfIt = _file && _status.EntityIsUpToDate();
+    const LoadedPage page = co_await PngLoader::LoadAsync(_file);
+    if (!self)
+        co_return;
+    {
+        const auto reading = _status.IgnoreChanges();
+        TakeInk(page);
+    }
+    try {
+        co_await GetStrokeLayer().ReadCacheAsync();
+    } catch (const std::exception& failure) {
+        Logging::Message(MessageOf(failure));
+        if (self)
+            _damage = lost;
+        co_return;
+    }
+    // What came since, the file does not hold: the user is told before the page is saved over it.
+    if (self && (!isAllOfIt || !page.IsComplete()))
+        _damage = lost;
 }
 
 } // namespace pavilune

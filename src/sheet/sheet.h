@@ -154,7 +154,11 @@ private:
     Task<> ReadFileAsync();
     /// Brings all of the page's content into memory.
     Task<> ReadContentAsync();
+    /// When the ink that was set aside in a temporary file is lost: `lost` says why.
+    Task<> ReadInkFromFileAsync(QString lost);
     void TakeLoaded(const LoadedPage& page);
+    /// While changes are ignored.
+    void TakeInk(const LoadedPage& page);
     Task<> KeepDamagedFileAsync();
     void CatchUpWithPaper();
 

@@ -116,20 +116,39 @@ TEST_F(PageCache, AFarPageIsRecolouredAndSavedWithoutACanvas)
     EXPECT_EQ(ContentOf(Page()), white);
 }
 
-TEST_F(PageCache, InkLostFromTheCacheIsNotSavedOver)
+TEST_F(PageCache, InkLostFromTheCacheComesBackFromThePageFile)
 {
-    const QByteArray original = Page().File().ReadAll();
-    Await(Page().LoadAsync());
-    for (const StorageFile& file : TempFiles())
-        file.DeletePermanently();
-    Restore();
-    EXPECT_FALSE(Page().IsEmpty());
-    EXPECT_TRUE(Page().GetStatus().IsUpToDate());
-
-    DrawStroke({100, 600}, {400, 600});
     const QSignalSpy told(&Page(), &Sheet::DamageFound);
+    const auto loseTheCache = [] {
+        for (const StorageFile& file : TempFiles())
+            file.DeletePermanently();
+    };
+
+    // Saved as it is, the page file holds all of it.
+    Await(Page().LoadAsync());
+    loseTheCache();
+    Restore();
+    EXPECT_EQ(ContentOf(Page()), content);
+    EXPECT_TRUE(Page().GetStatus().IsUpToDate());
+    Page().GetStatus().Invalidate();
     Save();
-    EXPECT_EQ(note->projectFolder.File("Trip#01.png.damaged").ReadAll(), original);
+    EXPECT_EQ(ContentOf(*Reopen()), content);
+    EXPECT_FALSE(note->projectFolder.File("Trip#01.png.damaged").Exists());
+    EXPECT_EQ(told.count(), 0);
+
+    // A change since the last save is in no file but the lost one, and the user learns of it. Only a change without
+    // an undo step, such as recolouring, can be cached unsaved.
+    const QByteArray saved = Page().File().ReadAll();
+    const QStringList savedContent = ContentOf(Page());
+    Page().GetStrokeLayer().GetStrokes().front()->SetAttributes({.color = Qt::red});
+    ASSERT_FALSE(Page().GetStatus().IsUpToDate());
+    Cache();
+    ASSERT_TRUE(Page().IsCached());
+    loseTheCache();
+    Restore();
+    EXPECT_EQ(ContentOf(Page()), savedContent);
+    Save();
+    EXPECT_EQ(note->projectFolder.File("Trip#01.png.damaged").ReadAll(), saved);
     EXPECT_EQ(told.count(), 1);
     EXPECT_THAT(Page().OriginalKeptAs().toStdString(), testing::EndsWith("Trip#01.png.damaged"));
 }
