@@ -26,9 +26,14 @@ Selection::~Selection()
     delete _layer;
 }
 
+std::vector<Sheet*> Selection::GroupPages() const
+{
+    return _group ? _group() : std::vector<Sheet*>();
+}
+
 std::vector<Sheet*> Selection::SelectedPages() const
 {
-    std::vector<Sheet*> pages = _group ? _group() : std::vector<Sheet*>();
+    std::vector<Sheet*> pages = GroupPages();
     // So does a page on its way out of the note.
     if (std::ranges::find(pages, &_sheet) == pages.end())
         pages = {&_sheet};
@@ -39,10 +44,8 @@ std::vector<Sheet*> Selection::SelectedPages() const
 QRectF Selection::GroupBoundingRectangle() const
 {
     QRectF group;
-    for (const Sheet* page : SelectedPages()) {
-        const QRectF selected = page->GetSelectedBoundingRectangle();
-        group = RectHelper::Union(group, page == &_sheet ? selected : _sheet.mapRectFromItem(page, selected));
-    }
+    for (const Sheet* page : SelectedPages())
+        group = RectHelper::Union(group, page->GetSelectedBoundingRectangle().translated(OffsetOf(*page)));
     return group;
 }
 
@@ -77,7 +80,7 @@ EntityList Selection::CopySelectedEntities() const
 QRectF Selection::Paper() const
 {
     QRectF paper(QPointF(), _sheet.GetPageSize());
-    for (const Sheet* page : _group ? _group() : std::vector<Sheet*>())
+    for (const Sheet* page : GroupPages())
         paper |= QRectF(OffsetOf(*page), page->GetPageSize());
     return paper;
 }
@@ -191,7 +194,7 @@ void Selection::Update()
         return;
     layer->Update();
     // The frame that another page shows for the group takes in this page's selection, or lets go of it.
-    for (const Sheet* page : _group ? _group() : std::vector<Sheet*>()) {
+    for (const Sheet* page : GroupPages()) {
         if (page != &_sheet && page->GetSelection()._layer)
             page->GetSelection()._layer->Update();
     }

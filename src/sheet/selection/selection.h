@@ -73,6 +73,8 @@ public:
     void Update();
 
 private:
+    /// Those of the group, in order; none without a group.
+    std::vector<Sheet*> GroupPages() const;
     /// That of the group's pages, or of this page alone, in this page's points.
     QRectF Paper() const;
 

@@ -160,7 +160,7 @@ GroupDrag::GroupDrag(Sheet& sheet, const PointerEvent& press, const Adorner& han
 
 EntityTransform GroupDrag::On(const Sheet& page, EntityTransform transform) const
 {
-    const QPointF shift = page.mapFromItem(&Page(), QPointF());
+    const QPointF shift = page.GetSelection().OffsetOf(Page());
     std::visit([shift](auto& kind) { kind.center += shift; }, transform);
     return transform;
 }
