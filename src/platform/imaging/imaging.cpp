@@ -22,6 +22,8 @@ namespace {
 
 constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1A\n";
 constexpr QByteArrayView PngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+/// A chunk's length and type.
+constexpr qsizetype ChunkHead = 8;
 /// A chunk's length, type and check value.
 constexpr qsizetype ChunkFrame = 12;
 constexpr int CompressionLevel = 3;
@@ -32,6 +34,19 @@ constexpr qint64 MaxFileSize = qint64(1) << 30;
 Error Refusal(const QString& name, const QString& reason)
 {
     return Error((name.isEmpty() ? "The picture " : '"' + name + "\" ") + reason);
+}
+
+/// Goes through the chunks of a PNG as far as their heads go, until `visit` returns false. It is given where each chunk
+/// starts, its type and the length that it claims, which may run past the end.
+template <typename Visit>
+void WalkChunks(const QByteArray& png, Visit visit)
+{
+    for (qsizetype position = PngSignature.size(); position + ChunkHead <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + position);
+        if (!visit(position, QByteArrayView(png).sliced(position + 4, 4), length))
+            return;
+        position += ChunkFrame + length;
+    }
 }
 
 /// Reads the header of a picture, and refuses what must not be decoded.
@@ -193,12 +208,12 @@ std::optional<RowFormat> RowFormatOf(uchar colorType)
 QByteArray PictureData(const QByteArray& png)
 {
     QByteArray packed;
-    for (qsizetype position = PngSignature.size(); position + 8 <= png.size();) {
-        const qsizetype length = qFromBigEndian<quint32>(png.constData() + position);
-        if (png.sliced(position + 4, 4) == "IDAT")
-            packed.append(png.sliced(position + 8).first(std::min(length, png.size() - position - 8)));
-        position += ChunkFrame + length;
-    }
+    WalkChunks(png, [&](qsizetype position, QByteArrayView type, qsizetype length) {
+        const qsizetype data = position + ChunkHead;
+        if (type == "IDAT")
+            packed.append(png.sliced(data).first(std::min(length, png.size() - data)));
+        return true;
+    });
     return packed;
 }
 
@@ -252,17 +267,17 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
     if (!bytes.startsWith(PngSignature))
         return bytes;
     bool inPicture = false;
-    for (qsizetype position = PngSignature.size(); position + ChunkFrame <= bytes.size();) {
-        const QByteArrayView type(bytes.constData() + position + 4, 4);
-        if (type == QByteArrayView("IEND"))
-            break;
-        if (type == QByteArrayView("IDAT"))
+    qsizetype cut = -1;
+    WalkChunks(bytes, [&](qsizetype position, QByteArrayView type, qsizetype) {
+        if (position + ChunkFrame > bytes.size() || type == "IEND")
+            return false;
+        if (type == "IDAT")
             inPicture = true;
         else if (inPicture)
-            return bytes.first(position).append(PngEnd);
-        position += ChunkFrame + qFromBigEndian<quint32>(bytes.constData() + position);
-    }
-    return bytes;
+            cut = position;
+        return cut < 0;
+    });
+    return cut < 0 ? bytes : bytes.first(cut).append(PngEnd);
 }
 
 QImage DecodeWholeRows(const QByteArray& bytes)
