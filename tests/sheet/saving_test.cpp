@@ -1,6 +1,7 @@
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
+#include "entities/vertex.h"
 #include "platform/files/file_error.h"
 #include "platform/imaging/imaging.h"
 #include "platform/richtext/rich_edit_box.h"
@@ -9,6 +10,7 @@
 #include "sheet/history/history.h"
 #include "sheet/saving/save_timer.h"
 #include "sheet/selection/selection_actions.h"
+#include "sheet/support/selecting.h"
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
 #include "storage/chunks/paper_chunks.h"
@@ -190,6 +192,30 @@ TEST_F(PageSaving, AnEditDuringASaveIsWrittenByTheNext)
     Await(std::move(second));
     EXPECT_TRUE(IsSaved());
     EXPECT_THAT(ContentOf(*Reopen()), SizeIs(3));
+}
+
+TEST_F(PageSaving, AHandleThatIsStillHeldCountsOnlyOnceItIsLetGo)
+{
+    DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    SetMode(Modes::Selecting);
+    Page().SelectAllLayers();
+    const QStringList pressed = ContentOf(Page());
+    const QPointF corner = HandlesOf(Page()).at(Vertex::BottomRight);
+    input.Press(corner, WithMouse);
+    input.Move(corner + QPointF(150, 100));
+    const QStringList held = ContentOf(Page());
+    const std::map<int, QPointF> handles = HandlesOf(Page());
+    ASSERT_NE(held, pressed);
+
+    Save();
+    EXPECT_EQ(ContentOf(*Reopen()), pressed);
+    EXPECT_EQ(ContentOf(Page()), held);
+    EXPECT_EQ(HandlesOf(Page()), handles);
+
+    input.Release();
+    EXPECT_FALSE(IsSaved());
+    Save();
+    EXPECT_EQ(ContentOf(*Reopen()), held);
 }
 
 TEST_F(PageSaving, AFailedWriteKeepsTheOldFileAndTheChange)

@@ -60,7 +60,8 @@ Task<> SaveLoop::SaveInTurnAsync(SaveResult* result)
 
 Task<> SaveLoop::TimedPassAsync()
 {
-    if (!_tools.IsEditing() && !IsUpToDate() && NoteData::RootFolder())
+    // The user may be typing or have a selection open, and goes on undisturbed: pages are saved as they are seen.
+    if (!IsUpToDate() && NoteData::RootFolder())
         co_await PassAsync();
 }
 

@@ -27,7 +27,7 @@ public:
     SaveLoop(OpenNote& note, SheetList& list, SheetTools& tools);
 
     bool IsUpToDate() const;
-    /// One pass, unless the user is typing or selecting.
+    /// One pass, which leaves the typing and the selection as they are.
     Task<> AutoSaveAsync();
     /// Ends the editing, and makes passes until nothing is unsaved or one has failed.
     Task<SaveResult> SaveAsync();

@@ -117,11 +117,6 @@ Task<> SheetTools::SelectionPasteAsync()
         co_await Overflow::ProcessOverflowAsync(&_list, &_cacher);
 }
 
-bool SheetTools::IsEditing() const
-{
-    return _currentSheet && (_currentSheet->IsSelectedSheet() || _currentSheet->GetTextLayer().GetFocused());
-}
-
 void SheetTools::FinishEditing()
 {
     emit FinishingEditing();

@@ -49,8 +49,6 @@ public:
     void SelectionCommand(const QString& tag, const QVariant& argument);
     /// What is pasted whole onto the page on screen, and reaches beyond it, goes on to the pages that it lies on.
     Task<> SelectionPasteAsync();
-    /// Whether the user is typing, or has a selection on the current page.
-    bool IsEditing() const;
     /// Ends the stroke, the typing and the selection on every page.
     void FinishEditing();
 

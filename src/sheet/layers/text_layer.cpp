@@ -90,6 +90,17 @@ void TextLayer::Unfocus()
     QTimer::singleShot(0, this, [text] {});
 }
 
+EntitySnapshots TextLayer::Snapshot() const
+{
+    const TextPtr editing = GetFocused();
+    EntitySnapshots snapshots;
+    for (const EntityPtr& text : Items()) {
+        if (text != editing || !editing->IsEmpty())
+            snapshots.push_back(text->Snapshot());
+    }
+    return snapshots;
+}
+
 void TextLayer::CloseEditing()
 {
     const TextPtr text = GetFocused();

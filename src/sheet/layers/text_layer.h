@@ -35,6 +35,10 @@ public:
     /// "Close" ends the editing; any other command is one of TextFormat, for the box's selected text.
     void Command(const QString& command, const QVariant& value = {});
 
+    /// What a save keeps of the boxes: all but one that is being edited and is still empty, since that goes when the
+    /// editing ends.
+    EntitySnapshots Snapshot() const;
+
     /// The first box under `point`, or null.
     TextPtr FindByPoint(QPointF point) const;
     /// A box as wide as the writing area, on no page yet. Throws Error for RTF that cannot be read.

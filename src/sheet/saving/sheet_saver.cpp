@@ -9,6 +9,7 @@
 #include "rendering/page_snapshot.h"
 #include "services/logging.h"
 #include "setting/settings.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_cacher.h"
 #include "storage/chunks/paper_chunks.h"
@@ -60,6 +61,12 @@ SaveMode GetSaveMode(const Sheet& sheet, bool hasContent, const StorageFile& tar
         return isOnDisk ? SaveMode::Skip : SaveMode::Background;
     }
     return hasContent || SettingsCurrent::Paper().saveFullPage ? SaveMode::AllEntities : SaveMode::Empty;
+}
+
+/// For a page whose content is all in memory. A box that is being edited counts only once it holds a letter.
+bool HoldsAnything(const PageSnapshot& page)
+{
+    return !page.pictures.empty() || !page.shapes.empty() || !page.texts.empty() || !page.ink.empty();
 }
 
 QRectF GetSaveBoundingRectangle(const Sheet& sheet)
@@ -166,20 +173,24 @@ SheetSaver::Job SheetSaver::TakeSnapshot(const Sheet& sheet, const Note& note)
         job.missingFirstPage = note.projectFolder.File(note.GetFileName(0));
     if (!sheet._damage.isEmpty() && sheet.File() && sheet.File().Exists())
         job.damaged = sheet.File();
-    job.content = {
-        .mode = GetSaveMode(sheet, sheet.HasContent(), target),
-        .page = {.pageSize = sheet.GetPageSize(),
-                 .crop = GetSaveBoundingRectangle(sheet),
-                 .paper = job.state.paper,
-                 .customPaper = sheet.GetPaperImage(),
-                 .pictures = sheet.GetPictureLayer().Manager().Snapshot(),
-                 .shapes = sheet.GetShapeLayer().Manager().Snapshot(),
-                 .texts = sheet.GetTextLayer().Manager().Snapshot(),
-                 .ink = SnapshotOf(sheet.GetStrokeLayer().GetStrokes())},
-        .background = sheet.GetPictureLayer().GetBackgroundOnly(),
-        .isFirstPage = isFirstPage,
-        .highQuality = Settings::SaveQuality() || Suspension::IsSuspending(),
-    };
+    // Also while the user types or has a selection open: what is seen is saved, but a drag only once it is let go.
+    sheet.GetSelection().AsLetGo([&] {
+        PageSnapshot page{.pageSize = sheet.GetPageSize(),
+                          .crop = GetSaveBoundingRectangle(sheet),
+                          .paper = job.state.paper,
+                          .customPaper = sheet.GetPaperImage(),
+                          .pictures = sheet.GetPictureLayer().Manager().Snapshot(),
+                          .shapes = sheet.GetShapeLayer().Manager().Snapshot(),
+                          .texts = sheet.GetTextLayer().Snapshot(),
+                          .ink = SnapshotOf(sheet.GetStrokeLayer().GetStrokes())};
+        job.content = {
+            .mode = GetSaveMode(sheet, HoldsAnything(page), target),
+            .page = std::move(page),
+            .background = sheet.GetPictureLayer().GetBackgroundOnly(),
+            .isFirstPage = isFirstPage,
+            .highQuality = Settings::SaveQuality() || Suspension::IsSuspending(),
+        };
+    });
     return job;
 }
 

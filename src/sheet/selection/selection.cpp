@@ -2,6 +2,7 @@
 
 #include "base/geometry/rect_helper.h"
 #include "sheet/history/history.h"
+#include "sheet/selection/selection_drags.h"
 #include "sheet/selection/selection_layer.h"
 #include "sheet/sheet.h"
 
@@ -185,6 +186,14 @@ void Selection::CancelDrag()
 {
     if (_layer)
         _layer->CancelDrag();
+}
+
+void Selection::AsLetGo(const std::function<void()>& look) const
+{
+    if (const SelectionDrag* drag = _layer ? _layer->GetDrag() : nullptr)
+        drag->AsAtThePress(look);
+    else
+        look();
 }
 
 void Selection::Update()

@@ -69,6 +69,9 @@ public:
     SelectionLayer* GetSelectionLayer();
     /// Takes back what a drag of the frame or of a handle has done so far, and ignores the rest of it.
     void CancelDrag();
+    /// Runs `look` on the page as the user last let go of it: a drag of the frame or of a handle that is still held
+    /// counts for nothing yet. Nothing on screen changes.
+    void AsLetGo(const std::function<void()>& look) const;
     /// For the page to call when the selected items have changed. It is cheap.
     void Update();
 

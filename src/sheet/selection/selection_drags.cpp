@@ -8,6 +8,8 @@
 #include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -150,6 +152,15 @@ void EntityDrag::Abandon()
     Page().GetSelection().ResetAllTransformation();
     if (std::exchange(_entity->Geometry(), _before) != _before)
         _entity->UpdatePoints();
+}
+
+void EntityDrag::AsAtThePress(const std::function<void()>& look) const
+{
+    // The element is not brought in line, so it goes on showing the drag. The release reshapes the entity once more,
+    // which leaves a page that was saved meanwhile changed.
+    EntityGeometry& geometry = _entity->Geometry();
+    const QScopeGuard back([&geometry, shown = std::exchange(geometry, _before)] { geometry = shown; });
+    look();
 }
 
 GroupDrag::GroupDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle)

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void Release(const PointerEvent& event) final;
     /// In place of the release: takes back what the drag has shown.
     virtual void Abandon() = 0;
+    /// Runs `look` on the page as it was at the press, since nothing is done until the drag is let go. What is shown
+    /// stays as it is. Drags that only preview leave the page so anyway.
+    virtual void AsAtThePress(const std::function<void()>& look) const { look(); }
 
 protected:
     Sheet& Page() const { return _sheet; }
@@ -56,6 +60,7 @@ class EntityDrag : public SelectionDrag {
 public:
     EntityDrag(Sheet& sheet, const PointerEvent& press, const Adorner& handle, EntityPtr entity);
     void Abandon() override;
+    void AsAtThePress(const std::function<void()>& look) const override;
 
 private:
     void Follow(QPointF delta) override;

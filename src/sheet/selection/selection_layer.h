@@ -29,6 +29,8 @@ public:
     void SetPreview(const QTransform& preview);
     void SetTrace(const QPolygonF& trace);
     void CancelDrag();
+    /// Null while none is held.
+    const SelectionDrag* GetDrag() const { return _drag.get(); }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -1,12 +1,17 @@
 #include "editor/support/stack_fixture.h"
 #include "entities/loader/png_loader.h"
 #include "entities/text/text.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "setting/settings.h"
 #include "sheet/saving/save_timer.h"
+#include "sheet/sheet_cacher.h"
+#include "sheet/support/selecting.h"
+#include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/paper_chunks.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace pavilune::editor {
 namespace {
@@ -16,6 +21,24 @@ using testing::ElementsAre;
 
 class SaveLoopTest : public test::StackFixture {
 protected:
+    /// What a page that reads the file of page `index` holds.
+    QStringList ContentOnDisk(int index) const
+    {
+        Sheet reread(Page(index).GetPageSize());
+        reread.SetFile(Page(index).File());
+        Await(SheetCacher::RestoreAsync(&reread));
+        return test::ContentOf(reread);
+    }
+
+    /// The RTF of each text box in the file of page `index`.
+    QStringList TextsOnDisk(int index) const
+    {
+        QStringList texts;
+        for (const EntityPtr& text : Await(PngLoader::LoadAsync(Page(index).File())).texts)
+            texts << static_cast<const Text&>(*text).GetValue();
+        return texts;
+    }
+
     /// Runs `action` once, in the middle of the next pass: when that has written its first page.
     void AfterFirstPage(std::function<void()> action)
     {
@@ -97,32 +120,66 @@ TEST_F(SaveLoopTest, AForcedSaveWaitsForTheRunningOneEvenWhenTheFlagIsCleared)
     EXPECT_FALSE(SaveTimer::InProgress);
 }
 
-TEST_F(SaveLoopTest, OnlyTheTimedSaveIsPostponedByASelection)
+TEST_F(SaveLoopTest, TheTimedSaveKeepsWhatIsTypedAndTheTypingGoesOn)
+{
+    Open({1, 2});
+    PageView& view = stack->View();
+    stack->activateWindow();
+    stack->SetCurrentMode(Modes::Texting);
+    input.Tap(Page(0).mapToScene(300, 500));
+    const TextPtr text = Page(0).GetTextLayer().GetFocused();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(test::WaitUntil([&] { return view.hasFocus(); }));
+
+    // A box that nothing has been typed into yet would be removed if the editing ended now.
+    Await(stack->AutoSaveAsync());
+    EXPECT_TRUE(stack->IsUpToDate());
+    EXPECT_THAT(ContentOnDisk(0),
+                ElementsAre(testing::ResultOf([](const QString& line) { return line.startsWith("stroke"); }, true)));
+
+    for (const char* typed : {"Hello", " world"}) {
+        QTest::keyClicks(&view, typed);
+        ASSERT_FALSE(stack->IsUpToDate());
+        const int caret = text->Box().textCursor().position();
+        Await(stack->AutoSaveAsync());
+        EXPECT_TRUE(stack->IsUpToDate());
+        EXPECT_EQ(ContentOnDisk(0), test::ContentOf(Page(0)));
+        EXPECT_EQ(TextsOnDisk(0), QStringList{text->GetValue()});
+
+        EXPECT_EQ(Page(0).GetTextLayer().GetFocused(), text);
+        EXPECT_EQ(stack->GetCurrentMode(), Modes::Typing);
+        EXPECT_EQ(text->Box().textCursor().position(), caret);
+        EXPECT_TRUE(view.hasFocus());
+    }
+    EXPECT_EQ(text->GetAsciiValue(), "Hello world\r");
+}
+
+TEST_F(SaveLoopTest, TheTimedSaveKeepsAMovedSelectionWhereItLiesAndLeavesItOpen)
 {
     Open({1, 2});
     Write(0);
+    stack->SetCurrentShape(EntityType::rect);
+    stack->SetCurrentMode(Modes::Shaping);
+    input.DragLine(Page(0).mapToScene(300, 800), Page(0).mapToScene(700, 1100));
+    stack->SetCurrentMode(Modes::Selecting);
     stack->SelectAll();
-    ASSERT_EQ(Pages().GetSelectedInkCount(), 2);
-    Await(stack->AutoSaveAsync());
-    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2));
+    ASSERT_EQ(Page(0).CountSelected(), 1);
 
-    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
-    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2));
-    EXPECT_EQ(stack->GetCurrentSelectionSheet(), nullptr);
-}
+    for (const QPointF way : {QPointF(200, 300), QPointF(-100, 50)}) {
+        const QPointF centre = Page(0).mapToScene(Page(0).GetSelectedBoundingRectangle().center());
+        input.DragLine(centre, centre + way, test::WithMouse);
+        ASSERT_FALSE(stack->IsUpToDate());
+        const std::map<int, QPointF> handles = test::HandlesOf(Page(0));
+        ASSERT_FALSE(handles.empty());
+        Await(stack->AutoSaveAsync());
+        EXPECT_TRUE(stack->IsUpToDate());
+        EXPECT_EQ(ContentOnDisk(0), test::ContentOf(Page(0)));
 
-TEST_F(SaveLoopTest, OnlyTheTimedSaveIsPostponedByTyping)
-{
-    Open({1, 2});
-    TextLayer& texts = Page(0).GetTextLayer();
-    texts.Focus(*texts.AddText({200, 400, 800, 100}, "Hello"));
-    ASSERT_EQ(stack->GetCurrentMode(), Modes::Typing);
-    Await(stack->AutoSaveAsync());
-    EXPECT_FALSE(stack->IsUpToDate());
-
-    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
-    EXPECT_EQ(stack->GetCurrentMode(), Modes::Selecting);
-    EXPECT_EQ(Await(PngLoader::LoadAsync(Page(0).File())).texts.size(), 1U);
+        EXPECT_EQ(stack->GetCurrentSelectionSheet(), &Page(0));
+        EXPECT_EQ(Pages().GetSelectedInkCount(), 2);
+        EXPECT_EQ(Page(0).CountSelected(), 1);
+        EXPECT_EQ(test::HandlesOf(Page(0)), handles);
+    }
 }
 
 TEST_F(SaveLoopTest, AFailureKeepsFilesAndChangesAndIsToldOnceForEachCause)
