@@ -115,6 +115,8 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         size_t pictures, shapes, texts;
         int strokes;
         bool showsPagePicture;
+        /// Nothing is lost, but the file is not as we write it.
+        bool readWhole = false;
     };
     const Case cases[] = {
         {"a picture of random bytes", PageWith(PictureChunk(NoisePng({9, 9}).sliced(8)) + textAndInk), 0, 0, 1, 100,
@@ -147,8 +149,8 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         {"a short text", PageWith(ChunkOf("sRTF", Writer("abc")) + StarChunk() + ink), 0, 1, 0, 100, false},
         {"foreign ink", PageWith(TextChunk() + ChunkOf("sINK", Writer("GIF89a and more"))), 0, 0, 1, 0, true},
         // Each stroke once, even where the same ink was written twice.
-        {"ink twice", PageWith(TextChunk() + ink + twoMore + ink), 0, 0, 1, 102, false},
-        {"chunks after the end of the picture", pastTheEnd, 0, 0, 1, 100, false},
+        {"ink twice", PageWith(TextChunk() + ink + twoMore + ink), 0, 0, 1, 102, false, true},
+        {"chunks after the end of the picture", pastTheEnd, 0, 0, 1, 100, false, true},
         {"chunks after the end, cut short", pastTheEnd.chopped(3000), 0, 0, 1, 0, true},
         {"a paper size that is none", paper("sSTD", Writer().ConcatCountedText("A4½")), 0, 0, 0, 100, false},
         {"a paper colour that is none", paper("sBKC", Writer().ConcatCountedText("#ZZ00FF00")), 0, 0, 0, 100, false},
@@ -162,6 +164,7 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         EXPECT_EQ(page.texts.size(), damaged.texts) << damaged.what;
         EXPECT_EQ(page.numStrokes, damaged.strokes) << damaged.what;
         EXPECT_EQ(bool(page.pagePicture), damaged.showsPagePicture) << damaged.what;
+        EXPECT_EQ(page.readWhole, damaged.readWhole) << damaged.what;
         if (page.pagePicture)
             EXPECT_EQ(page.pagePicture->PixelSize(), QSize(40, 40)) << damaged.what;
     }

@@ -27,9 +27,12 @@ QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
     const QString& keptAs = sheet.OriginalKeptAs();
-    const QString text = keptAs.isEmpty() ? GetString("DamagedPageNotKept", page)
-                                          : GetString("DamagedPageKept", page, QDir::toNativeSeparators(keptAs));
-    return sheet.InkShownAsPicture() ? text + ' ' + GetString("DamagedPageInkAsPicture") : text;
+    QStringList text{GetString(sheet.OpenedWhole() ? "OddPage" : "DamagedPage", page),
+                     keptAs.isEmpty() ? GetString("DamagedPageNotKept")
+                                      : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};
+    if (sheet.InkShownAsPicture())
+        text << GetString("DamagedPageInkAsPicture");
+    return text.join(' ');
 }
 
 } // namespace

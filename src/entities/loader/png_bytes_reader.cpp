@@ -46,7 +46,7 @@ void PngBytesReader::ReadPng(QByteArrayView png, const QString& name)
     const bool isPage = ReadChunks(chunks.first(chunks.size() - scan.pastClosing));
     // A writer that went wrong put them there. They are still the page's: a viewer shows only the picture.
     if (ReadChunks(chunks.last(scan.pastClosing)))
-        failures << "The page file is damaged: part of it stands after the end of its picture.";
+        oddities << "The page file is damaged: part of it stands after the end of its picture.";
     else if (!isPage)
         flatPicture = PictureSource::FromBytes(png, name);
     if (scan.end == ChunkScan::End::ClosingChunk)
@@ -146,7 +146,7 @@ void PngBytesReader::TakeInk(const InkSnapshot& stored)
         return;
     }
     // We write one. All strokes of another are kept, but one that is already there would only be drawn twice.
-    failures << "The page file is damaged: it holds its ink more than once.";
+    oddities << "The page file is damaged: it holds its ink more than once.";
     const InkSnapshot read = ink;
     for (const auto& stroke : strokes) {
         if (std::ranges::none_of(read, [&](const auto& other) { return *other == *stroke; }))

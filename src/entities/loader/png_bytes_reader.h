@@ -26,8 +26,9 @@ struct PngBytesReader {
 
     /// Reads a page of ours, a bare ink stream or a plain picture. A chunk that can't be read is noted in `failures`
     /// and passed over; a page that can't be read to its end keeps what came before. What no writer of ours makes, ink
-    /// in more than one chunk or chunks after the picture's end, is read all the same and noted as well. Throws Error
-    /// for a file of which nothing can be read. `name` is the file's; its type decides whether content is looked for.
+    /// in more than one chunk or chunks after the picture's end, is read all the same and noted in `oddities`. Throws
+    /// Error for a file of which nothing can be read. `name` is the file's; its type decides whether content is looked
+    /// for.
     void Read(QByteArrayView file, const QString& name);
 
     /// Each in file order.
@@ -43,8 +44,10 @@ struct PngBytesReader {
     /// Set when the whole file is a plain picture.
     PictureSourcePtr flatPicture;
 
-    /// Why some of the page is not in this result, or not as the file holds it, in file order.
+    /// Why some of the page is not in this result, in file order.
     QStringList failures;
+    /// What the file holds in a form that no writer of ours makes, though all of it is in this result.
+    QStringList oddities;
     /// The page's ink could not be read, or may have been in a part of the file that is lost.
     bool inkLost = false;
     /// When the ink is lost: the page's own picture, which shows all of it, as it was saved.

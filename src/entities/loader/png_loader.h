@@ -42,6 +42,9 @@ struct LoadedPage {
     /// would lose it for good.
     QString failure;
 
+    /// Set when the file is not as we write it, but all that it holds is in this result all the same.
+    bool readWhole = false;
+
     bool IsComplete() const { return failure.isEmpty(); }
     /// Whether ink that the file held shows only in a picture: in the page's own, or in the whole file when it broke
     /// before anything else could be read.
