@@ -165,8 +165,10 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         EXPECT_EQ(page.numStrokes, damaged.strokes) << damaged.what;
         EXPECT_EQ(bool(page.pagePicture), damaged.showsPagePicture) << damaged.what;
         EXPECT_EQ(page.readWhole, damaged.readWhole) << damaged.what;
-        if (page.pagePicture)
+        if (page.pagePicture) {
             EXPECT_EQ(page.pagePicture->PixelSize(), QSize(40, 40)) << damaged.what;
+            EXPECT_FALSE(page.pagePicture->Bytes().contains("sINK")) << damaged.what;
+        }
     }
     // Cut in the page's own picture, what is left of that is all there is of the page.
     const QByteArray whole = PageWith(textAndInk);
