@@ -97,7 +97,7 @@ void Editor::ConnectSheets()
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
     connect(&Sheets(), &SheetManager::ViewChanged, _layout,
             [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
-    _layout->AddContextBar(new DamagedPageNotice(Sheets()));
+    _layout->SetNotice(new DamagedPageNotice(Sheets()));
 }
 
 void Editor::OnNavigatedTo()

@@ -299,7 +299,8 @@ void Sheet::TakeLoaded(const LoadedPage& page)
     }
     _damage = page.failure;
     _openedDamaged = !page.IsComplete();
-    _inkShownAsPicture = bool(page.pagePicture);
+    _inkShownAsPicture = page.InkShownAsPicture();
+    _openedWhole = page.readWhole;
     _isLoaded = true;
     if (page.converted)
         _status.Invalidate();

@@ -99,6 +99,8 @@ public:
     bool OpenedDamaged() const { return _openedDamaged; }
     /// Whether the page's ink could not be read, so that its writing shows only in a picture of the page.
     bool InkShownAsPicture() const { return _inkShownAsPicture; }
+    /// It opened damaged, but with all that its file holds.
+    bool OpenedWhole() const { return _openedWhole; }
     /// Where the file was kept as it was when the page opened damaged; empty until it has been.
     const QString& OriginalKeptAs() const { return _originalKeptAs; }
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
@@ -174,6 +176,7 @@ private:
     QString _damage;
     bool _openedDamaged = false;
     bool _inkShownAsPicture = false;
+    bool _openedWhole = false;
     QString _originalKeptAs;
     /// The paper colours that came while the page's entities, or its ink, were not in memory.
     std::vector<QColor> _papersMissedByEntities;

@@ -49,6 +49,7 @@ TEST(PngLoader, AnyOtherPictureOpensAsAPlainOne)
         EXPECT_TRUE(page.flatPicture->Bytes() == bytes);
         EXPECT_TRUE(page.shapes.empty());
         EXPECT_TRUE(page.IsComplete());
+        EXPECT_FALSE(page.InkShownAsPicture());
     }
 }
 
@@ -104,6 +105,9 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
     const QByteArray textAndInk = TextChunk() + ink;
     const QByteArray bigPicture = PictureChunk(noise);
     const QRectF rect(0, 0, 9, 9);
+    const QByteArray twoMore = Writer().AppendChunk("sINK", InkStream::Write(TwinStrokes(Qt::red))).Buffer();
+    const QByteArray pastTheEnd = test::QuarteredPng() + Writer().AppendIntChunk("sVER", 3).Buffer() + textAndInk;
+    const auto paper = [&](const char* type, const Writer& payload) { return PageWith(ChunkOf(type, payload) + ink); };
 
     struct Case {
         const char* what;
@@ -111,6 +115,8 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         size_t pictures, shapes, texts;
         int strokes;
         bool showsPagePicture;
+        /// Nothing is lost, but the file is not as we write it.
+        bool readWhole = false;
     };
     const Case cases[] = {
         {"a picture of random bytes", PageWith(PictureChunk(NoisePng({9, 9}).sliced(8)) + textAndInk), 0, 0, 1, 100,
@@ -142,6 +148,13 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
          100, false},
         {"a short text", PageWith(ChunkOf("sRTF", Writer("abc")) + StarChunk() + ink), 0, 1, 0, 100, false},
         {"foreign ink", PageWith(TextChunk() + ChunkOf("sINK", Writer("GIF89a and more"))), 0, 0, 1, 0, true},
+        // Each stroke once, even where the same ink was written twice.
+        {"ink twice", PageWith(TextChunk() + ink + twoMore + ink), 0, 0, 1, 102, false, true},
+        {"chunks after the end of the picture", pastTheEnd, 0, 0, 1, 100, false, true},
+        {"chunks after the end, cut short", pastTheEnd.chopped(3000), 0, 0, 1, 0, true},
+        {"a paper size that is none", paper("sSTD", Writer().ConcatCountedText("A4½")), 0, 0, 0, 100, false},
+        {"a paper colour that is none", paper("sBKC", Writer().ConcatCountedText("#ZZ00FF00")), 0, 0, 0, 100, false},
+        {"a paper setting without its byte", paper("sBRL", Writer()), 0, 0, 0, 100, false},
     };
     for (const Case& damaged : cases) {
         const LoadedPage page = Load(damaged.file);
@@ -151,9 +164,18 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         EXPECT_EQ(page.texts.size(), damaged.texts) << damaged.what;
         EXPECT_EQ(page.numStrokes, damaged.strokes) << damaged.what;
         EXPECT_EQ(bool(page.pagePicture), damaged.showsPagePicture) << damaged.what;
-        if (page.pagePicture)
+        EXPECT_EQ(page.readWhole, damaged.readWhole) << damaged.what;
+        if (page.pagePicture) {
             EXPECT_EQ(page.pagePicture->PixelSize(), QSize(40, 40)) << damaged.what;
+            EXPECT_FALSE(page.pagePicture->Bytes().contains("sINK")) << damaged.what;
+        }
     }
+    // Cut in the page's own picture, what is left of that is all there is of the page.
+    const QByteArray whole = PageWith(textAndInk);
+    const LoadedPage cut = Load(whole.first(whole.indexOf("IDAT") + 20));
+    EXPECT_FALSE(cut.IsComplete());
+    EXPECT_TRUE(cut.InkShownAsPicture());
+
     for (const QByteArray& bytes : {QByteArray("PN"), QByteArray("no picture"), test::QuarteredPng().chopped(20)})
         EXPECT_FALSE(Load(bytes).IsComplete());
     EXPECT_FALSE(test::Await(PngLoader::LoadAsync(test::Scratch().File("missing.png"))).IsComplete());

@@ -119,6 +119,26 @@ TEST(ChunkScan, OnlyABrokenContainerEndsIt)
     EXPECT_THAT(TypesAfterThePicture(changed), ElementsAre("sVER"));
 }
 
+TEST(ChunkScan, TakesWholeChunksAfterTheClosingOne)
+{
+    const QByteArray more = Writer().AppendChunk("sONE", "1").AppendChunk("sTWO", "2").Buffer();
+    const QByteArray file = Png() + more;
+    const ChunkScan past = ScanChunks(file);
+    EXPECT_EQ(past.end, ChunkScan::End::ClosingChunk);
+    EXPECT_EQ(past.pastClosing, 2);
+    EXPECT_EQ(past.chunks.back().type, "sTWO");
+
+    // Other writers leave bytes there that are no chunks, and no damage.
+    for (const QByteArray& after : {QByteArray("junk"), QByteArray(40, 'x'), QByteArray(12, '\0')}) {
+        const ChunkScan junk = ScanChunks(Png() + after);
+        EXPECT_EQ(junk.end, ChunkScan::End::ClosingChunk);
+        EXPECT_EQ(junk.pastClosing, 0);
+        EXPECT_EQ(junk.chunks.size(), ScanChunks(Png()).chunks.size());
+    }
+    EXPECT_EQ(ScanChunks(Png() + more.chopped(1)).end, ChunkScan::End::CutShort);
+    EXPECT_EQ(ScanChunks(Png() + more.chopped(1)).pastClosing, 1);
+}
+
 TEST(AssemblePageFile, SaysWhereAPictureOfPartOfThePageLies)
 {
     const QByteArray page = AssemblePageFile(Png(), {}, {120, 340});

@@ -27,29 +27,36 @@ QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
     const QString& keptAs = sheet.OriginalKeptAs();
-    const QString text = keptAs.isEmpty() ? GetString("DamagedPageNotKept", page)
-                                          : GetString("DamagedPageKept", page, QDir::toNativeSeparators(keptAs));
-    return sheet.InkShownAsPicture() ? text + ' ' + GetString("DamagedPageInkAsPicture") : text;
+    QStringList text{GetString(sheet.OpenedWhole() ? "OddPage" : "DamagedPage", page),
+                     keptAs.isEmpty() ? GetString("DamagedPageNotKept")
+                                      : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};
+    if (sheet.InkShownAsPicture())
+        text << GetString("DamagedPageInkAsPicture");
+    return text.join(' ');
 }
 
 } // namespace
 
-DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _text(new QLabel)
+DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _card(new QWidget), _text(new QLabel)
 {
-    Theme::SetRole(this, Theme::Role::Card);
+    Theme::SetRole(this, Theme::Role::Pane);
     setAttribute(Qt::WA_NoMousePropagation);
-    setFixedWidth(Width);
     hide();
 
     _text->setWordWrap(true);
     _text->setTextFormat(Qt::PlainText);
     _text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* closeButton = new IconButton(Glyph::Close, GetString("Close"));
-    auto* row = new QHBoxLayout(this);
+    Theme::SetRole(_card, Theme::Role::Card);
+    _card->setFixedWidth(Width);
+    auto* row = new QHBoxLayout(_card);
     row->setContentsMargins(Metrics::Padding, Metrics::Spacing, Metrics::Gap, Metrics::Spacing);
     row->setSpacing(Metrics::Spacing);
     row->addWidget(_text, 1);
     row->addWidget(closeButton, 0, Qt::AlignTop);
+    auto* strip = new QHBoxLayout(this);
+    strip->setContentsMargins(0, Metrics::Spacing, 0, Metrics::Spacing);
+    strip->addWidget(_card, 0, Qt::AlignHCenter);
     connect(closeButton, &IconButton::clicked, this, &DamagedPageNotice::Dismiss);
 
     connect(&sheets.GetSheetList(), &SheetList::PageCreated, this, [this](Sheet* sheet) {
@@ -79,8 +86,11 @@ void DamagedPageNotice::Update()
         if (IsOnScreen(*sheet) && (!_shown || sheet->SaveIndex() < _shown->SaveIndex()))
             _shown = sheet;
     }
-    if (_shown)
+    if (_shown) {
         _text->setText(TextFor(*_shown));
+        // A layout above the pages takes no height from the width of its items.
+        _card->setFixedHeight(_card->heightForWidth(Width));
+    }
     setVisible(_shown);
 }
 
@@ -92,8 +102,11 @@ void DamagedPageNotice::Dismiss()
 
 bool DamagedPageNotice::IsOnScreen(const Sheet& sheet) const
 {
+    // Shown, the bar takes its height from the bottom of the view. Deciding as if it were hidden keeps it from
+    // hiding itself when the page is only there.
     const PageView& view = _sheets.View();
-    const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
+    const QRect area = view.viewport()->rect().adjusted(0, 0, 0, isVisible() ? height() : 0);
+    const QRectF shown = view.mapToScene(area).boundingRect();
     return sheet.isVisible() && sheet.sceneBoundingRect().intersects(shown);
 }
 

@@ -1,4 +1,4 @@
-// Tells the user, in a bar over the pages, that a page on screen opened damaged: which page, and where its file was
+// Tells the user, in a bar above the pages, that a page on screen opened damaged: which page, and where its file was
 // kept as it was. Each damaged page is told once: the bar shows while that page is on screen, until the user closes
 // it. The editor's layout owns it.
 #pragma once
@@ -32,6 +32,7 @@ private:
     bool IsOnScreen(const Sheet& sheet) const;
 
     SheetManager& _sheets;
+    QWidget* _card;
     QLabel* _text;
     QPointer<Sheet> _shown;
     std::vector<QPointer<Sheet>> _damaged;

@@ -71,6 +71,8 @@ EditorLayout::EditorLayout()
     auto* column = NewFlushLayout<QVBoxLayout>(this);
     column->addWidget(titleTop);
     column->addWidget(BuildToolbar());
+    _notices = NewFlushLayout<QVBoxLayout>();
+    column->addLayout(_notices);
     column->addLayout(BuildPages(), 1);
     setFocusProxy(sheets);
     connect(hamburgerButton, &IconButton::clicked, this, &EditorLayout::OpenMenu);
@@ -139,6 +141,11 @@ void EditorLayout::SetPenToolbar(QWidget* penToolbar)
 void EditorLayout::AddContextBar(QWidget* bar)
 {
     _contextBars->addWidget(bar, 0, Qt::AlignHCenter);
+}
+
+void EditorLayout::SetNotice(QWidget* notice)
+{
+    _notices->addWidget(notice);
 }
 
 void EditorLayout::KeepContextBarsOff(const QRectF& sceneRect)

@@ -1,5 +1,6 @@
 // Where everything stands on the editor page: one slim toolbar, and under it the page list pane beside the pages, with
-// the context bars floating over their top. It makes the page's own controls and decides nothing. The page owns it.
+// the context bars floating over their top, and a notice that the pages make room for. It makes the page's own controls
+// and decides nothing. The page owns it.
 #pragma once
 
 #include "platform/ui/flyout.h"
@@ -34,6 +35,8 @@ public:
     void SetPenToolbar(QWidget* penToolbar);
     /// Centred over the top of the pages, below any other bar that is shown. The bar shows and hides itself.
     void AddContextBar(QWidget* bar);
+    /// Across the top, above the pages, which make room for it: it covers none of them. It shows and hides itself.
+    void SetNotice(QWidget* notice);
     void SetPagePane(QWidget* pane);
 
     /// Moves the context bars to the bottom if at the top they would cover this part of the scene, and else back.
@@ -69,6 +72,7 @@ private:
     QBoxLayout* _penToolbarPlace = nullptr;
     QBoxLayout* _contextBars = nullptr;
     QGridLayout* _pagesGrid = nullptr;
+    QBoxLayout* _notices = nullptr;
     QWidget* _pagePane = nullptr;
 };
 

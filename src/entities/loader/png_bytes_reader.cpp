@@ -7,7 +7,10 @@
 #include "platform/ink/ink_stream.h"
 #include "platform/ink/ink_stroke_container.h"
 #include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/reader.h"
+
+#include <algorithm>
 
 namespace pavilune {
 namespace {
@@ -39,12 +42,16 @@ void PngBytesReader::Read(QByteArrayView file, const QString& name)
 void PngBytesReader::ReadPng(QByteArrayView png, const QString& name)
 {
     const ChunkScan scan = ScanChunks(png);
-    const bool isPage = ReadChunks(scan.chunks);
-    if (!isPage)
+    const std::span<const Chunk> chunks(scan.chunks);
+    const bool isPage = ReadChunks(chunks.first(chunks.size() - scan.pastClosing));
+    // A writer that went wrong put them there. They are still the page's: a viewer shows only the picture.
+    if (ReadChunks(chunks.last(scan.pastClosing)))
+        oddities << "The page file is damaged: part of it stands after the end of its picture.";
+    else if (!isPage)
         flatPicture = PictureSource::FromBytes(png, name);
     if (scan.end == ChunkScan::End::ClosingChunk)
         return;
-    if (!isPage)
+    if (flatPicture)
         throw Error("The page file is damaged: it can't be read to its end.");
     failures << "The page file is damaged: it can't be read to its end.";
     // The ink may have been in the part that is lost.
@@ -52,19 +59,19 @@ void PngBytesReader::ReadPng(QByteArrayView png, const QString& name)
         inkLost = true;
 }
 
-bool PngBytesReader::ReadChunks(const std::vector<Chunk>& chunks)
+bool PngBytesReader::ReadChunks(std::span<const Chunk> chunks)
 {
-    bool hasContent = false;
+    bool isOurs = false;
     for (const Chunk& chunk : chunks) {
         try {
-            hasContent = ReadChunk(chunk) || hasContent;
+            isOurs = ReadChunk(chunk) || isOurs;
         } catch (const std::exception& failure) {
             failures << MessageOf(failure);
-            hasContent = true;
+            isOurs = true;
             inkLost = inkLost || chunk.type == ChunkType::Ink;
         }
     }
-    return hasContent || version != 0;
+    return isOurs;
 }
 
 bool PngBytesReader::ReadChunk(const Chunk& chunk)
@@ -81,9 +88,14 @@ bool PngBytesReader::ReadChunk(const Chunk& chunk)
         texts.push_back({chunk.type.toByteArray(), chunk.data.toByteArray()});
     else if (chunk.type == ChunkType::Offset)
         TakeOrigin(chunk.data);
-    else
+    else {
+        // The note's paper is taken from its first page apart from this. Here a setting that can't be read is only
+        // noted, for the page to be kept as it was.
+        PageInfo paper;
+        PaperChunks::ReadChunk(chunk, paper);
         return false;
-    return chunk.type != ChunkType::Version && chunk.type != ChunkType::Offset;
+    }
+    return chunk.type == ChunkType::Version ? version != 0 : chunk.type != ChunkType::Offset;
 }
 
 void PngBytesReader::TakeOrigin(QByteArrayView offset)
@@ -120,15 +132,26 @@ void PngBytesReader::TakePagePicture(QByteArrayView png)
 
 void PngBytesReader::TakeInk(const InkSnapshot& stored)
 {
-    ink = stored;
-    if (version != TranslucentHighlighters && version != DuplicatedStrokes)
+    InkSnapshot strokes = stored;
+    if (version == TranslucentHighlighters || version == DuplicatedStrokes) {
+        InkStrokeContainer container;
+        container.Load(stored);
+        if (version == DuplicatedStrokes)
+            StrokeContainerHelper::RemoveDuplicates(container);
+        converted = converted || version == DuplicatedStrokes || StrokeContainerHelper::ConvertHighlights(container);
+        strokes = container.Snapshot();
+    }
+    if (_inkChunks++ == 0) {
+        ink = std::move(strokes);
         return;
-    InkStrokeContainer container;
-    container.Load(stored);
-    if (version == DuplicatedStrokes)
-        StrokeContainerHelper::RemoveDuplicates(container);
-    converted = version == DuplicatedStrokes || StrokeContainerHelper::ConvertHighlights(container);
-    ink = container.Snapshot();
+    }
+    // We write one. All strokes of another are kept, but one that is already there would only be drawn twice.
+    oddities << "The page file is damaged: it holds its ink more than once.";
+    const InkSnapshot read = ink;
+    for (const auto& stroke : strokes) {
+        if (std::ranges::none_of(read, [&](const auto& other) { return *other == *stroke; }))
+            ink.push_back(stroke);
+    }
 }
 
 } // namespace pavilune

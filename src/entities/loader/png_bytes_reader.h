@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace pavilune {
@@ -24,8 +25,10 @@ struct PngBytesReader {
     };
 
     /// Reads a page of ours, a bare ink stream or a plain picture. A chunk that can't be read is noted in `failures`
-    /// and passed over; a page that can't be read to its end keeps what came before. Throws Error for a file of which
-    /// nothing can be read. `name` is the file's; its type decides whether content is looked for.
+    /// and passed over; a page that can't be read to its end keeps what came before. What no writer of ours makes, ink
+    /// in more than one chunk or chunks after the picture's end, is read all the same and noted in `oddities`. Throws
+    /// Error for a file of which nothing can be read. `name` is the file's; its type decides whether content is looked
+    /// for.
     void Read(QByteArrayView file, const QString& name);
 
     /// Each in file order.
@@ -43,6 +46,8 @@ struct PngBytesReader {
 
     /// Why some of the page is not in this result, in file order.
     QStringList failures;
+    /// What the file holds in a form that no writer of ours makes, though all of it is in this result.
+    QStringList oddities;
     /// The page's ink could not be read, or may have been in a part of the file that is lost.
     bool inkLost = false;
     /// When the ink is lost: the page's own picture, which shows all of it, as it was saved.
@@ -53,13 +58,16 @@ struct PngBytesReader {
 private:
     void ReadPng(QByteArrayView png, const QString& name);
     /// False when there is nothing of ours in them.
-    bool ReadChunks(const std::vector<Chunk>& chunks);
-    /// False for a chunk that is none of ours, or only names the version. Throws Error for one that can't be read.
+    bool ReadChunks(std::span<const Chunk> chunks);
+    /// False for a chunk that doesn't make the file a page of ours: one of another writer, version 0, a paper setting
+    /// or where the picture lies. Throws Error for one that can't be read.
     bool ReadChunk(const Chunk& chunk);
     void TakeOrigin(QByteArrayView offset);
     void TakePicture(PictureSnapshot picture);
     void TakePagePicture(QByteArrayView png);
     void TakeInk(const InkSnapshot& stored);
+
+    int _inkChunks = 0;
 };
 
 } // namespace pavilune

@@ -26,6 +26,8 @@ struct ScannedFile {
     PngBytesReader reader;
     StorageFile inkFile;
     QString failure;
+    /// Nothing but oddities.
+    bool readWhole = false;
 };
 
 ScannedFile Scan(const QString& path)
@@ -33,10 +35,12 @@ ScannedFile Scan(const QString& path)
     ScannedFile scanned;
     const StorageFile file(path);
     Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
-    for (const QString& failure : scanned.reader.failures)
+    const QStringList all = scanned.reader.failures + scanned.reader.oddities;
+    for (const QString& failure : all)
         Logging::Message(failure);
+    scanned.readWhole = scanned.failure.isEmpty() && scanned.reader.failures.isEmpty() && !all.isEmpty();
     if (scanned.failure.isEmpty())
-        scanned.failure = scanned.reader.failures.join('\n');
+        scanned.failure = all.join('\n');
     // Without room for the file the ink stays in memory, so the page is no less complete for it.
     if (QString noRoom; !scanned.reader.ink.empty())
         Attempt(noRoom, [&] { scanned.inkFile = StrokeContainerHelper::SaveAsTempFile(scanned.reader.ink); });
@@ -59,6 +63,7 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
     const ScannedFile scanned = co_await RunOnWorker([path = file.Path()] { return Scan(path); });
 
     LoadedPage page = MakeEntities(scanned.reader);
+    page.readWhole = scanned.readWhole && page.IsComplete();
     if (!scanned.failure.isEmpty())
         page.failure = scanned.failure;
     if (scanned.inkFile) {

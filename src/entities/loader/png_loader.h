@@ -38,10 +38,17 @@ struct LoadedPage {
     /// The ink came in an older form and was changed, so the page wants saving.
     bool converted = false;
 
-    /// Why something in the file is not in this result. Saving the page over that file would lose it for good.
+    /// Why something in the file is not in this result, or not as the file holds it. Saving the page over that file
+    /// would lose it for good.
     QString failure;
 
+    /// Set when the file is not as we write it, but all that it holds is in this result all the same.
+    bool readWhole = false;
+
     bool IsComplete() const { return failure.isEmpty(); }
+    /// Whether ink that the file held shows only in a picture: in the page's own, or in the whole file when it broke
+    /// before anything else could be read.
+    bool InkShownAsPicture() const { return pagePicture || (flatPicture && !IsComplete()); }
 };
 
 namespace PngLoader {

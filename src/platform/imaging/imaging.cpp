@@ -269,8 +269,14 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
     bool inPicture = false;
     qsizetype cut = -1;
     WalkChunks(bytes, [&](qsizetype position, QByteArrayView type, qsizetype) {
-        if (position + ChunkFrame > bytes.size() || type == "IEND")
+        if (position + ChunkFrame > bytes.size())
             return false;
+        if (type == "IEND") {
+            // Nor what follows its end.
+            if (position + ChunkFrame < bytes.size())
+                cut = position;
+            return false;
+        }
         if (type == "IDAT")
             inPicture = true;
         else if (inPicture)

@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include <optional>
+
 namespace pavilune {
 namespace {
 
@@ -37,24 +39,36 @@ bool HasPngHeader(QByteArrayView file)
 ChunkScan ScanChunks(QByteArrayView file)
 {
     ChunkScan scan;
+    bool closed = false;
+    std::optional<ChunkScan::End> broken;
     for (qsizetype position = SignatureSize; position + HeadSize < file.size();) {
         const qsizetype length = Reader::Bytes2Int(file.sliced(position, FieldSize));
         const QByteArrayView type = file.sliced(position + FieldSize, FieldSize);
         const QByteArrayView rest = file.sliced(position + HeadSize);
-        if (length < 0 || length + FieldSize > rest.size())
+        if (length < 0 || length + FieldSize > rest.size()) {
+            broken = ChunkScan::End::CutShort;
             break;
+        }
         if (!IsIntact(file.sliced(position + FieldSize, FieldSize + length),
                       qFromBigEndian<quint32>(rest.data() + length))) {
-            scan.end = ChunkScan::End::WrongCheckValue;
+            broken = ChunkScan::End::WrongCheckValue;
             break;
         }
-        if (type == "IEND") {
-            scan.end = ChunkScan::End::ClosingChunk;
-            break;
+        if (type == "IEND" && !closed)
+            closed = true;
+        else {
+            scan.chunks.push_back({type, rest.first(length)});
+            scan.pastClosing += closed ? 1 : 0;
         }
-        scan.chunks.push_back({type, rest.first(length)});
         position += HeadSize + length + FieldSize;
     }
+    // Other writers leave all sorts of bytes after a picture. Only whole chunks there are taken for a part of it.
+    if (!closed)
+        scan.end = broken.value_or(ChunkScan::End::CutShort);
+    else if (broken && scan.pastClosing > 0)
+        scan.end = *broken;
+    else
+        scan.end = ChunkScan::End::ClosingChunk;
     return scan;
 }
 

@@ -25,6 +25,7 @@ struct ChunkScan {
     /// Only a broken container ends a scan early. A chunk whose payload makes no sense is still whole, and so is what
     /// comes after it.
     enum class End {
+        /// Also when bytes that form no chunk follow it.
         ClosingChunk,
         /// The file ends before its closing chunk, or a length reaches past its end.
         CutShort,
@@ -32,9 +33,12 @@ struct ChunkScan {
         WrongCheckValue,
     };
 
-    /// In file order, the picture's own among them, each with a sound check value.
+    /// In file order, the picture's own among them, each with a sound check value. The closing chunk is not among
+    /// them, but whole chunks after it are.
     std::vector<Chunk> chunks;
     End end = End::CutShort;
+    /// How many of the last `chunks` stand after the closing chunk, where no writer of ours puts any.
+    size_t pastClosing = 0;
 };
 
 /// Only a file of exactly this type is searched for chunks.

@@ -32,6 +32,15 @@ void ReadLegacyPaper(Reader data, PaperSettings& paper)
     paper.backgroundColor = legacy.color;
 }
 
+/// Every writer of ours writes a setting that it knows, so one that is unknown is damaged.
+template <typename Value>
+Value Known(std::optional<Value> value, const char* what)
+{
+    if (!value)
+        throw Error(QString("The page file is damaged: it names %1 that Pavilune does not know.").arg(what));
+    return *value;
+}
+
 /// False for a chunk that doesn't say what the paper looks like.
 bool ReadLook(const Chunk& chunk, PaperSettings& paper)
 {
@@ -39,11 +48,11 @@ bool ReadLook(const Chunk& chunk, PaperSettings& paper)
     if (chunk.type == Landscape)
         paper.landscape = data.Byte2Bool();
     else if (chunk.type == Standard)
-        paper.standard = PaperSizes::ParseStandard(data.Byte2Text()).value_or(PaperSizes::Standard::Letter);
+        paper.standard = Known(PaperSizes::ParseStandard(data.Byte2Text()), "a paper size");
     else if (chunk.type == PaperName)
         paper.paperName = data.Byte2Text();
     else if (chunk.type == BackgroundColor)
-        paper.backgroundColor = ColorHelper::ParseHex(data.Byte2Text()).value_or(paper.backgroundColor);
+        paper.backgroundColor = Known(ColorHelper::ParseHex(data.Byte2Text()), "a paper colour");
     else if (chunk.type == BorderLine)
         paper.borderLine = data.Byte2Bool();
     else if (chunk.type == LegacyPaper)
@@ -53,8 +62,16 @@ bool ReadLook(const Chunk& chunk, PaperSettings& paper)
     return true;
 }
 
-/// False for a chunk that doesn't say what the paper looks like. Throws Error for one that can't be read.
-bool ReadSetting(const Chunk& chunk, PageInfo& info)
+void PagePropertiesFromPicture(QSize pixels, PaperSettings& paper)
+{
+    paper.landscape = PaperSizes::GetLandscape(pixels);
+    paper.standard = PaperSizes::GetStandard(pixels);
+    paper.borderLine = true;
+}
+
+} // namespace
+
+bool PaperChunks::ReadChunk(const Chunk& chunk, PageInfo& info)
 {
     if (chunk.type == SaveBackground)
         info.paper.saveBackground = Reader(chunk.data).Byte2Bool();
@@ -66,15 +83,6 @@ bool ReadSetting(const Chunk& chunk, PageInfo& info)
         return ReadLook(chunk, info.paper);
     return false;
 }
-
-void PagePropertiesFromPicture(QSize pixels, PaperSettings& paper)
-{
-    paper.landscape = PaperSizes::GetLandscape(pixels);
-    paper.standard = PaperSizes::GetStandard(pixels);
-    paper.borderLine = true;
-}
-
-} // namespace
 
 QByteArray PaperChunks::ToBuffer(const PaperSettings& paper)
 {
@@ -104,7 +112,7 @@ bool PaperChunks::ReadPageInfoChunks(QByteArrayView png, PageInfo& info)
     for (const Chunk& chunk : ScanChunks(png).chunks) {
         // One setting that can't be read keeps its start value, and costs the others nothing.
         try {
-            isPage = ReadSetting(chunk, info) || isPage;
+            isPage = ReadChunk(chunk, info) || isPage;
         } catch (const std::exception& failure) {
             Logging::Message(MessageOf(failure));
         }

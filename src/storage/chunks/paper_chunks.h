@@ -9,6 +9,8 @@
 
 namespace pavilune {
 
+struct Chunk;
+
 /// What a page file says about its paper.
 struct PageInfo {
     PaperSettings paper;
@@ -22,6 +24,10 @@ namespace PaperChunks {
 
 /// For custom paper they include the custom paper picture, if there is one. Safe on a worker.
 QByteArray ToBuffer(const PaperSettings& paper);
+
+/// Reads one chunk into `info` when it is a paper chunk. False when it doesn't mark the page as one of ours, as any
+/// other chunk doesn't. Throws Error for a paper chunk that can't be read, which keeps `info` as it was.
+bool ReadChunk(const Chunk& chunk, PageInfo& info);
 
 /// Reads the paper chunks in the bytes of a PNG into `info`. False when none of them marks it as a page of ours.
 /// Throws Error at a damaged one.

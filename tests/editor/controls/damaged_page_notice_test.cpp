@@ -1,3 +1,4 @@
+#include "base/page_metrics.h"
 #include "editor/controls/damaged_page_notice.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "editor/support/editor_fixture.h"
@@ -13,14 +14,14 @@ using testing::HasSubstr;
 
 class DamagedPageNoticeTest : public test::EditorFixture {
 protected:
-    /// Opens a note of ten pages whose seventh has lost the end of its ink.
-    void OpenWithDamagedPage()
+    /// Opens a note of ten pages whose seventh is cut short inside the chunk of this type: its ink, or its picture.
+    void OpenWithDamagedPage(const char* cutIn = "sINK")
     {
         const StorageFolder folder = library.Folder("Work");
         const NotePtr note = test::Await(test::MakeNoteAsync(folder, "Trip", std::vector(10, 3)));
         const StorageFile seventh = folder.File("Trip#07.png");
         QByteArray bytes = seventh.ReadAll();
-        bytes.truncate(bytes.indexOf("sINK") + 30);
+        bytes.truncate(bytes.indexOf(cutIn) + 30);
         seventh.Write(bytes);
         Settings::ProjectPath.Set(folder.Path());
         Settings::NoteName.Set("Trip");
@@ -63,6 +64,23 @@ TEST_F(DamagedPageNoticeTest, TellsOnceWhileTheDamagedPageIsOnScreen)
     GoTo(1);
     GoTo(6);
     EXPECT_FALSE(Notice().isVisible());
+}
+
+TEST_F(DamagedPageNoticeTest, SaysWhenTheWholePageIsAPictureAndCoversNoneOfIt)
+{
+    OpenWithDamagedPage("IDAT");
+    GoTo(6);
+    ASSERT_TRUE(test::WaitUntil([&] { return Notice().isVisible(); }));
+    EXPECT_THAT(Notice().Text().toStdString(), HasSubstr("picture of the page"));
+
+    // Where a first line of writing would be.
+    QRectF firstLine = SheetAt(6).sceneBoundingRect();
+    firstLine.setHeight(2 * LineHeight);
+    const PageView& view = Sheets().View();
+    const QRect shown =
+        view.mapFromScene(firstLine).boundingRect().translated(view.viewport()->mapTo(page.get(), QPoint()));
+    ASSERT_TRUE(QRect(QPoint(), page->size()).contains(shown.center()));
+    EXPECT_FALSE(shown.intersects({Notice().mapTo(page.get(), QPoint()), Notice().size()}));
 }
 
 } // namespace
