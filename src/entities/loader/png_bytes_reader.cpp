@@ -10,6 +10,8 @@
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/reader.h"
 
+#include <QMultiHash>
+
 #include <algorithm>
 
 namespace pavilune {
@@ -20,6 +22,12 @@ constexpr QByteArrayView GifHeader = "GIF8";
 // The format versions whose ink has to be converted.
 constexpr int TranslucentHighlighters = 0;
 constexpr int DuplicatedStrokes = 1;
+
+/// Over the points, which tell strokes apart, so that a file of many strokes is compared in linear time.
+size_t HashOf(const InkStrokeData& stroke)
+{
+    return qHashBits(stroke.points.constData(), stroke.points.size() * sizeof(InkPoint));
+}
 
 } // namespace
 
@@ -147,9 +155,12 @@ void PngBytesReader::TakeInk(const InkSnapshot& stored)
     }
     // We write one. All strokes of another are kept, but one that is already there would only be drawn twice.
     oddities << "The page file is damaged: it holds its ink more than once.";
-    const InkSnapshot read = ink;
+    QMultiHash<size_t, const InkStrokeData*> read;
+    for (const auto& stroke : ink)
+        read.insert(HashOf(*stroke), stroke.get());
     for (const auto& stroke : strokes) {
-        if (std::ranges::none_of(read, [&](const auto& other) { return *other == *stroke; }))
+        const auto [first, last] = read.equal_range(HashOf(*stroke));
+        if (std::none_of(first, last, [&](const InkStrokeData* other) { return *other == *stroke; }))
             ink.push_back(stroke);
     }
 }
