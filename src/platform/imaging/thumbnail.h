@@ -1,6 +1,6 @@
 // A lazy handle to the small picture of a file. Making or copying one costs nothing; the picture is made on a worker
-// when it is first wanted, and cached in memory and on disk by the file's path, size and time. So a handle follows
-// its file through renames and rewrites. For the UI thread only.
+// when it is first wanted, and cached in memory and on disk by the file's path, size and time, and by the drawing
+// that made it. So a handle follows its file through renames and rewrites. For the UI thread only.
 #pragma once
 
 #include "platform/async/async.h"
