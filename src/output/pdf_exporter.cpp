@@ -7,6 +7,7 @@
 #include "platform/ui/dialog.h"
 #include "services/dictionary.h"
 #include "services/progress.h"
+#include "storage/chunks/page_picture.h"
 #include "storage/chunks/paper_chunks.h"
 #include "storage/file_picker.h"
 
@@ -32,29 +33,23 @@ constexpr std::array<QSizeF, PaperSizes::StandardCount> PageSizes{{
 }};
 constexpr double Margin = 40;
 
-Task<PaperSettings> PaperOfAsync(StorageFile firstPage)
-{
-    if (!FileHelper::IsZeroSize(firstPage)) {
-        if (const PageInfo info = co_await PaperChunks::LoadPageInfoAsync(firstPage); !info.failed)
-            co_return PaperSettings(info.paper);
-    }
-    co_return PaperSettings(SettingsCurrent::Paper());
-}
-
-/// A whole page spans the width between the margins. A picture of other proportions is fitted into that area.
+/// The page spans the width between the margins, and shows its picture as the editor does.
 void AddPage(PdfWriter& writer, const QString& path, const PaperSettings& paper)
 {
     const QSizeF portrait = PageSizes.at(size_t(paper.standard));
     const QSizeF page = paper.landscape ? portrait.transposed() : portrait;
-    const QSizeF area = paper.PageSize() * ((page.width() - 2 * Margin) / paper.PageSize().width());
-    const PdfPicture picture = PdfPicture::FromFile(path);
-    writer.AddPage(page, picture, {{Margin, Margin}, QSizeF(picture.size).scaled(area, Qt::KeepAspectRatio)});
+    const QRectF area({Margin, Margin}, paper.PageSize() * ((page.width() - 2 * Margin) / paper.PageSize().width()));
+    const StorageFile file(path);
+    const PagePicture layout = PagePicture::Of(file.ReadAll(), paper, file.Name());
+    // A picture of the whole page needs no paper under it, and is taken as it is when it can be.
+    writer.AddPage(page, PdfPicture::FromFile(path, layout.paper), layout.PlaceIn(area),
+                   layout.CoversPage() ? QRectF() : area);
 }
 
 Task<> AddSectionAsync(std::shared_ptr<PdfWriter> writer, Section section)
 {
     const int firstPage = writer->PageCount();
-    const PaperSettings paper = co_await PaperOfAsync(section.note->files.GetFirstFile());
+    const PaperSettings paper = co_await PaperChunks::PaperOfNoteAsync(section.note->files.GetFirstFile());
     for (const StorageFile& file : section.files) {
         // A page that has been emptied is an empty file. One whose file has gone is a failure.
         if (file && (file.Size() > 0 || !file.Exists()))

@@ -1,10 +1,10 @@
 #include "output/printer.h"
 
-#include "base/paper_sizes.h"
 #include "output/print/print_dialog.h"
 #include "platform/error.h"
 #include "services/message_service.h"
 #include "services/progress.h"
+#include "storage/chunks/paper_chunks.h"
 #include "storage/file_picker.h"
 
 namespace pavilune::Printer {
@@ -27,8 +27,8 @@ Task<> AskAndPrintAsync(NotePtr note, PageFiles files)
     QStringList pages;
     for (const StorageFile& file : files)
         pages << file.Path();
-    const bool landscape = PaperSizes::GetLandscape(note->GetPageSize());
-    PrintDialog dialog(pages, co_await FindDestinationsAsync(), landscape);
+    const PaperSettings paper = co_await PaperChunks::PaperOfNoteAsync(note->files.GetFirstFile());
+    PrintDialog dialog(pages, co_await FindDestinationsAsync(), paper);
     if (co_await dialog.ShowAsync() != Dialog::Result::Primary)
         co_return;
 

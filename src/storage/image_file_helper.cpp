@@ -3,6 +3,7 @@
 #include "platform/files/safe_write.h"
 #include "platform/imaging/imaging.h"
 #include "setting/settings.h"
+#include "storage/chunks/page_picture.h"
 
 namespace pavilune::ImageFileHelper {
 namespace {
@@ -24,9 +25,10 @@ QSize GetImageSize(const StorageFile& file)
     return file ? Imaging::SizeOfFile(file.Path()) : SizeOfNoFile;
 }
 
-Thumbnail GetThumbnail(const StorageFile& file)
+Thumbnail GetCover(const StorageFile& firstPage)
 {
-    return Thumbnail(file);
+    static constexpr Thumbnail::Drawing WholePage{.name = "page", .draw = DrawWholePage};
+    return Thumbnail(firstPage, &WholePage);
 }
 
 Task<QImage> FileToBitmapAsync(StorageFile file)

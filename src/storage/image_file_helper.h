@@ -12,8 +12,8 @@ namespace pavilune::ImageFileHelper {
 
 /// In pixels, from the header alone; 100 by 100 for a null file.
 QSize GetImageSize(const StorageFile& file);
-/// Null for a null file.
-Thumbnail GetThumbnail(const StorageFile& file);
+/// The whole page of a note's first page file, on the paper that it names. Null for a null file.
+Thumbnail GetCover(const StorageFile& firstPage);
 
 Task<QImage> FileToBitmapAsync(StorageFile file);
 /// Writes a PNG without transparency.

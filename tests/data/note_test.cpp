@@ -5,6 +5,8 @@
 #include "support/file_size_limit.h"
 #include "support/test_support.h"
 
+#include <QPainter>
+
 namespace pavilune {
 namespace {
 
@@ -145,6 +147,24 @@ TEST_F(NoteTest, AFolderNoteMovesWithEverythingInItButNotIntoItself)
     EXPECT_EQ(library.Get("Home/Ideas (1)/Old/Sketch"), sketch);
     EXPECT_EQ(ideas->Cover().File(), sketch->files.GetFirstFile());
     EXPECT_THAT(library.Folder("Work").GetFolders(), IsEmpty());
+}
+
+TEST_F(NoteTest, TheCoverShowsTheWholeFirstPageOnItsPaper)
+{
+    QImage ink(500, 250, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    QPainter(&ink).fillRect(0, 0, 250, 250, Qt::yellow);
+    const QColor night(20, 30, 60);
+    library.AddNote("Work/Night", {test::ContentOnlyPage(ink, {1000, 1500}, PaperSettings{.backgroundColor = night})});
+    library.Load();
+
+    // A Letter page, at 0.1236 pixels to one of the page's picture.
+    const QImage cover = Await(library.Get("Work/Night")->Cover().LoadAsync());
+    EXPECT_EQ(cover.size(), QSize(309, 400));
+    const std::pair<QPoint, QColor> pixels[] = {
+        {{2, 2}, night}, {{306, 397}, night}, {{139, 200}, Qt::yellow}, {{170, 200}, night}};
+    for (const auto& [at, color] : pixels)
+        EXPECT_EQ(cover.pixelColor(at), color) << at.x() << ", " << at.y();
 }
 
 TEST_F(NoteTest, AFullDiskOrAVanishedFolderChangesNothing)

@@ -122,7 +122,8 @@ TEST_F(PdfExport, EveryKindOfPictureKeepsItsLookAndProportions)
     const QByteArray redGif =
         QByteArray::fromHex("474946383961 0100 0100 800000 ff0000 000000 2c0000000001000100 00 02024401003b");
 
-    const QRect leftHalf(40, 40, 257, 257);
+    // A picture of another shape than the page is fitted into it and centred, as the editor shows it.
+    const QRect leftHalf(40, 275, 257, 257);
     const struct {
         const char* kind;
         QByteArray bytes;
@@ -135,12 +136,12 @@ TEST_F(PdfExport, EveryKindOfPictureKeepsItsLookAndProportions)
         {"16-bit PNG", Encoded(opaque.convertToFormat(QImage::Format_RGBX64), "png"), Qt::red, leftHalf},
         {"BMP", Encoded(opaque, "bmp"), Qt::red, leftHalf},
         {"JPEG", Encoded(opaque, "jpeg"), Qt::red, leftHalf},
-        {"turned JPEG", Encoded(opaque, "jpeg").insert(2, turn), Qt::red, {40, 40, 364, 364}},
+        {"turned JPEG", Encoded(opaque, "jpeg").insert(2, turn), Qt::red, {115, 40, 364, 364}},
         {"grey JPEG",
          Encoded(Plain(Qt::black, {80, 40}).convertToFormat(QImage::Format_Grayscale8), "jpeg"),
          Qt::black,
-         {40, 40, 515, 257}},
-        {"GIF", redGif, Qt::red, {40, 40, 515, 515}},
+         {40, 275, 515, 257}},
+        {"GIF", redGif, Qt::red, {40, 147, 515, 515}},
     };
     QByteArrayList pages{Page(Qt::white)};
     for (const auto& picture : cases)
@@ -151,6 +152,31 @@ TEST_F(PdfExport, EveryKindOfPictureKeepsItsLookAndProportions)
         const QImage drawn = pdf.Draw(page++);
         EXPECT_THAT(AreaOf(drawn, color), IsAbout(area)) << kind;
         EXPECT_TRUE(color == Qt::black || AreaOf(drawn, Qt::black).isEmpty()) << kind;
+    }
+}
+
+TEST_F(PdfExport, APictureOfOnlyTheContentLiesInPlaceOnTheNotesPaper)
+{
+    // Yellow ink on transparency, as saved without the paper; and the same on the paper, which is opaque.
+    QImage ink = Plain(Qt::transparent, {500, 250});
+    QPainter(&ink).fillRect(0, 0, 250, 250, Qt::yellow);
+    const QColor night(20, 30, 60);
+    QImage inked = Plain(night, ink.size());
+    QPainter(&inked).drawImage(0, 0, ink);
+    inked.convertTo(QImage::Format_RGB32);
+    const PaperSettings paper{.backgroundColor = night};
+    const NotePtr note = Add("Night", {test::ContentOnlyPage(ink, {1000, 1500}, paper),
+                                       test::ContentOnlyPage(inked, {0, 2985}), test::ContentOnlyPage(ink, {})});
+    const test::PdfFile pdf = Finish(PdfExporter::ExportAsync({note}));
+
+    // A Letter page is 532 points wide between the margins, at 0.2128 points to a pixel of its picture.
+    const QRect inkAreas[] = {{253, 359, 53, 53}, {40, 675, 53, 53}, {40, 40, 53, 53}};
+    for (int page = 1; const QRect& inkArea : inkAreas) {
+        const QImage drawn = pdf.Draw(page++);
+        EXPECT_THAT(AreaOf(drawn, night), IsAbout(QRect(40, 40, 532, 688))) << page;
+        EXPECT_THAT(AreaOf(drawn, Qt::yellow), IsAbout(inkArea)) << page;
+        EXPECT_THAT(AreaOf(drawn.copy(inkArea.translated(inkArea.width(), 0)), night), IsAbout(QRect(0, 0, 53, 53)))
+            << page;
     }
 }
 

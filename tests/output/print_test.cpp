@@ -60,7 +60,7 @@ protected:
     const StorageFile target = test::Scratch().CreateFolder("out").File("printed.pdf");
 };
 
-TEST_F(Printing, FitsEachPageOnASheetAndTurnsAWideOne)
+TEST_F(Printing, FitsEachPageOnASheetWithAPictureOfAnotherShapeCentredInItsPage)
 {
     PrintToFile(Print({Upright, "", "-", Wide}));
 
@@ -69,17 +69,36 @@ TEST_F(Printing, FitsEachPageOnASheetAndTurnsAWideOne)
     EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::blue), IsAbout(QRect(61, 0, 298, 595)));
     EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(61, 0, 149, 149)));
     EXPECT_TRUE(pdf.Draw(2).allGray() && pdf.Draw(3).allGray());
-    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::red), IsAbout(QRect(210, 0, 149, 149)));
+    // The note's pages are upright, and so is the page on which the wide picture lies.
+    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::blue), IsAbout(QRect(29, 207, 361, 181)));
+    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::red), IsAbout(QRect(29, 207, 90, 90)));
 }
 
-TEST_F(Printing, AWideNoteGetsLandscapePaperOnWhichAnUprightPageIsTurnedBack)
+TEST_F(Printing, AWideNoteGetsLandscapePaperAndIsTurnedOnUprightPaper)
 {
-    PrintToFile(Print({Wide, Upright}));
+    auto printing = Print({Wide, Upright});
+    EXPECT_EQ(Option("Print/Orientation").currentIndex(), QPageLayout::Landscape);
+    Option("Print/Orientation").setCurrentIndex(QPageLayout::Portrait);
+    PrintToFile(std::move(printing));
 
     const test::PdfFile pdf(target.Path());
-    EXPECT_THAT(pdf.PageSizes(), ElementsAre(QSizeF(595, 420), QSizeF(595, 420)));
-    EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(0, 61, 149, 149)));
-    EXPECT_THAT(AreaOf(pdf.Draw(2), Qt::red), IsAbout(QRect(0, 210, 149, 149)));
+    EXPECT_THAT(pdf.PageSizes(), ElementsAre(QSizeF(420, 595), QSizeF(420, 595)));
+    EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(210, 0, 149, 149)));
+    EXPECT_THAT(AreaOf(pdf.Draw(2), Qt::red), IsAbout(QRect(300, 207, 90, 90)));
+}
+
+TEST_F(Printing, APictureOfOnlyTheContentLiesInPlaceOnTheNotesPaper)
+{
+    QImage ink(500, 250, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    QPainter(&ink).fillRect(0, 0, 250, 250, Qt::yellow);
+    const QColor night(20, 30, 60);
+    PrintToFile(Print({test::ContentOnlyPage(ink, {1000, 1500}, PaperSettings{.backgroundColor = night})}));
+
+    // The Letter page fills the width of the A5 sheet, at 0.168 points to a pixel of its picture.
+    const QImage printed = test::PdfFile(target.Path()).Draw(1);
+    EXPECT_THAT(AreaOf(printed, night), IsAbout(QRect(0, 26, 420, 543)));
+    EXPECT_THAT(AreaOf(printed, Qt::yellow), IsAbout(QRect(168, 278, 42, 42)));
 }
 
 TEST_F(Printing, ThePreviewFollowsThePaperAndThePageChosen)

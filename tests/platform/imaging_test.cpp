@@ -135,6 +135,15 @@ TEST(Thumbnail, IsMadeWhenFirstPaintedAndFollowsItsFile)
     EXPECT_EQ(test::Await(thumbnail.LoadAsync()).pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(cache.GetFiles().size(), 1u);
 
+    // Another drawing of the same file keeps its picture apart, in memory and on disk.
+    static constexpr Thumbnail::Drawing InGreen{
+        .name = "green", .draw = [](const QString&, QSize) { return Filled({10, 10}, Qt::green); }};
+    const Thumbnail drawn(file, &InGreen);
+    ASSERT_TRUE(test::WaitUntil([&] { return !drawn.Image(&viewer).isNull(); }));
+    EXPECT_EQ(drawn.Image(&viewer).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(test::Await(thumbnail.LoadAsync()).pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(cache.GetFiles().size(), 2u);
+
     file.Write("");
     EXPECT_TRUE(test::Await(thumbnail.LoadAsync()).isNull());
 }

@@ -47,7 +47,7 @@ QString Note::GetFileName(int index) const
 Thumbnail Note::Cover() const
 {
     if (!IsFolderNote())
-        return ImageFileHelper::GetThumbnail(files.GetFirstFile());
+        return ImageFileHelper::GetCover(files.GetFirstFile());
     const NoteList& notes = NoteData::Notes();
     const auto first = std::ranges::find_if(
         notes, [this](const NotePtr& note) { return !note->IsFolderNote() && note->IsBelow(folder); });

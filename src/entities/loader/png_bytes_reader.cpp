@@ -7,6 +7,7 @@
 #include "platform/ink/ink_stream.h"
 #include "platform/ink/ink_stroke_container.h"
 #include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/page_picture.h"
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/reader.h"
 
@@ -109,12 +110,8 @@ bool PngBytesReader::ReadChunk(const Chunk& chunk)
 void PngBytesReader::TakeOrigin(QByteArrayView offset)
 {
     // It belongs to the picture, which may be any program's: one in another form is none of ours, and no failure.
-    constexpr QByteArrayView InPixels("\0", 1);
-    if (offset.size() != 9 || !offset.endsWith(InPixels))
-        return;
-    Reader reader(offset);
-    const int x = reader.Bytes2Int();
-    pageOrigin = QPoint(x, reader.Bytes2Int());
+    if (const std::optional<QPoint> origin = ReadPictureOrigin(offset))
+        pageOrigin = origin;
 }
 
 void PngBytesReader::TakePicture(PictureSnapshot picture)

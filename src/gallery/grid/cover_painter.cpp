@@ -14,7 +14,7 @@ namespace {
 
 constexpr qreal SheetRadius = 4;
 constexpr int ShadowReach = 6;
-/// Height to width. A page that was saved as its content area may be a mere strip, which gets paper round it.
+/// Height to width. A first page that is a plain picture may have any shape, and a mere strip gets paper round it.
 constexpr double FlattestSheet = 0.55;
 constexpr double TallestSheet = 1.7;
 

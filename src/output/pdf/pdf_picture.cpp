@@ -68,19 +68,19 @@ PdfPicture::Encoding EncodingFor(QByteArray bytes)
     return asItIs ? PdfPicture::Encoding::Jpeg : PdfPicture::Encoding::PngRows;
 }
 
-QImage OnWhite(const QImage& image)
+QImage OnBackdrop(const QImage& image, const QColor& backdrop)
 {
     QImage page(image.size(), QImage::Format_RGB32);
-    page.fill(Qt::white);
+    page.fill(backdrop);
     QPainter(&page).drawImage(page.rect(), image);
     return page;
 }
 
 } // namespace
 
-PdfPicture PdfPicture::FromFile(const QString& path)
+PdfPicture PdfPicture::FromFile(const QString& path, const QColor& backdrop)
 {
-    PdfPicture picture{.path = path, .size = Imaging::SizeOfFile(path)};
+    PdfPicture picture{.path = path, .size = Imaging::SizeOfFile(path), .backdrop = backdrop};
     if (QImageReader::imageFormat(path) != "png")
         picture.encoding = EncodingFor(StorageFile(path).ReadAll());
     return picture;
@@ -96,7 +96,7 @@ QByteArray PdfPicture::ReadData() const
         return rows;
     // A JPEG has no check values, so only decoding it shows whether it is sound.
     const QImage image = Imaging::Decode(bytes, file.Name());
-    return encoding == Encoding::Jpeg ? bytes : PngRows(Imaging::EncodePng(OnWhite(image)));
+    return encoding == Encoding::Jpeg ? bytes : PngRows(Imaging::EncodePng(OnBackdrop(image, backdrop)));
 }
 
 } // namespace pavilune

@@ -3,23 +3,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QSize>
 #include <QString>
 
 namespace pavilune {
 
-/// Always 8-bit RGB: what is transparent becomes white. Both functions are safe on a worker, and throw Error for a
-/// file that is no picture or is damaged.
+/// Always 8-bit RGB: what is transparent takes the backdrop's colour. Both functions are safe on a worker, and throw
+/// Error for a file that is no picture or is damaged.
 struct PdfPicture {
     enum class Encoding { PngRows, Jpeg };
 
     /// Decodes nothing.
-    static PdfPicture FromFile(const QString& path);
+    static PdfPicture FromFile(const QString& path, const QColor& backdrop = Qt::white);
     QByteArray ReadData() const;
 
     QString path;
     QSize size;
     Encoding encoding = Encoding::PngRows;
+    QColor backdrop = Qt::white;
 };
 
 } // namespace pavilune

@@ -3,6 +3,8 @@
 #include "output/pdf/pdf_picture.h"
 #include "platform/files/safe_write.h"
 
+#include <QColor>
+
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -113,12 +115,22 @@ int PdfWriter::PageCount() const
     return int(_document->pdf.getAllPages().size());
 }
 
-void PdfWriter::AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place)
+void PdfWriter::AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place, const QRectF& paper)
 {
     QPDF& pdf = _document->pdf;
-    const QString drawing = QString("q %1 0 0 %2 %3 %4 cm /Picture Do Q\n")
-                                .arg(Number(place.width()), Number(place.height()), Number(place.left()),
-                                     Number(pageSize.height() - place.bottom()));
+    // PDF measures from the bottom left corner.
+    const auto box = [&pageSize](const QRectF& rect) {
+        return QString("%1 0 0 %2 %3 %4")
+            .arg(Number(rect.width()), Number(rect.height()), Number(rect.left()),
+                 Number(pageSize.height() - rect.bottom()));
+    };
+    QString drawing;
+    if (!paper.isEmpty()) {
+        const QColor color = picture.backdrop;
+        drawing = QString("q %1 %2 %3 rg %4 cm 0 0 1 1 re f Q\n")
+                      .arg(Number(color.redF()), Number(color.greenF()), Number(color.blueF()), box(paper));
+    }
+    drawing += QString("q %1 cm /Picture Do Q\n").arg(box(place));
     Object page = Parse(QString("<< /Type /Page /MediaBox [0 0 %1 %2] /Resources << /XObject << >> >> >>")
                             .arg(Number(pageSize.width()), Number(pageSize.height())));
     page.getKey("/Resources").getKey("/XObject").replaceKey("/Picture", _document->AddImage(picture));

@@ -18,8 +18,9 @@ public:
     ~PdfWriter();
 
     int PageCount() const;
-    /// In points, with `place` measured from the top left corner of the page.
-    void AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place);
+    /// In points, with `place` and `paper` measured from the top left corner of the page. Unless it is empty,
+    /// `paper` is filled with the picture's backdrop colour first.
+    void AddPage(QSizeF pageSize, const PdfPicture& picture, const QRectF& place, const QRectF& paper = {});
     /// `page` is the index of a page that has been added.
     void AddBookmark(const QString& title, int page);
     /// Replaces the file only by the complete document. `step` is called after each picture.

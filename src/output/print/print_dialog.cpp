@@ -41,13 +41,16 @@ void AddChoice(QComboBox* box, const QString& text, const QIcon& icon = {})
 
 } // namespace
 
-PrintDialog::PrintDialog(QStringList pages, QList<PrintDestination> destinations, bool landscape)
-    : Dialog(Dictionary::GetString("Print/Title")), _pages(std::move(pages)), _destinations(std::move(destinations))
+PrintDialog::PrintDialog(QStringList pages, QList<PrintDestination> destinations, const PaperSettings& paper)
+    : Dialog(Dictionary::GetString("Print/Title")),
+      _pages(std::move(pages)),
+      _notePaper(paper),
+      _destinations(std::move(destinations))
 {
     auto* content = new QWidget;
     auto* columns = NewFlushLayout<QHBoxLayout>(content, Metrics::Margin);
-    columns->addLayout(NewPreview(), 1);
-    columns->addWidget(NewOptions(landscape));
+    columns->addLayout(NewPreview(paper), 1);
+    columns->addWidget(NewOptions(paper.landscape));
     content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     AddContent(content);
     AddButton(Result::Primary, Dictionary::GetString("Print/Title"))->setEnabled(!_pages.isEmpty());
@@ -59,7 +62,11 @@ PrintDialog::PrintDialog(QStringList pages, QList<PrintDestination> destinations
 
 PrintJob PrintDialog::Job() const
 {
-    return {.pages = _pages, .printer = Destination().printer, .layout = Layout(), .copies = _copies->value()};
+    return {.pages = _pages,
+            .paper = _notePaper,
+            .printer = Destination().printer,
+            .layout = Layout(),
+            .copies = _copies->value()};
 }
 
 QRect PrintDialog::PlaceCard(const QRect& room) const
@@ -69,9 +76,9 @@ QRect PrintDialog::PlaceCard(const QRect& room) const
     return card;
 }
 
-QLayout* PrintDialog::NewPreview()
+QLayout* PrintDialog::NewPreview(const PaperSettings& paper)
 {
-    _preview = new PrintPreview;
+    _preview = new PrintPreview(paper);
     _previous = new IconButton(Glyph::Back, Dictionary::GetString("Print/Previous"));
     _next = new IconButton(Glyph::Forward, Dictionary::GetString("Print/Next"));
     _position = new QLabel;

@@ -17,8 +17,8 @@ class PrintDialog : public Dialog {
     Q_OBJECT
 
 public:
-    /// `pages` as in PrintJob.
-    PrintDialog(QStringList pages, QList<PrintDestination> destinations, bool landscape);
+    /// `pages` and `paper` as in PrintJob.
+    PrintDialog(QStringList pages, QList<PrintDestination> destinations, const PaperSettings& paper);
 
     /// What has been chosen. For the PDF file, neither the printer nor the file is set.
     PrintJob Job() const;
@@ -27,7 +27,7 @@ protected:
     QRect PlaceCard(const QRect& room) const override;
 
 private:
-    QLayout* NewPreview();
+    QLayout* NewPreview(const PaperSettings& paper);
     QWidget* NewOptions(bool landscape);
     const PrintDestination& Destination() const;
     QPageLayout Layout() const;
@@ -36,6 +36,7 @@ private:
     void ShowPage(int index);
 
     QStringList _pages;
+    PaperSettings _notePaper;
     QList<PrintDestination> _destinations;
     int _shown = 0;
 

@@ -51,12 +51,29 @@ void PaintPages(QPagedPaintDevice& device, const PrintJob& job, const std::funct
         throw Error("The printer does not take the job.");
     painter.setRenderHint(QPainter::LosslessImageRendering);
     for (qsizetype index = 0; index < job.pages.size(); ++index) {
-        const QImage picture = PrintedPage::Load(job.pages[index]);
+        const PrintedPage page = PrintedPage::Load(job.pages[index], job.paper);
         if (index > 0 && !device.newPage())
             throw Error("The printer takes no more pages.");
-        PrintedPage::Paint(painter, QRectF(0, 0, device.width(), device.height()), picture);
+        page.Paint(painter, QRectF(0, 0, device.width(), device.height()));
         step();
     }
+}
+
+/// Where a page lies on a sheet: in its middle, and in the sheet's orientation.
+struct Placement {
+    /// Around the middle of the sheet, before it is turned.
+    QRectF page;
+    bool landscape = false;
+    bool turned = false;
+};
+
+Placement PlacementOn(QSizeF sheet, QSizeF page)
+{
+    Placement placement{.landscape = sheet.width() > sheet.height()};
+    placement.turned = placement.landscape ? page.width() < page.height() : page.height() < page.width();
+    placement.page.setSize(page.scaled(placement.turned ? sheet.transposed() : sheet, Qt::KeepAspectRatio));
+    placement.page.moveCenter({});
+    return placement;
 }
 
 } // namespace
@@ -93,30 +110,32 @@ void PrintJob::Run(const std::function<void()>& step) const
     PaintPages(device, *this, step);
 }
 
-QImage PrintedPage::Load(const QString& path, QSize limit)
+PrintedPage PrintedPage::Load(const QString& path, const PaperSettings& paper, QSize limit)
 {
     const StorageFile file(path);
     if (path.isEmpty() || (file.Exists() && file.Size() == 0))
         return {};
-    return Imaging::DecodeFile(path, limit);
+    const QByteArray bytes = file.ReadAll();
+    return {.picture = Imaging::Decode(bytes, file.Name(), limit),
+            .layout = PagePicture::Of(bytes, paper, file.Name())};
 }
 
-void PrintedPage::Paint(QPainter& painter, const QRectF& sheet, const QImage& picture)
+void PrintedPage::Paint(QPainter& painter, const QRectF& sheet) const
 {
     if (picture.isNull())
         return;
-    const bool landscape = sheet.width() > sheet.height();
-    const bool turned = landscape ? picture.width() < picture.height() : picture.height() < picture.width();
-    QRectF place({},
-                 QSizeF(picture.size()).scaled(turned ? sheet.size().transposed() : sheet.size(), Qt::KeepAspectRatio));
-    place.moveCenter({});
-
+    const Placement placement = PlacementOn(sheet.size(), layout.pageSize);
     painter.save();
     painter.translate(sheet.center());
-    if (turned)
-        painter.rotate(landscape ? 270 : 90);
-    painter.drawImage(place, picture);
+    if (placement.turned)
+        painter.rotate(placement.landscape ? 270 : 90);
+    layout.Paint(painter, placement.page, picture);
     painter.restore();
+}
+
+QSizeF PrintedPage::PictureSizeOn(QSizeF sheet) const
+{
+    return layout.PlaceIn(PlacementOn(sheet, layout.pageSize).page).size();
 }
 
 } // namespace pavilune

@@ -2,6 +2,8 @@
 // system or take long, so it belongs on a worker.
 #pragma once
 
+#include "storage/chunks/page_picture.h"
+
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,7 +12,6 @@
 
 #include <functional>
 
-class QImage;
 class QPainter;
 
 namespace pavilune {
@@ -33,6 +34,8 @@ struct PrintJob {
 
     /// The paths of the page files. An empty path or file gives an empty sheet.
     QStringList pages;
+    /// The note's, on which the pages lie.
+    PaperSettings paper;
     /// One of these two is set.
     QString printer;
     QString file;
@@ -41,12 +44,20 @@ struct PrintJob {
     int copies = 1;
 };
 
-namespace PrintedPage {
+/// A page file's picture, and where it lies on its page.
+struct PrintedPage {
+    /// An empty path or file gives an empty page. Throws Error for a file that is no picture. A picture larger than
+    /// a valid `limit` is scaled down to fit into it.
+    static PrintedPage Load(const QString& path, const PaperSettings& paper, QSize limit = {});
 
-/// Null for an empty page. Throws Error for a file that is no picture.
-QImage Load(const QString& path, QSize limit = {});
-/// Fits the picture into the middle of the sheet, turned a quarter when their orientations differ.
-void Paint(QPainter& painter, const QRectF& sheet, const QImage& picture);
+    /// Fits the page into the middle of the sheet, turned a quarter when their orientations differ.
+    void Paint(QPainter& painter, const QRectF& sheet) const;
+    /// The size of the picture once it is painted on a sheet of that size.
+    QSizeF PictureSizeOn(QSizeF sheet) const;
 
-} // namespace PrintedPage
+    /// Null for an empty page.
+    QImage picture;
+    PagePicture layout;
+};
+
 } // namespace pavilune

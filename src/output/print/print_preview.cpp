@@ -1,6 +1,5 @@
 #include "output/print/print_preview.h"
 
-#include "output/print/print_job.h"
 #include "platform/error.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
@@ -36,36 +35,36 @@ Task<> PrintPreview::LoadAsync()
     _loading = true;
     QString path;
     QString failure;
-    QImage picture;
+    PrintedPage page;
     do {
         path = _path;
         try {
-            picture = co_await RunOnWorker([path] { return PrintedPage::Load(path, PictureLimit); });
+            page = co_await RunOnWorker(
+                [path, paper = _notePaper] { return PrintedPage::Load(path, paper, PictureLimit); });
             failure.clear();
         } catch (const std::exception& error) {
-            picture = {};
+            page = {};
             failure = MessageOf(error);
         }
         if (!self)
             co_return;
     } while (path != _path);
     _loading = false;
-    _picture = picture;
+    _page = page;
     _scaled = {};
     _failure = failure;
     update();
 }
 
 /// QPainter drops thin lines when it shrinks a picture by more than half.
-QImage PrintPreview::PictureFor(QSizeF sheet)
+PrintedPage PrintPreview::PageFor(QSizeF sheet)
 {
-    if (_picture.isNull())
+    if (_page.picture.isNull())
         return {};
-    const int side = qCeil(qMax(sheet.width(), sheet.height()) * devicePixelRatio());
-    const QSize size = _picture.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize size = (_page.PictureSizeOn(sheet) * devicePixelRatio()).toSize().expandedTo({1, 1});
     if (_scaled.size() != size)
-        _scaled = _picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return _scaled;
+        _scaled = _page.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {.picture = _scaled, .layout = _page.layout};
 }
 
 void PrintPreview::paintEvent(QPaintEvent*)
@@ -81,7 +80,7 @@ void PrintPreview::paintEvent(QPaintEvent*)
     sheet.moveCenter(room.center());
     Theme::PaintShadow(painter, sheet, 0, ShadowReach);
     painter.fillRect(sheet, Qt::white);
-    PrintedPage::Paint(painter, sheet, PictureFor(sheet.size()));
+    PageFor(sheet.size()).Paint(painter, sheet);
 
     painter.setPen(Qt::darkGray);
     painter.drawText(sheet - (QMargins() + Metrics::Padding), Qt::AlignCenter | Qt::TextWordWrap, _failure);

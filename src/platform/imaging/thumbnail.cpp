@@ -27,14 +27,28 @@ struct Entry {
     QImage image;
 };
 
-struct Request {
+/// A file, and how it is drawn.
+struct Source {
+    /// Names the picture in the caches.
+    QString Key() const { return drawing ? path + '\n' + drawing->name : path; }
+
     QString path;
+    const Thumbnail::Drawing* drawing = nullptr;
+};
+
+struct Request {
+    Source source;
     QList<QPointer<QWidget>> viewers;
     bool running = false;
 };
 
 QCache<QString, Entry> memory(MemoryBytes);
 std::vector<Request> requests;
+
+std::vector<Request>::iterator RequestFor(const QString& key)
+{
+    return std::ranges::find_if(requests, [&key](const Request& request) { return request.source.Key() == key; });
+}
 
 QByteArray StampOf(const QString& path)
 {
@@ -44,50 +58,52 @@ QByteArray StampOf(const QString& path)
            QByteArray::number(file.metadataChangeTime().toMSecsSinceEpoch()) + '\n';
 }
 
-/// One file for each path, so that a page which is saved again and again does not fill the disk.
-QString CachePathOf(const QString& path)
+/// One file for each key, so that a page which is saved again and again does not fill the disk.
+QString CachePathOf(const QString& key)
 {
-    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1);
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1);
     return AppFolders::Cache().CreateFolder("thumbnails").File(hash.toHex()).Path();
 }
 
 /// A cache that is damaged or out of reach only costs time, so both of these keep quiet about failures.
-QImage ReadCached(const QString& path, const QByteArray& stamp)
+QImage ReadCached(const QString& key, const QByteArray& stamp)
 try {
-    QFile cached(CachePathOf(path));
+    QFile cached(CachePathOf(key));
     return cached.open(QFile::ReadOnly) && cached.readLine() == stamp ? Imaging::Decode(cached.readAll()) : QImage();
 } catch (const Error&) {
     return {};
 }
 
-void WriteCached(const QString& path, const Entry& entry)
+void WriteCached(const QString& key, const Entry& entry)
 try {
-    QFile cached(CachePathOf(path));
+    QFile cached(CachePathOf(key));
     if (cached.open(QFile::WriteOnly))
         cached.write(entry.stamp + Imaging::EncodePng(entry.image));
 } catch (const Error&) {
     return;
 }
 
-Entry Make(const QString& path)
+Entry Make(const Source& source)
 {
-    Entry entry{.stamp = StampOf(path)};
-    entry.image = ReadCached(path, entry.stamp);
+    Entry entry{.stamp = StampOf(source.path)};
+    entry.image = ReadCached(source.Key(), entry.stamp);
     if (!entry.image.isNull())
         return entry;
     try {
-        entry.image = Imaging::DecodeFile(path, {Thumbnail::Side, Thumbnail::Side});
+        const QSize limit(Thumbnail::Side, Thumbnail::Side);
+        entry.image =
+            source.drawing ? source.drawing->draw(source.path, limit) : Imaging::DecodeFile(source.path, limit);
     } catch (const std::exception&) {
         return entry;
     }
-    WriteCached(path, entry);
+    WriteCached(source.Key(), entry);
     return entry;
 }
 
-Task<> RememberAsync(QString path)
+Task<> RememberAsync(Source source)
 {
-    const Entry entry = co_await RunOnWorker([path] { return Make(path); });
-    memory.insert(path, new Entry(entry), entry.image.sizeInBytes() + qsizetype(sizeof(Entry)));
+    const Entry entry = co_await RunOnWorker([source] { return Make(source); });
+    memory.insert(source.Key(), new Entry(entry), entry.image.sizeInBytes() + qsizetype(sizeof(Entry)));
 }
 
 /// Serves the newest request first: after a fast scroll, that is what is in view.
@@ -98,9 +114,9 @@ Task<> ServeAsync()
         if (next == requests.rend())
             co_return;
         next->running = true;
-        const QString path = next->path;
-        co_await RememberAsync(path);
-        const auto served = std::ranges::find(requests, path, &Request::path);
+        const Source source = next->source;
+        co_await RememberAsync(source);
+        const auto served = RequestFor(source.Key());
         for (QWidget* viewer : std::as_const(served->viewers)) {
             if (viewer)
                 viewer->update();
@@ -109,10 +125,10 @@ Task<> ServeAsync()
     }
 }
 
-void Enqueue(const QString& path, QWidget* viewer)
+void Enqueue(const Source& source, QWidget* viewer)
 {
-    const auto waiting = std::ranges::find(requests, path, &Request::path);
-    Request& request = waiting == requests.end() ? requests.emplace_back(Request{.path = path}) : *waiting;
+    const auto waiting = RequestFor(source.Key());
+    Request& request = waiting == requests.end() ? requests.emplace_back(Request{.source = source}) : *waiting;
     if (!request.viewers.contains(viewer))
         request.viewers.append(viewer);
     if (std::ranges::count(requests, true, &Request::running) < MaxRunning)
@@ -125,10 +141,11 @@ QImage Thumbnail::Image(QWidget* viewer) const
 {
     if (!_file)
         return {};
-    const Entry* known = memory.object(_file.Path());
+    const Source source{.path = _file.Path(), .drawing = _drawing};
+    const Entry* known = memory.object(source.Key());
     const Entry entry = known ? *known : Entry();
-    if (entry.stamp != StampOf(_file.Path()))
-        Enqueue(_file.Path(), viewer);
+    if (entry.stamp != StampOf(source.path))
+        Enqueue(source, viewer);
     return entry.image;
 }
 
@@ -137,7 +154,8 @@ Task<QImage> Thumbnail::LoadAsync() const
     if (!_file)
         co_return QImage();
     // Not remembered here: the caller keeps the picture for as long as it needs it.
-    co_return co_await RunOnWorker([path = _file.Path()] { return Make(path).image; });
+    co_return co_await RunOnWorker(
+        [source = Source{.path = _file.Path(), .drawing = _drawing}] { return Make(source).image; });
 }
 
 } // namespace pavilune

@@ -1,6 +1,6 @@
 // A lazy handle to the small picture of a file. Making or copying one costs nothing; the picture is made on a worker
-// when it is first wanted, and cached in memory and on disk by the file's path, size and time. So a handle follows
-// its file through renames and rewrites. For the UI thread only.
+// when it is first wanted, and cached in memory and on disk by the file's path, size and time, and by the drawing
+// that made it. So a handle follows its file through renames and rewrites. For the UI thread only.
 #pragma once
 
 #include "platform/async/async.h"
@@ -17,8 +17,16 @@ public:
     /// The longer side of the picture, in pixels.
     static constexpr int Side = 400;
 
+    /// How a kind of file becomes its picture, within a size, where decoding it is not enough. `name` keeps apart
+    /// in the caches the pictures that different drawings make of one file. `draw` runs on a worker, and throws Error.
+    struct Drawing {
+        const char* name;
+        QImage (*draw)(const QString& path, QSize limit);
+    };
+
     Thumbnail() = default;
-    explicit Thumbnail(StorageFile file) : _file(std::move(file)) {}
+    explicit Thumbnail(StorageFile file, const Drawing* drawing = nullptr) : _file(std::move(file)), _drawing(drawing)
+    {}
 
     explicit operator bool() const { return bool(_file); }
     const StorageFile& File() const { return _file; }
@@ -31,6 +39,7 @@ public:
 
 private:
     StorageFile _file;
+    const Drawing* _drawing = nullptr;
 };
 
 } // namespace pavilune

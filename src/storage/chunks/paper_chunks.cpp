@@ -8,6 +8,7 @@
 #include "storage/chunks/chunk_scan.h"
 #include "storage/chunks/reader.h"
 #include "storage/chunks/writer.h"
+#include "storage/file_helper.h"
 #include "storage/paper_files.h"
 
 namespace pavilune {
@@ -161,6 +162,15 @@ Task<> SettingsCurrent::FromFileAsync(StorageFile file)
         return info.paper;
     });
     Paper() = paper;
+}
+
+Task<PaperSettings> PaperChunks::PaperOfNoteAsync(StorageFile firstPage)
+{
+    if (!FileHelper::IsZeroSize(firstPage)) {
+        if (const PageInfo info = co_await LoadPageInfoAsync(firstPage); !info.failed)
+            co_return info.paper;
+    }
+    co_return SettingsCurrent::Paper();
 }
 
 } // namespace pavilune

@@ -39,6 +39,8 @@ bool ReadPageInfoChunks(QByteArrayView png, PageInfo& info);
 PageInfo LoadPageInfo(const QString& path, const PaperSettings& start);
 /// The same on a worker, starting from the open note's paper as portrait Letter. It changes nothing.
 Task<PageInfo> LoadPageInfoAsync(StorageFile file);
+/// The paper of a note whose first page is `firstPage`: what that file says, or else the open note's paper.
+Task<PaperSettings> PaperOfNoteAsync(StorageFile firstPage);
 
 } // namespace PaperChunks
 

@@ -5,6 +5,8 @@
 #include "platform/files/app_folders.h"
 #include "platform/imaging/imaging.h"
 #include "setting/settings.h"
+#include "storage/chunks/paper_chunks.h"
+#include "storage/chunks/writer.h"
 #include "storage/file_helper.h"
 #include "support/test_support.h"
 
@@ -19,6 +21,11 @@ QByteArray PagePicture(const QColor& color, QSize size)
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(color);
     return Imaging::EncodePng(picture);
+}
+
+QByteArray ContentOnlyPage(const QImage& content, QPoint origin, const std::optional<PaperSettings>& paper)
+{
+    return AssemblePageFile(Imaging::EncodePng(content), paper ? PaperChunks::ToBuffer(*paper) : QByteArray(), origin);
 }
 
 QByteArrayList PagesOnDisk(const StorageFolder& folder, const QString& noteName)

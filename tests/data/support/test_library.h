@@ -3,6 +3,7 @@
 
 #include "data/notes/note.h"
 #include "platform/files/storage_item.h"
+#include "setting/settings_current.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -10,10 +11,16 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace pavilune::test {
 
 /// A PNG of one colour, which opens as a page with that background.
 QByteArray PagePicture(const QColor& color = Qt::white, QSize size = {85, 110});
+
+/// A page file as the editor saves it when its picture shows only the content: `content` lies at `origin`, one pixel
+/// to a page unit. The first page of a note carries its `paper`.
+QByteArray ContentOnlyPage(const QImage& content, QPoint origin, const std::optional<PaperSettings>& paper = {});
 
 /// The content of each page of a note as it is on disk now. A page without a file reads as "-".
 QByteArrayList PagesOnDisk(const StorageFolder& folder, const QString& noteName);
