@@ -27,8 +27,21 @@ QSize GetImageSize(const StorageFile& file)
 
 Thumbnail GetCover(const StorageFile& firstPage)
 {
-    static constexpr Thumbnail::Drawing WholePage{.name = "page", .draw = DrawWholePage};
-    return Thumbnail(firstPage, &WholePage);
+    static const auto WholePage = std::make_shared<const Thumbnail::Drawing>("page", DrawWholePage);
+    return Thumbnail(firstPage, WholePage);
+}
+
+Thumbnail GetPageThumbnail(const StorageFile& page, const PaperSettings& paper)
+{
+    const QSizeF size = paper.PageSize();
+    // Whatever the drawing takes from the paper, so that a picture made on other paper is not taken for it.
+    const QString name = QString("page on %1 %2x%3")
+                             .arg(paper.backgroundColor.name(QColor::HexArgb))
+                             .arg(size.width())
+                             .arg(size.height());
+    return Thumbnail(page, std::make_shared<const Thumbnail::Drawing>(name, [paper](const QString& path, QSize limit) {
+                         return DrawPageOn(path, paper, limit);
+                     }));
 }
 
 Task<QImage> FileToBitmapAsync(StorageFile file)

@@ -4,6 +4,7 @@
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
 #include "platform/imaging/thumbnail.h"
+#include "setting/settings_current.h"
 
 #include <QImage>
 #include <QRectF>
@@ -14,6 +15,8 @@ namespace pavilune::ImageFileHelper {
 QSize GetImageSize(const StorageFile& file);
 /// The whole page of a note's first page file, on the paper that it names. Null for a null file.
 Thumbnail GetCover(const StorageFile& firstPage);
+/// The whole page of any page file of a note on `paper`, as the editor shows it. Null for a null file.
+Thumbnail GetPageThumbnail(const StorageFile& page, const PaperSettings& paper);
 
 Task<QImage> FileToBitmapAsync(StorageFile file);
 /// Writes a PNG without transparency.

@@ -60,7 +60,7 @@ protected:
     const StorageFile target = test::Scratch().CreateFolder("out").File("printed.pdf");
 };
 
-TEST_F(Printing, FitsEachPageOnASheetWithAPictureOfAnotherShapeCentredInItsPage)
+TEST_F(Printing, FitsEachPageOnASheetAndTurnsAWideOne)
 {
     PrintToFile(Print({Upright, "", "-", Wide}));
 
@@ -69,22 +69,21 @@ TEST_F(Printing, FitsEachPageOnASheetWithAPictureOfAnotherShapeCentredInItsPage)
     EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::blue), IsAbout(QRect(61, 0, 298, 595)));
     EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(61, 0, 149, 149)));
     EXPECT_TRUE(pdf.Draw(2).allGray() && pdf.Draw(3).allGray());
-    // The note's pages are upright, and so is the page on which the wide picture lies.
-    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::blue), IsAbout(QRect(29, 207, 361, 181)));
-    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::red), IsAbout(QRect(29, 207, 90, 90)));
+    // A plain picture is a page of its own shape, whatever the note's paper.
+    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::blue), IsAbout(QRect(61, 0, 298, 595)));
+    EXPECT_THAT(AreaOf(pdf.Draw(4), Qt::red), IsAbout(QRect(210, 0, 149, 149)));
 }
 
-TEST_F(Printing, AWideNoteGetsLandscapePaperAndIsTurnedOnUprightPaper)
+TEST_F(Printing, AWideNoteGetsLandscapePaperOnWhichAnUprightPageIsTurnedBack)
 {
     auto printing = Print({Wide, Upright});
     EXPECT_EQ(Option("Print/Orientation").currentIndex(), QPageLayout::Landscape);
-    Option("Print/Orientation").setCurrentIndex(QPageLayout::Portrait);
     PrintToFile(std::move(printing));
 
     const test::PdfFile pdf(target.Path());
-    EXPECT_THAT(pdf.PageSizes(), ElementsAre(QSizeF(420, 595), QSizeF(420, 595)));
-    EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(210, 0, 149, 149)));
-    EXPECT_THAT(AreaOf(pdf.Draw(2), Qt::red), IsAbout(QRect(300, 207, 90, 90)));
+    EXPECT_THAT(pdf.PageSizes(), ElementsAre(QSizeF(595, 420), QSizeF(595, 420)));
+    EXPECT_THAT(AreaOf(pdf.Draw(1), Qt::red), IsAbout(QRect(0, 61, 149, 149)));
+    EXPECT_THAT(AreaOf(pdf.Draw(2), Qt::red), IsAbout(QRect(0, 210, 149, 149)));
 }
 
 TEST_F(Printing, APictureOfOnlyTheContentLiesInPlaceOnTheNotesPaper)

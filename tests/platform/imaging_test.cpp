@@ -136,9 +136,8 @@ TEST(Thumbnail, IsMadeWhenFirstPaintedAndFollowsItsFile)
     EXPECT_EQ(cache.GetFiles().size(), 1u);
 
     // Another drawing of the same file keeps its picture apart, in memory and on disk.
-    static constexpr Thumbnail::Drawing InGreen{
-        .name = "green", .draw = [](const QString&, QSize) { return Filled({10, 10}, Qt::green); }};
-    const Thumbnail drawn(file, &InGreen);
+    const Thumbnail drawn(file, std::make_shared<const Thumbnail::Drawing>(
+                                    "green", [](const QString&, QSize) { return Filled({10, 10}, Qt::green); }));
     ASSERT_TRUE(test::WaitUntil([&] { return !drawn.Image(&viewer).isNull(); }));
     EXPECT_EQ(drawn.Image(&viewer).pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(test::Await(thumbnail.LoadAsync()).pixelColor(0, 0), QColor(Qt::blue));

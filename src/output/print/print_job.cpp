@@ -116,8 +116,13 @@ PrintedPage PrintedPage::Load(const QString& path, const PaperSettings& paper, Q
     if (path.isEmpty() || (file.Exists() && file.Size() == 0))
         return {};
     const QByteArray bytes = file.ReadAll();
-    return {.picture = Imaging::Decode(bytes, file.Name(), limit),
-            .layout = PagePicture::Of(bytes, paper, file.Name())};
+    PagePicture layout = PagePicture::Of(bytes, paper, file.Name());
+    if (layout.plain) {
+        // Filling as much of the sheet as it can, turned by its own shape.
+        layout.pageSize = layout.pictureSize;
+        layout.place = QRectF({}, layout.pageSize);
+    }
+    return {.picture = Imaging::Decode(bytes, file.Name(), limit), .layout = layout};
 }
 
 void PrintedPage::Paint(QPainter& painter, const QRectF& sheet) const

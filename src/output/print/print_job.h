@@ -46,8 +46,9 @@ struct PrintJob {
 
 /// A page file's picture, and where it lies on its page.
 struct PrintedPage {
-    /// An empty path or file gives an empty page. Throws Error for a file that is no picture. A picture larger than
-    /// a valid `limit` is scaled down to fit into it.
+    /// A page of ours lies on `paper`, and a plain picture is a page of its own shape. An empty path or file gives an
+    /// empty page. Throws Error for a file that is no picture. A picture larger than a valid `limit` is scaled down to
+    /// fit into it.
     static PrintedPage Load(const QString& path, const PaperSettings& paper, QSize limit = {});
 
     /// Fits the page into the middle of the sheet, turned a quarter when their orientations differ.

@@ -33,7 +33,7 @@ struct Source {
     QString Key() const { return drawing ? path + '\n' + drawing->name : path; }
 
     QString path;
-    const Thumbnail::Drawing* drawing = nullptr;
+    std::shared_ptr<const Thumbnail::Drawing> drawing;
 };
 
 struct Request {

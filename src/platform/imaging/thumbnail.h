@@ -8,6 +8,9 @@
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 namespace pavilune {
@@ -20,12 +23,13 @@ public:
     /// How a kind of file becomes its picture, within a size, where decoding it is not enough. `name` keeps apart
     /// in the caches the pictures that different drawings make of one file. `draw` runs on a worker, and throws Error.
     struct Drawing {
-        const char* name;
-        QImage (*draw)(const QString& path, QSize limit);
+        QString name;
+        std::function<QImage(const QString& path, QSize limit)> draw;
     };
 
     Thumbnail() = default;
-    explicit Thumbnail(StorageFile file, const Drawing* drawing = nullptr) : _file(std::move(file)), _drawing(drawing)
+    explicit Thumbnail(StorageFile file, std::shared_ptr<const Drawing> drawing = {})
+        : _file(std::move(file)), _drawing(std::move(drawing))
     {}
 
     explicit operator bool() const { return bool(_file); }
@@ -39,7 +43,7 @@ public:
 
 private:
     StorageFile _file;
-    const Drawing* _drawing = nullptr;
+    std::shared_ptr<const Drawing> _drawing;
 };
 
 } // namespace pavilune

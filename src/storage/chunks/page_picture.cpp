@@ -35,6 +35,23 @@ std::optional<QPoint> OriginOnPage(QByteArrayView bytes)
     return isOurs ? std::optional(origin) : std::nullopt;
 }
 
+/// Composes the page only where the picture leaves some of the paper to be seen.
+QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& page, QSize limit)
+{
+    if (page.CoversPage()) {
+        if (QImage picture = Imaging::Decode(bytes, name, limit); !picture.hasAlphaChannel())
+            return picture;
+    }
+    const QSizeF pageSize =
+        limit.isValid() ? page.pageSize.boundedTo(page.pageSize.scaled(limit, Qt::KeepAspectRatio)) : page.pageSize;
+    QImage whole(pageSize.toSize().expandedTo({1, 1}), QImage::Format_RGB32);
+    const QSize drawn = page.PlaceIn(whole.rect()).size().toSize().expandedTo({1, 1});
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    page.Paint(painter, whole.rect(), Imaging::Decode(bytes, name, drawn));
+    return whole;
+}
+
 } // namespace
 
 PagePicture PagePicture::Of(const QByteArray& bytes, const PaperSettings& paper, const QString& name)
@@ -45,6 +62,7 @@ PagePicture PagePicture::Of(const QByteArray& bytes, const PaperSettings& paper,
     if (const std::optional<QPoint> origin = OriginOnPage(bytes)) {
         picture.place = QRectF(*origin, picture.pictureSize);
     } else {
+        picture.plain = true;
         picture.place.setSize(QSizeF(picture.pictureSize).scaled(picture.pageSize, Qt::KeepAspectRatio));
         picture.place.moveCenter(QRectF({}, picture.pageSize).center());
     }
@@ -88,20 +106,14 @@ QImage DrawWholePage(const QString& path, QSize limit)
     PageInfo info;
     if (file.FileType() != PageFileType || !HasPngHeader(bytes) || !PaperChunks::ReadPageInfoChunks(bytes, info))
         return Imaging::Decode(bytes, file.Name(), limit);
+    return Draw(bytes, file.Name(), PagePicture::Of(bytes, info.paper, file.Name()), limit);
+}
 
-    const PagePicture page = PagePicture::Of(bytes, info.paper, file.Name());
-    if (page.CoversPage()) {
-        if (QImage picture = Imaging::Decode(bytes, file.Name(), limit); !picture.hasAlphaChannel())
-            return picture;
-    }
-    const QSizeF pageSize =
-        limit.isValid() ? page.pageSize.boundedTo(page.pageSize.scaled(limit, Qt::KeepAspectRatio)) : page.pageSize;
-    QImage whole(pageSize.toSize().expandedTo({1, 1}), QImage::Format_RGB32);
-    const QSize drawn = page.PlaceIn(whole.rect()).size().toSize().expandedTo({1, 1});
-    QPainter painter(&whole);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    page.Paint(painter, whole.rect(), Imaging::Decode(bytes, file.Name(), drawn));
-    return whole;
+QImage DrawPageOn(const QString& path, const PaperSettings& paper, QSize limit)
+{
+    const StorageFile file(path);
+    const QByteArray bytes = file.ReadAll();
+    return Draw(bytes, file.Name(), PagePicture::Of(bytes, paper, file.Name()), limit);
 }
 
 } // namespace pavilune

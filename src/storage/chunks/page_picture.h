@@ -36,6 +36,8 @@ struct PagePicture {
     QRectF place;
     /// Always opaque.
     QColor paper = Qt::white;
+    /// The file is a plain picture rather than a page of ours.
+    bool plain = false;
 };
 
 /// The payload of an oFFs chunk as a point in pixels. Empty for one in another unit or form.
@@ -44,5 +46,7 @@ std::optional<QPoint> ReadPictureOrigin(QByteArrayView offset);
 /// The whole page of the file at `path`, as large as fits into `limit`, on the paper that the file names. A file
 /// that names none is a plain picture, and is its own page. Throws Error.
 QImage DrawWholePage(const QString& path, QSize limit);
+/// The same for a page of a note on `paper`, where a plain picture is fitted into the page. Throws Error.
+QImage DrawPageOn(const QString& path, const PaperSettings& paper, QSize limit);
 
 } // namespace pavilune

@@ -1,3 +1,4 @@
+#include "editor/sheet_manager/preview/page_images.h"
 #include "editor/sheet_manager/preview/pages_preview_list.h"
 #include "editor/sheet_manager/sheet_scroll_viewer.h"
 #include "editor/support/editor_fixture.h"
@@ -8,10 +9,13 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <span>
 
 namespace pavilune::editor {
 namespace {
@@ -114,6 +118,7 @@ TEST_F(PreviewListTest, MakesPicturesOnlyForTheRowsInView)
 
 TEST_F(PreviewListTest, FollowsTheViewTheSavesAndThePaper)
 {
+    Settings::AutoSave.Set(false);
     Open({1, 2, 3});
     Tap(2);
     ASSERT_TRUE(test::WaitUntil([&] { return Sheets().View().mapToScene(5, 5).y() >= SheetAt(2).y(); }));
@@ -125,11 +130,57 @@ TEST_F(PreviewListTest, FollowsTheViewTheSavesAndThePaper)
     test::Await(Sheets().SaveAsync());
     EXPECT_TRUE(test::WaitUntil([&] { return List().Pages().At(0).image != before; }));
 
+    // The second page's picture holds only its content: the paper comes into it without a save.
+    const QColor cream(255, 240, 200);
+    Settings::BackgroundColor.Set(cream);
+    page->OnSettingsUpdated();
+    EXPECT_TRUE(test::WaitUntil([&] { return List().Pages().At(1).image.pixelColor(2, 2) == cream; }));
+
     EXPECT_EQ(PageRow::PictureSize(), QSize(150, 194));
     Settings::PaperLandscape.Set(true);
     page->OnSettingsUpdated();
     EXPECT_EQ(PageRow::PictureSize(), QSize(150, 115));
     EXPECT_EQ(List().visualRect(List().Pages().index(1)).top(), PageRow::Height());
+}
+
+TEST(PageImages, ShowEachPageWholeOnTheOpenNotesPaper)
+{
+    QImage ink(500, 250, QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    QPainter(&ink).fillRect(0, 0, 250, 250, Qt::yellow);
+    const QColor night(20, 30, 60);
+    test::TestLibrary library;
+    library.AddNote("Work/Night", {test::ContentOnlyPage(ink, {1000, 1500}, PaperSettings{.backgroundColor = night}),
+                                   test::ContentOnlyPage(ink, {1000, 1500}), test::PagePicture(Qt::red, {400, 200})});
+    library.Load();
+    SettingsCurrent::Paper().backgroundColor = night;
+    PageImages rows;
+    const PageFiles files = library.Get("Work/Night")->files.GetFiles();
+    for (int row = 0; row < 3; ++row)
+        rows.Add(row, files[row]);
+    const auto drawn = [&rows](int row) {
+        EXPECT_TRUE(
+            test::WaitUntil([&] { return rows.At(0).isCurrent && rows.At(1).isCurrent && rows.At(2).isCurrent; }));
+        return rows.At(row).image;
+    };
+    rows.SetRowsInView(0, 2);
+
+    // A Letter page, at 0.1236 pixels to one of the page's picture. The wide picture is fitted and centred.
+    const std::pair<QPoint, QColor> content[] = {
+        {{2, 2}, night}, {{306, 397}, night}, {{139, 200}, Qt::yellow}, {{170, 200}, night}};
+    const std::pair<QPoint, QColor> picture[] = {
+        {{154, 100}, night}, {{2, 200}, Qt::red}, {{306, 200}, Qt::red}, {{154, 300}, night}};
+    for (const auto& [row, pixels] : {std::pair{1, std::span(content)}, {2, std::span(picture)}}) {
+        const QImage image = drawn(row);
+        EXPECT_EQ(image.size(), QSize(309, 400)) << row;
+        for (const auto& [at, color] : pixels)
+            EXPECT_EQ(image.pixelColor(at), color) << row << ": " << at.x() << ", " << at.y();
+    }
+
+    // Other paper gets pictures of its own, though the files stay as they are.
+    SettingsCurrent::Paper().backgroundColor = Qt::white;
+    rows.RedrawAll();
+    EXPECT_EQ(drawn(1).pixelColor(2, 2), QColor(Qt::white));
 }
 
 TEST_F(PreviewListTest, APageThatBecomesTheFirstGetsThePaperWithoutWaitingForTheTimedSave)

@@ -1,8 +1,8 @@
 #include "editor/sheet_manager/preview/page_images.h"
 
-#include "platform/imaging/thumbnail.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
+#include "storage/image_file_helper.h"
 
 #include <QPointer>
 
@@ -74,6 +74,15 @@ void PageImages::Clear()
     endResetModel();
 }
 
+void PageImages::RedrawAll()
+{
+    ++_revision;
+    for (PageImage& page : _pages)
+        page.isCurrent = false;
+    if (!_loading)
+        Spawn(LoadAsync());
+}
+
 void PageImages::SetRowsInView(int first, int last)
 {
     _firstInView = first;
@@ -96,7 +105,7 @@ Task<> PageImages::LoadAsync()
             continue;
         }
         const int revision = _revision;
-        const Thumbnail thumbnail(_pages[row].file);
+        const Thumbnail thumbnail = ImageFileHelper::GetPageThumbnail(_pages[row].file, SettingsCurrent::Paper());
         const QImage image = co_await thumbnail.LoadAsync();
         if (!self)
             co_return;

@@ -12,7 +12,8 @@
 
 namespace pavilune::editor {
 
-/// One page. Its number is its position, and its height and colour are those of the note's paper.
+/// One page. Its number is its position, and its height and colour are those of the note's paper. Its picture shows
+/// the whole page on that paper, as the editor does.
 struct PageImage {
     StorageFile file;
     /// Null for an empty page, and until the file has been read.
@@ -35,6 +36,8 @@ public:
     /// `order` holds the old row for each new one. Rows that it does not name follow.
     void Reorder(const std::vector<int>& order);
     void Clear();
+    /// Makes the pictures again, as after a change of the note's paper. Until then, each row keeps the one it has.
+    void RedrawAll();
 
     /// Makes the pictures of these rows, one after another, and lets go of those that are far from them.
     void SetRowsInView(int first, int last);

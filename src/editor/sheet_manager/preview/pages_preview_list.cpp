@@ -69,6 +69,7 @@ PagesPreviewList::~PagesPreviewList()
 void PagesPreviewList::SetPaper(const QImage& paper)
 {
     _row.SetPaper(paper);
+    _pages.RedrawAll();
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
