@@ -120,7 +120,8 @@ signals:
     void StrokeStarted();
     /// Not for a stroke that was dropped. `point` is the page's.
     void StrokeEnded(QPointF point);
-    /// The pen has put these down, unselected. The receiver hands on what reaches into other pages.
+    /// The pen, the ruler or the shape tool has put these down, unselected. The receiver hands on what reaches into
+    /// other pages.
     void ContentPlaced(const pavilune::Keys& keys);
     void ModeChangeRequested(pavilune::Modes mode);
     /// The receiver applies the override before it returns.

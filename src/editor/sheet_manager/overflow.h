@@ -26,7 +26,7 @@ namespace Overflow {
 Task<> ProcessOverflowAsync(QPointer<SheetList> list, Cacher* cacher);
 /// The same without a wait. What goes to a page that is cached arrives unselected.
 void ProcessOverflow(const SheetList& list);
-/// The same for `keys` of `sheet`, which the pen has just put down unselected, and which stay so.
+/// The same for `keys` of `sheet`, which a tool has just put down unselected, and which stay so.
 Task<> ProcessPlacedAsync(QPointer<SheetList> list, Cacher* cacher, QPointer<Sheet> sheet, Keys keys);
 
 /// The last page whose selection sticks out at the top or the bottom, or null.
