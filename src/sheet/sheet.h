@@ -122,6 +122,9 @@ signals:
     void StrokeStarted();
     /// Not for a stroke that was dropped. `point` is the page's.
     void StrokeEnded(QPointF point);
+    /// The pen, the ruler or the shape tool has put these down, unselected. The receiver hands on what reaches into
+    /// other pages.
+    void ContentPlaced(const pavilune::Keys& keys);
     void ModeChangeRequested(pavilune::Modes mode);
     /// The receiver applies the override before it returns.
     void ModeOverrideChangeRequested(pavilune::Modes mode);
@@ -140,6 +143,9 @@ signals:
     void SelectionMoving(QPointF translation);
     /// The drag has ended; at (0, 0) when it came to nothing.
     void SelectionMoved(QPointF translation);
+    /// A handle has resized, rotated or cropped the selection, as an undo step. The receiver hands on what now
+    /// reaches into other pages.
+    void SelectionReshaped();
     /// The page opened damaged, or its file has been kept aside since.
     void DamageFound();
 

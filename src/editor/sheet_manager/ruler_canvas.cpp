@@ -153,6 +153,7 @@ void RulerCanvas::AddToPage(Sheet& sheet, const InkStrokeList& strokes, const QT
     sheet.GetStrokeLayer().Drawing().TransformAndAddStrokesToDrawingLayer(strokes, toPage);
     History::ExecuteAdd(sheet, strokes);
     _lastStroke = {&sheet, Keys::Of(strokes)};
+    emit sheet.ContentPlaced(_lastStroke.keys);
 }
 
 void RulerCanvas::OnDoubleTapped(QPointF point)

@@ -150,6 +150,10 @@ void SheetTools::Equip(Sheet* sheet)
     connect(sheet, &Sheet::SelectionClear, &_list, &SheetList::UnselectAll);
     connect(sheet, &Sheet::SelectionMoving, &_list, &SheetList::SelectionMoving);
     connect(sheet, &Sheet::SelectionMoved, this, &SheetTools::OnSelectionMoved);
+    connect(sheet, &Sheet::SelectionReshaped, this,
+            [this] { Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher)); });
+    connect(sheet, &Sheet::ContentPlaced, this,
+            [this, sheet](const Keys& keys) { Spawn(Overflow::ProcessPlacedAsync(&_list, &_cacher, sheet, keys)); });
 }
 
 // These taps are of a finger that does not draw, or beside the pages.

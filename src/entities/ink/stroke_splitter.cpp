@@ -7,6 +7,10 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace pavilune::StrokeSplitter {
 namespace {
@@ -116,6 +120,56 @@ InkStrokeList Split(const InkStroke& stroke, QPointF a, QPointF b, double tolera
     if (data.points.isEmpty() || RectHelper::IsRectInsidePointToleranceBox(data.bounds, b, tolerance))
         return {};
     return StrokeBuilderByPoints(data, tolerance).Split(a, b);
+}
+
+InkStrokeList CutAtRows(const InkStroke& stroke, double pitch)
+{
+    const InkStrokeData& data = *stroke.Data();
+    const QPolygonF positions = data.Positions();
+    if (positions.size() < 2 || !(pitch > 0))
+        return {};
+    // A point on a line belongs to the row of the points before it, or of those after it at the start, so that an
+    // end that only touches an edge cuts nothing.
+    std::vector<std::optional<int>> rows;
+    for (const QPointF& position : positions) {
+        // Far beyond any note, and within an int.
+        constexpr double Farthest = 1e6;
+        const double row = std::clamp(position.y() / pitch, -Farthest, Farthest);
+        rows.push_back(row == std::floor(row) ? std::nullopt : std::optional(static_cast<int>(std::floor(row))));
+    }
+    const auto known = std::ranges::find_if(rows, &std::optional<int>::has_value);
+    if (known == rows.end())
+        return {};
+    std::optional<int> last = *known;
+    for (std::optional<int>& row : rows)
+        last = row = row.value_or(*last);
+
+    InkStrokeList pieces;
+    InkPoints piece{data.points.front()};
+    for (qsizetype i = 0; i + 1 < positions.size(); ++i) {
+        const QPointF from = positions[i];
+        const QPointF to = positions[i + 1];
+        const int rowFrom = *rows[i];
+        const int rowTo = *rows[i + 1];
+        const int step = rowTo > rowFrom ? 1 : -1;
+        for (int row = rowFrom; row != rowTo; row += step) {
+            // The line between this row and the next one on the way.
+            const double edge = (step > 0 ? row + 1 : row) * pitch;
+            const double share = std::clamp((edge - from.y()) / (to.y() - from.y()), 0.0, 1.0);
+            const InkPoint& a = data.points[i];
+            const InkPoint& b = data.points[i + 1];
+            const InkPoint cut(QLineF(a.Position(), b.Position()).pointAt(share),
+                               a.pressure + (b.pressure - a.pressure) * share);
+            piece.push_back(cut);
+            pieces.push_back(
+                InkStroke::Create(std::exchange(piece, {cut}), data.attributes, data.transform, data.times));
+        }
+        piece.push_back(data.points[i + 1]);
+    }
+    if (pieces.empty())
+        return {};
+    pieces.push_back(InkStroke::Create(piece, data.attributes, data.transform, data.times));
+    return pieces;
 }
 
 } // namespace pavilune::StrokeSplitter

@@ -36,6 +36,12 @@ History::Group::~Group()
         Instance()->_groupHasSteps = false;
 }
 
+History::Sequel::Sequel()
+{
+    if (CanUndo())
+        Instance()->_groupHasSteps = true;
+}
+
 History::History() : QObject(QCoreApplication::instance()) {}
 
 History::~History() = default;
@@ -184,6 +190,17 @@ void History::ExecuteReplace(Sheet& sheet, const InkStrokeList& strokes, const E
     previous->Merge(*step);
     self._redoSteps.clear();
     emit self.Updated();
+}
+
+void History::ExecuteCut(Sheet& sheet, const InkStrokeList& strokes, const InkStrokeList& pieces)
+{
+    History& self = *Instance();
+    if (strokes.empty())
+        return;
+    auto step = std::make_unique<ReplaceStep>(sheet, self._strokeBuffer, Keys::Of(strokes), Keys::Of(pieces));
+    self._strokeBuffer.AddStrokes(pieces);
+    step->Run(Step::Direction::Redo);
+    self.Record(std::move(step));
 }
 
 void History::ExecuteTransform(Sheet& sheet, const EntityTransform& transform)

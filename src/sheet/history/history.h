@@ -28,6 +28,11 @@ public:
         ~Group();
         Q_DISABLE_COPY_MOVE(Group)
     };
+    /// The same, and it all joins the last edit, as a consequence of it.
+    class [[nodiscard]] Sequel : public Group {
+    public:
+        Sequel();
+    };
 
     /// The sender of Updated.
     static History* Instance();
@@ -56,6 +61,8 @@ public:
     /// The point eraser's cut. A run of them on one page is one step, which ends with a cut through a shape.
     static void ExecuteReplace(Sheet& sheet, const InkStrokeList& strokes, const EntityList& shapes,
                                const InkStrokeList& pieces);
+    /// Puts pieces in the place of strokes; see StrokeSplitter::CutAtRows.
+    static void ExecuteCut(Sheet& sheet, const InkStrokeList& strokes, const InkStrokeList& pieces);
     /// Resizes or rotates the selection.
     static void ExecuteTransform(Sheet& sheet, const EntityTransform& transform);
 

@@ -104,6 +104,8 @@ void SheetInput::OnReleased(const PointerEvent& event)
     if (const std::unique_ptr<Gesture> gesture = std::move(_gesture)) {
         gesture->Release(event);
         _drawnByContact = gesture->Added();
+        if (!_drawnByContact.IsEmpty())
+            emit _sheet.ContentPlaced(_drawnByContact);
         // The eraser may have taken a selected shape.
         if (CustomPointerEvent::IsEraser(event) && _sheet.CanSelect())
             emit _sheet.SelectionChanged();
@@ -166,6 +168,7 @@ void SheetInput::OnStrokesCollected(const InkStrokeList& strokes)
     }
     _drawnByContact = Keys::Of(ink, shapes);
     History::ExecuteAdd(_sheet, ink, shapes);
+    emit _sheet.ContentPlaced(_drawnByContact);
 }
 
 void SheetInput::OnSingleTapped()

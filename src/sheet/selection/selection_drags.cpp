@@ -119,13 +119,15 @@ void EntityDrag::Follow(QPointF delta)
         geometry.rotateAngle = WholeDegrees(geometry.rotateAngle);
     } else if (!delta.isNull()) {
         Reshape(delta);
-        // What the entity refuses leaves it as it was last shown, and so does a size that would take it further off
-        // the paper, where it would be neither seen nor saved in the page's picture.
-        if (geometry == _before || geometry.IsEmpty() || LosesASide(_before, geometry) ||
-            Page().GetSelection().LeavesPaper(_before.GetAlignedBoundingRectangle(),
-                                              geometry.GetAlignedBoundingRectangle()))
+        // What the entity refuses leaves it as it was last shown.
+        if (geometry == _before || geometry.IsEmpty() || LosesASide(_before, geometry))
             geometry = last;
     }
+    // So does a turn or a size that would take it further off the paper, where it would be neither seen nor saved
+    // in the page's picture.
+    if (Page().GetSelection().LeavesPaper(_before.GetAlignedBoundingRectangle(),
+                                          geometry.GetAlignedBoundingRectangle()))
+        geometry = last;
     _entity->UpdatePoints();
     Page().GetSelection().Preview({});
 }
@@ -142,9 +144,12 @@ void EntityDrag::Reshape(QPointF delta)
 void EntityDrag::Commit(const PointerEvent&)
 {
     Page().GetSelection().ResetAllTransformation();
-    if (auto* text = dynamic_cast<Text*>(_entity.get()); text && _entity->Geometry() != _before)
+    if (_entity->Geometry() == _before)
+        return;
+    if (auto* text = dynamic_cast<Text*>(_entity.get()))
         text->SetActualHeight();
     History::ExecuteReshape(Page(), _entity, _before);
+    emit Page().SelectionReshaped();
 }
 
 void EntityDrag::Abandon()
@@ -178,10 +183,13 @@ EntityTransform GroupDrag::On(const Sheet& page, EntityTransform transform) cons
 
 void GroupDrag::Follow(QPointF delta)
 {
-    if (_handle.IsRotate())
-        _transform = RotateTransform{
+    if (_handle.IsRotate()) {
+        const RotateTransform turn{
             WholeDegrees(TransformHelper::ComputeRotationFromPoint(_group, _handle.anchor + delta)), _group.center()};
-    else if (const auto scale = ScaleBy(delta))
+        // A turn is held to the paper as a size is.
+        if (!Page().GetSelection().LeavesPaper(_group, turn.Matrix().mapRect(_group)))
+            _transform = turn;
+    } else if (const auto scale = ScaleBy(delta))
         _transform = scale;
     if (!_transform)
         return;
@@ -217,11 +225,14 @@ void GroupDrag::Commit(const PointerEvent&)
     Abandon();
     if (!_transform || MatrixOf(*_transform).isIdentity())
         return;
-    const History::Group oneStep;
-    for (const QPointer<Sheet>& page : _pages) {
-        if (page)
-            History::ExecuteTransform(*page, On(*page, *_transform));
+    {
+        const History::Group oneStep;
+        for (const QPointer<Sheet>& page : _pages) {
+            if (page)
+                History::ExecuteTransform(*page, On(*page, *_transform));
+        }
     }
+    emit Page().SelectionReshaped();
 }
 
 void GroupDrag::Abandon()

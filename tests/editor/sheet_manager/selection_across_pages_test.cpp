@@ -99,8 +99,10 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
         double down;
         std::vector<int> counts;
         Stop stop = Stop::No;
+        /// Whether the lower box, across the edge, is nudged up to the first page's bottom.
+        bool nudged = false;
     } cases[] = {
-        {height - 2190, {3, 0, 0, 0, 0}},
+        {height - 2190, {3, 0, 0, 0, 0}, Stop::No, true},
         {height - 2000, {2, 1, 0, 0, 0}},
         {2 * height - 2000, {0, 2, 1, 0, 0}},
         // Its lower edge would be beyond the last page, or its upper one above the first.
@@ -117,7 +119,7 @@ TEST_F(AcrossPages, EachItemGoesToThePageThatItsCentreLiesOn)
                              : each.stop == Stop::AtTheTop ? -selected.top()
                                                            : 5 * height - selected.bottom();
         EXPECT_NEAR(upper->Element().scenePos().y(), 400 + moved, 1);
-        EXPECT_NEAR(lower->Element().scenePos().y(), 2000 + moved, 1);
+        EXPECT_NEAR(lower->Element().scenePos().y(), each.nudged ? height - 200 : 2000 + moved, 1);
         EXPECT_EQ(Sheets().GetSheetList().GetSelectedEntityCount(), 2);
 
         Press(Qt::CTRL | Qt::Key_Z);
@@ -169,7 +171,8 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
     Sheets().SetCurrentMode(Modes::Inking);
     input.DragLine({300, 1100}, {600, 1150});
     const std::vector<QRectF> before = PlacesOn(0);
-    const std::vector<QPointF> layout = Layout(before);
+    // Of the selection as it lies on both pages, once dragged.
+    std::vector<QPointF> layout;
     const auto strokes = [this] {
         std::vector<QRectF> places;
         for (int index : {0, 1}) {
@@ -251,6 +254,10 @@ TEST_F(AcrossPages, EveryCommandActsOnAllOfASelectionOnTwoPagesAsOneStep)
         ASSERT_THAT(CountItems(), ElementsAre(2, 2, 0, 0, 0));
         ASSERT_EQ(SheetAt(0).GetSelection().SelectedPages().size(), 2U);
         const std::vector<QRectF> spread[] = {PlacesOn(0), PlacesOn(1)};
+        std::vector<QRectF> both = spread[0];
+        both.insert(both.end(), spread[1].begin(), spread[1].end());
+        std::ranges::sort(both, {}, [](const QRectF& place) { return std::pair(place.top(), place.left()); });
+        layout = Layout(both);
 
         each.command();
         EXPECT_EQ(CountItems(), each.counts);

@@ -65,6 +65,45 @@ TEST(StrokeSplitter, ReachesEquallyFarOnATurnedAndScaledStroke)
     EXPECT_EQ(Split(stroke, {-5, 100, 5, 100}), (Ends{{{0, 0}, {0, 80}}, {{0, 120}, {0, 200}}}));
 }
 
+TEST(StrokeSplitter, CutsAtTheEdgesBetweenRowsWherePiecesMeet)
+{
+    const auto cut = [](const InkStrokePtr& stroke) {
+        std::vector<QPolygonF> pieces;
+        for (const InkStrokePtr& piece : StrokeSplitter::CutAtRows(*stroke, 100)) {
+            pieces.push_back(piece->Data()->Positions());
+            EXPECT_EQ(piece->Attributes(), stroke->Attributes());
+        }
+        return pieces;
+    };
+    const struct {
+        const char* what;
+        QList<QPointF> stroke;
+        std::vector<QPolygonF> pieces;
+    } cases[] = {
+        {"across one edge", {{0, 50}, {0, 150}}, {{{0, 50}, {0, 100}}, {{0, 100}, {0, 150}}}},
+        {"across two, upwards",
+         {{0, 250}, {40, 50}},
+         {{{0, 250}, {10, 200}}, {{10, 200}, {30, 100}}, {{30, 100}, {40, 50}}}},
+        {"through a point on the edge",
+         {{0, 50}, {0, 100}, {0, 150}},
+         {{{0, 50}, {0, 100}, {0, 100}}, {{0, 100}, {0, 150}}}},
+        {"within a row", {{0, 10}, {50, 90}}, {}},
+        {"ending on the edge", {{0, 50}, {0, 100}}, {}},
+        {"starting on it", {{0, 100}, {0, 150}}, {}},
+        {"along it", {{0, 100}, {50, 100}}, {}},
+    };
+    for (const auto& [what, stroke, pieces] : cases)
+        EXPECT_EQ(cut(InkStroke::FromPositions(stroke)), pieces) << what;
+
+    // The points are the stroke's own, before its transform.
+    const InkStrokePtr turned = StraightStroke({0, 0}, {100, 0}, {}, 2);
+    turned->SetPointTransform(QTransform().translate(0, 50).rotate(90));
+    const InkStrokeList halves = StrokeSplitter::CutAtRows(*turned, 100);
+    ASSERT_EQ(halves.size(), 2U);
+    EXPECT_EQ(halves.front()->Points().back().Position(), QPointF(50, 0));
+    EXPECT_EQ(halves.back()->Data()->Positions().last(), QPointF(0, 150));
+}
+
 TEST(LinearOffsetter, ExtendsOutwardsInEveryDirection)
 {
     const std::pair<QLineF, QLineF> cases[] = {
