@@ -122,9 +122,10 @@ InkSpan InkGeometry::SpanAt(const InkPoints& points, qsizetype index, const QTra
 }
 
 QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& attributes, const QTransform& transform,
-                           qsizetype first)
+                           qsizetype first, qsizetype last)
 {
-    if (first >= points.size())
+    last = std::min(last, points.size());
+    if (first >= last)
         return {};
     const InkNib nib(attributes);
     double left = qInf();
@@ -137,7 +138,7 @@ QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& 
         top = std::min(top, centre.y() - reach.height());
         bottom = std::max(bottom, centre.y() + reach.height());
     };
-    for (qsizetype i = first; i < points.size(); ++i) {
+    for (qsizetype i = first; i < last; ++i) {
         const InkSpan span = SpanAt(points, i, transform, attributes.fitToCurve);
         const float nextPressure = points[std::min(i + 1, points.size() - 1)].pressure;
         const QSizeF reach = nib.Reach(std::max(points[i].pressure, nextPressure));
@@ -145,6 +146,18 @@ QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& 
             include(corner, reach);
     }
     return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+std::vector<QRectF> InkGeometry::RunBounds(const InkPoints& points, const InkDrawingAttributes& attributes,
+                                           const QTransform& transform)
+{
+    std::vector<QRectF> runs;
+    if (points.size() <= LongStroke)
+        return runs;
+    runs.reserve(size_t((points.size() + RunLength - 1) / RunLength));
+    for (qsizetype first = 0; first < points.size(); first += RunLength)
+        runs.push_back(Bounds(points, attributes, transform, first, first + RunLength));
+    return runs;
 }
 
 bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line)

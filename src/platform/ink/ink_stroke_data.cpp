@@ -88,7 +88,8 @@ InkStrokeData::InkStrokeData(std::pair<InkPoints, QTransform> placed, const InkD
       attributes(Limited(attributes)),
       transform(placed.second),
       times(times),
-      bounds(InkGeometry::Bounds(this->points, this->attributes, this->transform))
+      bounds(InkGeometry::Bounds(this->points, this->attributes, this->transform)),
+      runBounds(InkGeometry::RunBounds(this->points, this->attributes, this->transform))
 {
     // QTransform works out its type on first use, which must not happen on two threads at once.
     (void)this->transform.type();

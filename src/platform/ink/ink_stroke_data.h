@@ -61,6 +61,8 @@ struct InkStrokeData {
     const InkTimes times;
     /// Around all that is drawn, transform and nib included.
     const QRectF bounds;
+    /// Around each run of the spans of a long stroke, as InkGeometry::RunBounds gives them.
+    const std::vector<QRectF> runBounds;
 
 private:
     InkStrokeData(std::pair<InkPoints, QTransform> placed, const InkDrawingAttributes& attributes,
