@@ -8,6 +8,7 @@
 #include "sheet/sheet_cacher.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int HugeStrokePoints = 20'000'000;
 constexpr int PageOfIt = 3;
+constexpr qint64 DrawingTime = 5000;
 
 /// A note of dense pages, but for one that holds `ink` alone.
 Task<QString> NewNoteWithAsync(InkStrokeList ink)
@@ -48,6 +50,10 @@ double StallOnComing(const QString& note)
     double longest = RunUntil(isDone, "the page");
     longest = std::max(longest, desk.screen.TimeRepaint([&] { desk.view.viewport()->update(); }));
     longest = std::max(longest, RunUntil(isDone, "its ink"));
+    // Ink may be drawn over several paintings.
+    QElapsedTimer clock;
+    clock.start();
+    longest = std::max(longest, RunUntil([&] { return clock.hasExpired(DrawingTime); }, "the drawing"));
     return std::max(longest, desk.screen.TimeRepaint([&] { desk.view.viewport()->update(); }));
 }
 
