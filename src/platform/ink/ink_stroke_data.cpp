@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 namespace pavilune {
 namespace {
@@ -88,8 +90,9 @@ InkStrokeData::InkStrokeData(std::pair<InkPoints, QTransform> placed, const InkD
       attributes(Limited(attributes)),
       transform(placed.second),
       times(times),
-      bounds(InkGeometry::Bounds(this->points, this->attributes, this->transform)),
-      runBounds(InkGeometry::RunBounds(this->points, this->attributes, this->transform))
+      runBounds(InkGeometry::RunBounds(this->points, this->attributes, this->transform)),
+      bounds(runBounds.empty() ? InkGeometry::Bounds(this->points, this->attributes, this->transform)
+                               : std::reduce(runBounds.begin(), runBounds.end(), QRectF(), std::bit_or<>()))
 {
     // QTransform works out its type on first use, which must not happen on two threads at once.
     (void)this->transform.type();

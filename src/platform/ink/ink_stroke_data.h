@@ -59,10 +59,10 @@ struct InkStrokeData {
     const InkDrawingAttributes attributes;
     const QTransform transform;
     const InkTimes times;
-    /// Around all that is drawn, transform and nib included.
-    const QRectF bounds;
     /// Around each run of the spans of a long stroke, as InkGeometry::RunBounds gives them.
     const std::vector<QRectF> runBounds;
+    /// Around all that is drawn, transform and nib included.
+    const QRectF bounds;
 
 private:
     InkStrokeData(std::pair<InkPoints, QTransform> placed, const InkDrawingAttributes& attributes,
