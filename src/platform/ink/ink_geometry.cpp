@@ -162,15 +162,23 @@ std::vector<QRectF> InkGeometry::RunBounds(const InkPoints& points, const InkDra
 
 bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line)
 {
-    if (!Meet(stroke.bounds, QRectF(line.p1(), line.p2()).normalized()))
+    const QRectF lineBounds = QRectF(line.p1(), line.p2()).normalized();
+    if (!Meet(stroke.bounds, lineBounds))
         return false;
     const InkNib nib(stroke.attributes);
-    const QPolygonF positions = stroke.Positions();
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        const QLineF chord(positions[i], positions[std::min(i + 1, positions.size() - 1)]);
-        const QSizeF reach = nib.Reach(stroke.points[i].pressure);
-        if (Distance(chord, line) <= std::max(reach.width(), reach.height()))
-            return true;
+    const qsizetype count = stroke.points.size();
+    const auto position = [&](qsizetype i) {
+        return stroke.transform.map(stroke.points[std::min(i, count - 1)].Position());
+    };
+    const qsizetype runLength = stroke.runBounds.empty() ? count : RunLength;
+    for (qsizetype first = 0; first < count; first += runLength) {
+        if (!stroke.runBounds.empty() && !Meet(stroke.runBounds[size_t(first / RunLength)], lineBounds))
+            continue;
+        for (qsizetype i = first; i < std::min(first + runLength, count); ++i) {
+            const QSizeF reach = nib.Reach(stroke.points[i].pressure);
+            if (Distance(QLineF(position(i), position(i + 1)), line) <= std::max(reach.width(), reach.height()))
+                return true;
+        }
     }
     return false;
 }
