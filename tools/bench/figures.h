@@ -37,6 +37,10 @@ Ratio GalleryScale();
 /// Reading the library, with its projects, groups and project tree: 2,000 notes / 200.
 Ratio LibraryScale();
 
+// huge_ink.cpp
+/// The longest stall of the UI thread while a page with a stroke of 20 million points comes near / a dense page.
+Ratio HugeStrokeStall();
+
 // converting.cpp
 /// Converting the RTF of a long document to HTML: ten times as long / the short one.
 Ratio RtfScale();

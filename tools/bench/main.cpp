@@ -46,6 +46,7 @@ constexpr Figure Figures[] = {
     {"gallery_scale_ratio", GalleryScale},
     {"library_scale_ratio", LibraryScale},
     {"rtf_scale_ratio", RtfScale},
+    {"huge_stroke_stall_ratio", HugeStrokeStall},
 };
 
 const std::map<QString, double (*)(const QString&)> Probes{

@@ -122,9 +122,10 @@ InkSpan InkGeometry::SpanAt(const InkPoints& points, qsizetype index, const QTra
 }
 
 QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& attributes, const QTransform& transform,
-                           qsizetype first)
+                           qsizetype first, qsizetype last)
 {
-    if (first >= points.size())
+    last = std::min(last, points.size());
+    if (first >= last)
         return {};
     const InkNib nib(attributes);
     double left = qInf();
@@ -137,7 +138,7 @@ QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& 
         top = std::min(top, centre.y() - reach.height());
         bottom = std::max(bottom, centre.y() + reach.height());
     };
-    for (qsizetype i = first; i < points.size(); ++i) {
+    for (qsizetype i = first; i < last; ++i) {
         const InkSpan span = SpanAt(points, i, transform, attributes.fitToCurve);
         const float nextPressure = points[std::min(i + 1, points.size() - 1)].pressure;
         const QSizeF reach = nib.Reach(std::max(points[i].pressure, nextPressure));
@@ -147,17 +148,37 @@ QRectF InkGeometry::Bounds(const InkPoints& points, const InkDrawingAttributes& 
     return {QPointF(left, top), QPointF(right, bottom)};
 }
 
+std::vector<QRectF> InkGeometry::RunBounds(const InkPoints& points, const InkDrawingAttributes& attributes,
+                                           const QTransform& transform)
+{
+    std::vector<QRectF> runs;
+    if (points.size() <= LongStroke)
+        return runs;
+    runs.reserve(size_t((points.size() + RunLength - 1) / RunLength));
+    for (qsizetype first = 0; first < points.size(); first += RunLength)
+        runs.push_back(Bounds(points, attributes, transform, first, first + RunLength));
+    return runs;
+}
+
 bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line)
 {
-    if (!Meet(stroke.bounds, QRectF(line.p1(), line.p2()).normalized()))
+    const QRectF lineBounds = QRectF(line.p1(), line.p2()).normalized();
+    if (!Meet(stroke.bounds, lineBounds))
         return false;
     const InkNib nib(stroke.attributes);
-    const QPolygonF positions = stroke.Positions();
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        const QLineF chord(positions[i], positions[std::min(i + 1, positions.size() - 1)]);
-        const QSizeF reach = nib.Reach(stroke.points[i].pressure);
-        if (Distance(chord, line) <= std::max(reach.width(), reach.height()))
-            return true;
+    const qsizetype count = stroke.points.size();
+    const auto position = [&](qsizetype i) {
+        return stroke.transform.map(stroke.points[std::min(i, count - 1)].Position());
+    };
+    const qsizetype runLength = stroke.runBounds.empty() ? count : RunLength;
+    for (qsizetype first = 0; first < count; first += runLength) {
+        if (!stroke.runBounds.empty() && !Meet(stroke.runBounds[size_t(first / RunLength)], lineBounds))
+            continue;
+        for (qsizetype i = first; i < std::min(first + runLength, count); ++i) {
+            const QSizeF reach = nib.Reach(stroke.points[i].pressure);
+            if (Distance(QLineF(position(i), position(i + 1)), line) <= std::max(reach.width(), reach.height()))
+                return true;
+        }
     }
     return false;
 }

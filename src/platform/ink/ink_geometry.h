@@ -3,6 +3,9 @@
 
 #include "platform/ink/ink_stroke_data.h"
 
+#include <limits>
+#include <vector>
+
 namespace pavilune {
 
 class InkNib {
@@ -37,9 +40,17 @@ namespace InkGeometry {
 /// It depends on two points on either side, and strays from its chord by at most a third of the chord's length.
 InkSpan SpanAt(const InkPoints& points, qsizetype index, const QTransform& transform, bool fitToCurve);
 
-/// Around all that is drawn from the point `first` on.
+/// Around all that is drawn of the spans from the point `first` to before `last`.
 QRectF Bounds(const InkPoints& points, const InkDrawingAttributes& attributes, const QTransform& transform = {},
-              qsizetype first = 0);
+              qsizetype first = 0, qsizetype last = std::numeric_limits<qsizetype>::max());
+
+/// A stroke of more points than this is drawn and hit by runs of RunLength spans, so that little of it is visited
+/// where little of it lies.
+inline constexpr qsizetype LongStroke = 8192;
+inline constexpr qsizetype RunLength = 1024;
+/// The bounds of each run of a long stroke; none for others.
+std::vector<QRectF> RunBounds(const InkPoints& points, const InkDrawingAttributes& attributes,
+                              const QTransform& transform);
 
 bool Touches(const InkStrokeData& stroke, const QLineF& line);
 /// Judged by length, so that it does not matter where the pen was slow.

@@ -4,11 +4,13 @@
 #include "platform/ink/ink_mask.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace pavilune::InkRenderer {
 namespace {
@@ -22,6 +24,7 @@ constexpr double WidthTolerance = 0.1;
 constexpr double MinHalfWidth = 0.55;
 constexpr double MinHairlineDensity = 0.45;
 constexpr double MaxPiecesPerSpan = 48;
+constexpr double ShortestPiece = 0.25;
 
 constexpr double LightPencilDensity = 0.45;
 /// The share of a pencil's half width over which its edge fades.
@@ -99,20 +102,42 @@ public:
         _axis = {std::cos(angle), std::sin(angle)};
     }
 
-    void Paint(const InkPoints& points, const QTransform& transform, const QRect& area)
+    void Paint(const InkPoints& points, const QTransform& transform, const QRect& area,
+               const std::vector<QRectF>& runBounds = {})
     {
         _mask.Reset(area);
         const QTransform toPixels = transform * _layer.toPixels;
         const QSizeF largest = _nib.HalfSize(1) * _scale;
         const double nibReach = largest.width() + largest.height() + 2;
+        const auto pixel = [&](qsizetype i) { return toPixels.map(points[std::min(i, points.size() - 1)].Position()); };
         // A dot is one span of no length.
-        for (qsizetype i = 0; i < std::max<qsizetype>(points.size() - 1, !points.isEmpty()); ++i) {
-            const InkPoint& from = points[i];
-            const InkPoint& to = points[std::min(i + 1, points.size() - 1)];
-            const QRectF chord = QRectF(toPixels.map(from.Position()), toPixels.map(to.Position())).normalized();
-            const double reach = nibReach + (chord.width() + chord.height()) / 3;
-            if (chord.adjusted(-reach, -reach, reach, reach).intersects(area))
-                Sweep(InkGeometry::SpanAt(points, i, toPixels, _pen.fitToCurve), from.pressure, to.pressure);
+        const qsizetype spans = std::max<qsizetype>(points.size() - 1, !points.isEmpty());
+        const qsizetype runLength = runBounds.empty() ? spans : InkGeometry::RunLength;
+        for (qsizetype first = 0; first < spans; first += runLength) {
+            const size_t run = size_t(first / std::max<qsizetype>(runLength, 1));
+            if (!runBounds.empty() && PixelsOf(runBounds[run], _layer.toPixels, area).isEmpty())
+                continue;
+            const qsizetype last = std::min(first + runLength, spans);
+            for (qsizetype i = first; i < last; ++i) {
+                const QPointF from = pixel(i);
+                // Spans that all stay within a fraction of a pixel of their start make one straight piece, since
+                // nothing finer shows. Where that happens depends on the stroke alone, so all targets agree.
+                qsizetype end = i + 1;
+                while (end < last && QLineF(from, pixel(end + 1)).length() < ShortestPiece)
+                    ++end;
+                const QRectF chord = QRectF(from, pixel(end)).normalized();
+                const double reach = nibReach + (chord.width() + chord.height()) / 3;
+                if (!chord.adjusted(-reach, -reach, reach, reach).intersects(area)) {
+                    i = end - 1;
+                } else if (end > i + 1) {
+                    const double pressure = std::midpoint(points[i].pressure, points[end].pressure);
+                    _mask.Sweep(NibAt(pressure), {from, pixel(end)});
+                    i = end - 1;
+                } else {
+                    Sweep(InkGeometry::SpanAt(points, i, toPixels, _pen.fitToCurve), points[i].pressure,
+                          points[std::min(i + 1, points.size() - 1)].pressure);
+                }
+            }
         }
         Colour();
     }
@@ -227,7 +252,7 @@ void Draw(const Layer& layer, const InkStrokeData& stroke)
 {
     const QRect area = PixelsOf(stroke.bounds, layer.toPixels, layer.clip);
     if (!area.isEmpty())
-        StrokePainter(layer, stroke.attributes).Paint(stroke.points, stroke.transform, area);
+        StrokePainter(layer, stroke.attributes).Paint(stroke.points, stroke.transform, area, stroke.runBounds);
 }
 
 QRect PixelsOf(const QRectF& area, const QTransform& toPixels, const QRect& within)

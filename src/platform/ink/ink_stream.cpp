@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -37,6 +38,7 @@ constexpr qsizetype MaxPackingRatio = 1032;
 /// Some twenty million points.
 constexpr qsizetype MaxBodySize = 256 << 20;
 constexpr qsizetype StrokeRecordSize = 101;
+constexpr qsizetype PackingStep = 1 << 20;
 constexpr std::array PointFields{&InkPoint::x, &InkPoint::y, &InkPoint::pressure};
 constexpr qsizetype BytesPerField = 4;
 constexpr qsizetype BytesPerPoint = PointFields.size() * BytesPerField;
@@ -152,38 +154,46 @@ private:
 
 QByteArray WriteBody(const InkSnapshot& ink)
 {
-    QByteArray records;
-    QDataStream out(&records, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(ink.size());
+    QByteArray body;
     qsizetype pointCount = 0;
-    for (const auto& stroke : ink) {
-        WriteRecord(out, *stroke);
-        pointCount += stroke->points.size();
+    {
+        QDataStream out(&body, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << quint32(ink.size());
+        for (const auto& stroke : ink) {
+            WriteRecord(out, *stroke);
+            pointCount += stroke->points.size();
+        }
     }
-    QByteArray points(pointCount * BytesPerPoint, Qt::Uninitialized);
-    PointPlanes planes(points.data(), pointCount);
+    // The points go straight after the records, so that a page of many holds them only once more.
+    const qsizetype recordsEnd = body.size();
+    body.resize(recordsEnd + pointCount * BytesPerPoint);
+    PointPlanes planes(body.data() + recordsEnd, pointCount);
     for (const auto& stroke : ink) {
         for (const InkPoint& point : stroke->points)
             planes.Put(point);
     }
-    return records + points;
+    return body;
 }
 
 InkSnapshot ReadBody(QByteArray body)
 {
-    QDataStream in(body);
-    in.setByteOrder(QDataStream::LittleEndian);
-    const auto [strokeCount] = Take<quint32, 1>(in);
-    const qsizetype recordsEnd = qsizetype(sizeof strokeCount) + strokeCount * StrokeRecordSize;
-    Require(recordsEnd <= body.size());
-
-    std::vector<StrokeRecord> records(strokeCount);
+    quint32 strokeCount = 0;
+    std::vector<StrokeRecord> records;
     qsizetype pointCount = 0;
-    for (StrokeRecord& record : records) {
-        record = ReadRecord(in);
-        pointCount += record.pointCount;
+    {
+        // The stream shares the body, which must not be copied when its points are read.
+        QDataStream in(body);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in >> strokeCount;
+        Require(qsizetype(sizeof strokeCount) + strokeCount * StrokeRecordSize <= body.size());
+        records.resize(strokeCount);
+        for (StrokeRecord& record : records) {
+            record = ReadRecord(in);
+            pointCount += record.pointCount;
+        }
     }
+    const qsizetype recordsEnd = qsizetype(sizeof strokeCount) + strokeCount * StrokeRecordSize;
     Require(recordsEnd + pointCount * BytesPerPoint == body.size());
 
     PointPlanes planes(body.data() + recordsEnd, pointCount);
@@ -201,15 +211,31 @@ InkSnapshot ReadBody(QByteArray body)
 
 QByteArray Pack(const QByteArray& body)
 {
-    uLongf packedSize = compressBound(uLong(body.size()));
-    QByteArray payload(PayloadHead + qsizetype(packedSize), Qt::Uninitialized);
+    const auto requireRoom = [](bool room) {
+        if (!room)
+            throw Error("There is too much ink on this page to store it. Move some of it to another page.");
+    };
+    requireRoom(body.size() <= MaxBodySize);
+    QByteArray payload(PayloadHead, Qt::Uninitialized);
     payload[0] = Version;
     qToLittleEndian(quint32(body.size()), payload.data() + 1);
-    if (body.size() > MaxBodySize ||
-        compress2(reinterpret_cast<Bytef*>(payload.data() + PayloadHead), &packedSize,
-                  reinterpret_cast<const Bytef*>(body.data()), uLong(body.size()), Z_BEST_SPEED) != Z_OK)
-        throw Error("There is too much ink on this page to store it. Move some of it to another page.");
-    payload.truncate(PayloadHead + qsizetype(packedSize));
+    // In steps, rather than into room for the worst case, which is as large as the body.
+    z_stream packer{};
+    requireRoom(deflateInit(&packer, Z_BEST_SPEED) == Z_OK);
+    const auto end = qScopeGuard([&] { deflateEnd(&packer); });
+    packer.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.constData()));
+    packer.avail_in = uInt(body.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const qsizetype at = payload.size();
+        payload.resize(at + PackingStep);
+        packer.next_out = reinterpret_cast<Bytef*>(payload.data() + at);
+        packer.avail_out = uInt(PackingStep);
+        status = deflate(&packer, Z_FINISH);
+        payload.truncate(payload.size() - qsizetype(packer.avail_out));
+    }
+    requireRoom(status == Z_STREAM_END);
+    payload.squeeze();
     return payload;
 }
 

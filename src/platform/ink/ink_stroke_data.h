@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace pavilune {
@@ -45,7 +46,8 @@ struct InkTimes {
 };
 
 struct InkStrokeData {
-    /// Brings numbers that are not finite or absurdly large into range, so that all ink can be drawn and stored.
+    /// Brings numbers that no pen makes into the range of those that pens make, so that all ink can be drawn and
+    /// stored: a nib beyond any paper, a pressure beyond 0 to 1 and places far beyond any page.
     InkStrokeData(InkPoints points, const InkDrawingAttributes& attributes, const QTransform& transform = {},
                   const InkTimes& times = {});
 
@@ -57,8 +59,14 @@ struct InkStrokeData {
     const InkDrawingAttributes attributes;
     const QTransform transform;
     const InkTimes times;
+    /// Around each run of the spans of a long stroke, as InkGeometry::RunBounds gives them.
+    const std::vector<QRectF> runBounds;
     /// Around all that is drawn, transform and nib included.
     const QRectF bounds;
+
+private:
+    InkStrokeData(std::pair<InkPoints, QTransform> placed, const InkDrawingAttributes& attributes,
+                  const InkTimes& times);
 };
 
 /// Ink at one moment, in drawing order. Cheap to take and to copy, and safe on any thread.

@@ -1,5 +1,6 @@
 #include "platform/ink/ink_tiles.h"
 
+#include "platform/ink/ink_geometry.h"
 #include "platform/ink/ink_renderer.h"
 #include "platform/ink/ink_stroke_container.h"
 
@@ -53,10 +54,12 @@ InkTiles::InkTiles(const InkStrokeContainer& ink, std::function<void()> repaint)
     AllTileSets().insert(this);
     _settle.setSingleShot(true);
     _settle.setInterval(SettleTime);
-    _settle.callOnTimeout([this, repaint = std::move(repaint)] {
+    _settle.callOnTimeout([this, repaint] {
         SetScale(_wantedScale);
         repaint();
     });
+    _more.setSingleShot(true);
+    _more.callOnTimeout(std::move(repaint));
 }
 
 InkTiles::~InkTiles()
@@ -82,11 +85,15 @@ void InkTiles::Paint(QPainter& painter, const QRectF& exposed)
     const QRectF pixels = QTransform::fromScale(_scale, _scale).mapRect(exposed).adjusted(-1, -1, 1, 1);
     ++paintings;
     bool grew = false;
+    qsizetype work = 0;
     for (int row = TileIndex(pixels.top()); row <= TileIndex(pixels.bottom()); ++row) {
         for (int column = TileIndex(pixels.left()); column <= TileIndex(pixels.right()); ++column) {
             Tile& tile = _tiles.try_emplace({column, row}, Tile{.stale = WholeTile}).first->second;
-            if (!tile.stale.isEmpty()) {
-                Refresh({column, row}, tile);
+            // The rest comes with the next painting, so that neither the pen nor scrolling waits for it.
+            if (!tile.stale.isEmpty() && work >= MaxPointsDrawnAtOnce) {
+                _more.start();
+            } else if (!tile.stale.isEmpty()) {
+                work += Refresh({column, row}, tile);
                 grew = true;
             }
             tile.lastShown = paintings;
@@ -102,7 +109,7 @@ void InkTiles::Paint(QPainter& painter, const QRectF& exposed)
 void InkTiles::Append(const InkSnapshot& ink)
 {
     for (const auto& stroke : ink) {
-        if (ink.size() > MaxStrokesDrawnAtOnce) {
+        if (ink.size() > MaxStrokesDrawnAtOnce || stroke->points.size() > MaxPointsDrawnAtOnce) {
             Invalidate(stroke->bounds);
             continue;
         }
@@ -146,7 +153,7 @@ QTransform InkTiles::ToTile(Place place) const
     return {_scale, 0, 0, _scale, -double(place.first) * TileSize, -double(place.second) * TileSize};
 }
 
-void InkTiles::Refresh(Place place, Tile& tile) const
+qsizetype InkTiles::Refresh(Place place, Tile& tile) const
 {
     const QRect stale = std::exchange(tile.stale, QRect());
     if (stale == WholeTile)
@@ -157,10 +164,19 @@ void InkTiles::Refresh(Place place, Tile& tile) const
     const QTransform toTile = ToTile(place);
     constexpr double fringe = InkRenderer::Fringe;
     const QRectF area = toTile.inverted().mapRect(QRectF(stale).adjusted(-fringe, -fringe, fringe, fringe));
+    qsizetype work = 0;
     for (const InkStrokePtr& stroke : _ink.GetStrokes()) {
-        if (stroke->Data()->bounds.intersects(area))
-            DrawStroke(*stroke->Data(), toTile, stale, tile);
+        const InkStrokeData& data = *stroke->Data();
+        if (!data.bounds.intersects(area))
+            continue;
+        DrawStroke(data, toTile, stale, tile);
+        work += data.runBounds.empty()
+                    ? data.points.size()
+                    : InkGeometry::RunLength * std::ranges::count_if(data.runBounds, [&](const QRectF& run) {
+                          return run.intersects(area);
+                      });
     }
+    return work;
 }
 
 void InkTiles::DrawStroke(const InkStrokeData& stroke, const QTransform& toTile, const QRect& clip, Tile& tile)

@@ -18,6 +18,8 @@ class InkTiles {
 public:
     /// In bytes: three screens of 4K.
     static constexpr qsizetype Budget = 96 << 20;
+    /// A painting draws tiles until it has gone through this many points; the others follow in the next ones.
+    static constexpr qsizetype MaxPointsDrawnAtOnce = 400'000;
     static qsizetype BytesInUse();
 
     /// While the zoom keeps changing the old tiles are stretched; `repaint` is called when it is time for sharp ones.
@@ -46,7 +48,8 @@ private:
     void ChooseScale(double wanted);
     void SetScale(double scale);
     QTransform ToTile(Place place) const;
-    void Refresh(Place place, Tile& tile) const;
+    /// Returns how many points it has gone through.
+    qsizetype Refresh(Place place, Tile& tile) const;
     static void DrawStroke(const InkStrokeData& stroke, const QTransform& toTile, const QRect& clip, Tile& tile);
     static void KeepBudget();
 
@@ -56,6 +59,8 @@ private:
     double _scale = 0;
     double _wantedScale = 0;
     QTimer _settle;
+    /// Asks for the painting that draws the tiles that the last one left.
+    QTimer _more;
 };
 
 } // namespace pavilune

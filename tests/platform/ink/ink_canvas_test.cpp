@@ -46,10 +46,11 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    /// Allows for the rounding of translucent layers.
-    bool ShowsItsInk()
+    /// Allows for the rounding of translucent layers. By default, of what the window shows after repainting.
+    bool ShowsItsInk(QImage screen = {})
     {
-        const QImage screen = Screen();
+        if (screen.isNull())
+            screen = Screen();
         QImage fresh(screen.size(), QImage::Format_RGB32);
         fresh.setDevicePixelRatio(screen.devicePixelRatio());
         fresh.fill(Qt::white);
@@ -228,6 +229,16 @@ TEST_F(InkCanvasTest, WithoutASizeShowsInkWhereverItLies)
     ink.MoveStrokes(ink.GetStrokes(), {0, 300});
     canvas.moveBy(17, -9);
     EXPECT_TRUE(ShowsItsInk());
+}
+
+TEST_F(InkCanvasTest, DrawsAStrokeOfMillionsOfPointsOverSeveralPaintings)
+{
+    const InkStrokePtr huge = InkStroke::Create(Scribble({20, 20, 580, 500}, 1, 5 * InkTiles::MaxPointsDrawnAtOnce));
+    ink.AddStroke(huge);
+    // One painting draws some of the tiles.
+    EXPECT_FALSE(ShowsItsInk(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32)));
+    EXPECT_TRUE(WaitUntil([this] { return ShowsItsInk(); }));
+    EXPECT_EQ(huge->Data()->points.size(), 5 * InkTiles::MaxPointsDrawnAtOnce);
 }
 
 TEST_F(InkCanvasTest, TilesKeepToTheirBudgetAndGoWithTheInk)

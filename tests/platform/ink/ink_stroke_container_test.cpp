@@ -88,11 +88,14 @@ TEST(InkStrokeContainer, ALineTakesTheInkThatItTouches)
     const InkStrokePtr thin = StraightStroke({0, 0}, {100, 100}, {}, 2);
     const InkStrokePtr wide = StraightStroke({0, 200}, {100, 200}, {.size = {40, 40}});
     const InkStrokePtr dot = InkStroke::FromPositions({{300, 300}});
+    // Of many runs of spans, which are looked at only where the line meets them.
+    const InkStrokePtr longLine = StraightStroke({0, 400}, {1000, 400}, {}, 20'000);
     InkStrokeContainer container;
-    container.AddStrokes({thin, wide, dot});
+    container.AddStrokes({thin, wide, dot, longLine});
     const std::pair<QLineF, InkStrokeList> cases[] = {
         {{50, 0, 50, 185}, {thin, wide}}, {{80, 10, 90, 20}, {}},        {{50, 215, 50, 215}, {wide}},
-        {{50, 225, 60, 225}, {}},         {{290, 300, 310, 300}, {dot}},
+        {{50, 225, 60, 225}, {}},         {{290, 300, 310, 300}, {dot}}, {{999, 390, 999, 410}, {longLine}},
+        {{500, 402, 700, 420}, {}},
     };
     for (const auto& [line, hit] : cases) {
         EXPECT_EQ(container.SelectWithLine(line.p1(), line.p2()), BoundingRectOf(hit));
