@@ -46,6 +46,7 @@ constexpr Figure Figures[] = {
     {"gallery_scale_ratio", GalleryScale},
     {"library_scale_ratio", LibraryScale},
     {"rtf_scale_ratio", RtfScale},
+    {"text_layout_scale_ratio", TextLayoutScale},
 };
 
 const std::map<QString, double (*)(const QString&)> Probes{

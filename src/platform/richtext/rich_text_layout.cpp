@@ -150,6 +150,22 @@ bool Touches(const QRectF& clip, const QRectF& block)
            (clip.isNull() || (block.top() < clip.bottom() + reach && block.bottom() > clip.top() - reach));
 }
 
+/// The index of the first line that ends after `offset`, found without a walk through the lines before it.
+int FirstLineAfter(const QTextLayout& layout, int offset)
+{
+    int low = 0;
+    int high = layout.lineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QTextLine line = layout.lineAt(middle);
+        if (line.textStart() + line.textLength() <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 qreal Distance(qreal value, qreal low, qreal high)
 {
     return std::max({low - value, value - high, 0.0});
@@ -321,8 +337,11 @@ std::vector<LineRange> RichTextLayout::RangeRects(int start, int end) const
          block = block.next()) {
         const QTextLayout& layout = *block.layout();
         const std::vector<qreal>& edges = GeometryOf(block)->edges;
-        for (int index = 0; index < layout.lineCount(); ++index) {
+        // Only the lines that the range touches, so that a word costs the same in a long paragraph as in a short.
+        for (int index = FirstLineAfter(layout, start - block.position()); index < layout.lineCount(); ++index) {
             const QTextLine line = layout.lineAt(index);
+            if (line.textStart() >= end - block.position())
+                break;
             const int from = std::max(start - block.position(), line.textStart());
             const int to = std::min(end - block.position(), line.textStart() + line.textLength());
             if (from >= to)
@@ -364,7 +383,8 @@ void RichTextLayout::draw(QPainter* painter, const PaintContext& context)
     DrawDecorations(*painter, context.clip);
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (Touches(context.clip, blockBoundingRect(block))) {
-            block.layout()->draw(painter, {}, SelectionsIn(block, context));
+            // Only the lines in view: a paragraph may be thousands of lines long.
+            block.layout()->draw(painter, {}, SelectionsIn(block, context), context.clip);
             DrawCaret(*painter, block, context.cursorPosition);
         }
     }
