@@ -175,5 +175,20 @@ TEST_F(RichDocumentTest, ARangeHasTheSamePartsWhereverItStartsAndEnds)
     }
 }
 
+TEST_F(RichDocumentTest, ALineIsFoundAtEachOffsetAsTheLayoutFindsIt)
+{
+    QTextCursor(&document).insertText(QString("words that wrap   ").repeated(30) + "\u2028end\n\nlast");
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        for (int offset = -1; offset <= block.length() + 1; ++offset) {
+            const QTextLine expected = layout.lineForTextPosition(offset);
+            const QTextLine found = LineAt(layout, offset);
+            ASSERT_EQ(found.isValid(), expected.isValid()) << offset;
+            if (expected.isValid())
+                EXPECT_EQ(found.lineNumber(), expected.lineNumber()) << offset;
+        }
+    }
+}
+
 } // namespace
 } // namespace pavilune

@@ -61,9 +61,25 @@ qreal LargestSize(const QTextBlock& block, const QTextLine& line, QTextBlock::it
     return size > 0 ? size : at.fragment().charFormat().fontPointSize();
 }
 
-bool HasPicture(const QTextBlock& block, const QTextLine& line)
+/// The index of the first line that ends after `offset`, found without a walk through the lines before it.
+int FirstLineAfter(const QTextLayout& layout, int offset)
 {
-    return block.text().mid(line.textStart(), line.textLength()).contains(QChar::ObjectReplacementCharacter);
+    int low = 0;
+    int high = layout.lineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QTextLine line = layout.lineAt(middle);
+        if (line.textStart() + line.textLength() <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+bool HasPicture(QStringView text, const QTextLine& line)
+{
+    return text.sliced(line.textStart(), line.textLength()).contains(QChar::ObjectReplacementCharacter);
 }
 
 QSizeF FittedSize(const InlinePicture& picture, qreal width)
@@ -105,7 +121,7 @@ void DrawPictures(QPainter& painter, const QTextBlock& block)
         const auto picture = RichFormat::PictureOf(behind.charFormat());
         if (!picture)
             continue;
-        const QTextLine line = block.layout()->lineForTextPosition(int(index));
+        const QTextLine line = LineAt(*block.layout(), int(index));
         const QSizeF size = FittedSize(*picture, line.width());
         const QPointF corner(line.cursorToX(int(index)), line.y() + line.ascent() - size.height());
         painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
@@ -133,7 +149,7 @@ void DrawCaret(QPainter& painter, const QTextBlock& block, int position)
     if (!isComposing && !block.contains(position))
         return;
     const int offset = isComposing ? layout.preeditAreaPosition() - position - 2 : position - block.position();
-    const QTextLine line = layout.lineForTextPosition(offset);
+    const QTextLine line = LineAt(layout, offset);
     if (!line.isValid())
         return;
     QTextCursor cursor(block);
@@ -150,28 +166,24 @@ bool Touches(const QRectF& clip, const QRectF& block)
            (clip.isNull() || (block.top() < clip.bottom() + reach && block.bottom() > clip.top() - reach));
 }
 
-/// The index of the first line that ends after `offset`, found without a walk through the lines before it.
-int FirstLineAfter(const QTextLayout& layout, int offset)
-{
-    int low = 0;
-    int high = layout.lineCount();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        const QTextLine line = layout.lineAt(middle);
-        if (line.textStart() + line.textLength() <= offset)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
-}
-
 qreal Distance(qreal value, qreal low, qreal high)
 {
     return std::max({low - value, value - high, 0.0});
 }
 
 } // namespace
+
+QTextLine LineAt(const QTextLayout& layout, int offset)
+{
+    const int index = FirstLineAfter(layout, offset);
+    if (index < layout.lineCount())
+        return layout.lineAt(index);
+    if (layout.lineCount() == 0)
+        return {};
+    // The end of the text, with what an input method is composing there.
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    return offset == last.textStart() + last.textLength() ? last : QTextLine();
+}
 
 void RichTextLayout::documentChanged(int from, int, int added)
 {
@@ -231,6 +243,7 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
     const qreal left = format.leftMargin() + (isItem ? RichFormat::MarkerRoom * MarkerScale(block) : 0);
     qreal indent = isItem ? 0 : format.textIndent();
     auto fragment = block.begin();
+    const QString text = block.text();
     _lineWidth = std::max(width - left - format.rightMargin(), NarrowestLine);
 
     layout.beginLayout();
@@ -239,7 +252,7 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
         line.setLineWidth(std::max(width - x - format.rightMargin(), NarrowestLine));
         const qreal height = LineHeight * LargestSize(block, line, fragment) / RichFormat::DefaultSize;
         const qreal ascent = height * BaselineShare;
-        const bool isRaised = line.ascent() > height && HasPicture(block, line);
+        const bool isRaised = line.ascent() > height && HasPicture(text, line);
         const qreal baseline = geometry.edges.back() + (isRaised ? line.ascent() : ascent);
         line.setPosition({x, baseline - line.ascent()});
         geometry.edges.push_back(baseline + height - ascent);
