@@ -15,6 +15,8 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <csignal>
@@ -85,6 +87,47 @@ TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)
     });
     EXPECT_EQ(App().Run({}), 1);
     EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, ClosingEndsAtTheStopLimitWithWhatWasWrittenByThen)
+{
+    /// Writes its first page, then waits for a worker that never ends.
+    struct StuckPage : Page {
+        Task<> SuspendingSaveAsync() override
+        {
+            test::Scratch().File("first.png").Write("written");
+            struct Never {
+                bool await_ready() const { return false; }
+                void await_suspend(std::coroutine_handle<>) const {}
+                void await_resume() const {}
+            };
+            co_await Never();
+        }
+    };
+    QSemaphore release;
+    std::atomic_bool workerEnded = false;
+    QThreadPool::globalInstance()->start([&] {
+        // Without a limit of its own the close would wait for it.
+        release.tryAcquire(1, 30'000);
+        workerEnded = true;
+    });
+    QPointer<QWidget> window;
+    QTimer::singleShot(0, [&] {
+        window = HostWindow();
+        static_cast<MainPage*>(window.data())->Navigate(new StuckPage);
+        window->close();
+    });
+    // Where the close waits for the save, only this ends it.
+    QTimer::singleShot(20'000, [] { QCoreApplication::exit(2); });
+
+    EXPECT_EQ(App(std::chrono::milliseconds(200)).Run({}), 1);
+    EXPECT_FALSE(workerEnded);
+    EXPECT_EQ(test::Scratch().File("first.png").ReadAll(), "written");
+
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
+    // The program would end here; the test takes back the window that it left to the worker.
+    delete window.data();
 }
 
 TEST_F(AppTest, ASignalDoesNotWaitForTheAnswerToAQuestion)
