@@ -112,19 +112,22 @@ void DrawMarker(QPainter& painter, const QTextBlock& block)
     painter.drawText(origin - QPointF(QFontMetricsF(font).horizontalAdvance(text) + NumberGap * scale, 0), text);
 }
 
+/// Only the runs of pictures are read, so that a paragraph of plain text costs nothing here.
 void DrawPictures(QPainter& painter, const QTextBlock& block)
 {
-    const QString text = block.text();
-    for (qsizetype index = 0; (index = text.indexOf(QChar::ObjectReplacementCharacter, index)) >= 0; ++index) {
-        QTextCursor behind(block);
-        behind.setPosition(block.position() + int(index) + 1);
-        const auto picture = RichFormat::PictureOf(behind.charFormat());
+    for (auto at = block.begin(); !at.atEnd(); ++at) {
+        const QTextFragment fragment = at.fragment();
+        const auto picture = RichFormat::PictureOf(fragment.charFormat());
         if (!picture)
             continue;
-        const QTextLine line = LineAt(*block.layout(), int(index));
-        const QSizeF size = FittedSize(*picture, line.width());
-        const QPointF corner(line.cursorToX(int(index)), line.y() + line.ascent() - size.height());
-        painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
+        const QString text = fragment.text();
+        for (qsizetype index = 0; (index = text.indexOf(QChar::ObjectReplacementCharacter, index)) >= 0; ++index) {
+            const int offset = fragment.position() - block.position() + int(index);
+            const QTextLine line = LineAt(*block.layout(), offset);
+            const QSizeF size = FittedSize(*picture, line.width());
+            const QPointF corner(line.cursorToX(offset), line.y() + line.ascent() - size.height());
+            painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
+        }
     }
 }
 
@@ -258,6 +261,9 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
         geometry.edges.push_back(baseline + height - ascent);
     }
     layout.endLayout();
+    // That let go of the glyphs. Without the cache every paint would read and split the whole paragraph again,
+    // where it needs only the lines in view, which are all that it keeps.
+    layout.setCacheEnabled(true);
 }
 
 void RichTextLayout::PlaceTable(const QTextTable& table, QRectF& area)
