@@ -91,38 +91,49 @@ TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)
 
 TEST_F(AppTest, ClosingEndsAtTheStopLimitWithWhatWasWrittenByThen)
 {
-    /// Writes its first page, then waits for a worker that never ends.
+    /// Writes its first page, then waits until the test lets it go on.
     struct StuckPage : Page {
+        explicit StuckPage(std::coroutine_handle<>& held) : _held(held) {}
+
         Task<> SuspendingSaveAsync() override
         {
             test::Scratch().File("first.png").Write("written");
-            struct Never {
-                bool await_ready() const { return false; }
-                void await_suspend(std::coroutine_handle<>) const {}
-                void await_resume() const {}
-            };
-            co_await Never();
+            co_await Held{_held};
         }
+
+        struct Held {
+            std::coroutine_handle<>& held;
+            bool await_ready() const { return false; }
+            void await_suspend(std::coroutine_handle<> handle) const { held = handle; }
+            void await_resume() const {}
+        };
+        std::coroutine_handle<>& _held;
     };
+    std::coroutine_handle<> held;
     QSemaphore release;
     std::atomic_bool workerEnded = false;
     QThreadPool::globalInstance()->start([&] {
-        // Without a limit of its own the close would wait for it.
+        // Without a limit of its own the end would wait for it.
         release.tryAcquire(1, 30'000);
         workerEnded = true;
     });
     QPointer<QWidget> window;
     QTimer::singleShot(0, [&] {
         window = HostWindow();
-        static_cast<MainPage*>(window.data())->Navigate(new StuckPage);
+        static_cast<MainPage*>(window.data())->Navigate(new StuckPage(held));
         window->close();
     });
     // Where the close waits for the save, only this ends it.
     QTimer::singleShot(20'000, [] { QCoreApplication::exit(2); });
 
-    EXPECT_EQ(App(std::chrono::milliseconds(200)).Run({}), 1);
+    {
+        App app(std::chrono::milliseconds(200));
+        EXPECT_EQ(app.Run({}), 1);
+        EXPECT_EQ(test::Scratch().File("first.png").ReadAll(), "written");
+        // So that nothing is left suspended when the test ends.
+        held.resume();
+    }
     EXPECT_FALSE(workerEnded);
-    EXPECT_EQ(test::Scratch().File("first.png").ReadAll(), "written");
 
     release.release();
     QThreadPool::globalInstance()->waitForDone();
