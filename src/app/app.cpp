@@ -33,9 +33,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// How long a save may hold up an end that nobody is there to watch.
-constexpr auto StopLimit = 2min;
-
 Task<> ShowFailureAndExitAsync(QString message)
 {
     qWarning().noquote() << message;
@@ -52,8 +49,13 @@ Task<> QuitAfterAsync(Task<bool> task, QPointer<QEventLoop> loop)
 
 } // namespace
 
-App::App()
+App::App(std::chrono::milliseconds stopLimit) : _stopLimit(stopLimit)
 {
+    _stopTimer.setSingleShot(true);
+    connect(&_stopTimer, &QTimer::timeout, this, [] {
+        Logging::Message("The save did not end within the stop limit");
+        QCoreApplication::exit(EXIT_FAILURE);
+    });
     // Queued, so that a failure never opens a dialog in the middle of an event or before there is a window.
     SetFailureHandler([this](const QString& message) {
         QMetaObject::invokeMethod(this, [message] { MessageService::ShowNoWait(message); }, Qt::QueuedConnection);
@@ -62,7 +64,14 @@ App::App()
 
 App::~App()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    if (!QThreadPool::globalInstance()->waitForDone(int(_stopDeadline.remainingTime()))) {
+        // A worker is past the limit: the program ends without it, and takes nothing from under it that it may use.
+        Logging::Message("A worker was still busy at the end");
+        SetFailureHandler(nullptr);
+        Guarded(SettingsBase::Flush);
+        (void)_window.release();
+        return;
+    }
     SetFailureHandler(nullptr);
     _window.reset();
     Guarded(SettingsBase::Flush);
@@ -113,7 +122,7 @@ void App::OnSessionEnding()
 {
     // The session manager takes the return from here to mean that everything is saved.
     QEventLoop loop;
-    QTimer::singleShot(StopLimit, &loop, &QEventLoop::quit);
+    QTimer::singleShot(_stopLimit, &loop, &QEventLoop::quit);
     Spawn(QuitAfterAsync(SuspendAsync(), &loop));
     loop.exec();
     // The end of the session can still be called off.
@@ -145,12 +154,19 @@ Task<> App::CloseAsync()
     co_await WaitWhileAsync(Progress::IsOpen);
 
     _instance.SetListening(false);
+    StartStopLimit();
     {
         const Progress::Scope busy;
         co_await SuspendAsync();
     }
     _instance.SetListening(!_stopping);
-    if (co_await _window->ConfirmCloseAsync())
+    // The user is there to answer what the page asks.
+    if (!_stopping)
+        _stopTimer.stop();
+    const bool isConfirmed = co_await _window->ConfirmCloseAsync();
+    if (!_stopping)
+        _stopDeadline = isConfirmed ? QDeadlineTimer(_stopLimit) : QDeadlineTimer(QDeadlineTimer::Forever);
+    if (isConfirmed)
         QCoreApplication::exit(EXIT_SUCCESS);
     else
         Suspension::Instance().Resume();
@@ -161,11 +177,19 @@ Task<> App::StopAsync()
     if (std::exchange(_stopping, true))
         co_return;
     _instance.SetListening(false);
-    QTimer::singleShot(StopLimit, this, [] { QCoreApplication::exit(EXIT_FAILURE); });
+    StartStopLimit();
     // The save takes its turn after the work in progress, and nobody may be there to answer what that asks.
     if (Progress::IsOpen() && Overlay::Top())
         Overlay::Top()->Close();
     QCoreApplication::exit(co_await SuspendAsync() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+void App::StartStopLimit()
+{
+    if (_stopTimer.isActive())
+        return;
+    _stopTimer.start(_stopLimit);
+    _stopDeadline = QDeadlineTimer(_stopLimit);
 }
 
 } // namespace pavilune

@@ -6,8 +6,11 @@
 #include "platform/desktop/single_instance.h"
 #include "platform/files/storage_item.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace pavilune {
@@ -16,7 +19,11 @@ class MainPage;
 
 class App : public QObject {
 public:
-    App();
+    /// How long a save may hold up an end that nobody is there to watch.
+    static constexpr std::chrono::milliseconds DefaultStopLimit = std::chrono::minutes(2);
+
+    /// An end waits no longer than `stopLimit` for the save, and for the workers after it.
+    explicit App(std::chrono::milliseconds stopLimit = DefaultStopLimit);
     ~App() override;
 
     /// Runs the program to its end, and gives its exit status. `file`, unless null, is opened as a new note.
@@ -33,11 +40,16 @@ private:
     Task<> CloseAsync();
     /// At a signal, which nothing refuses.
     Task<> StopAsync();
+    /// From now on, the end comes after the stop limit at the latest, with what has been written by then.
+    void StartStopLimit();
 
     SingleInstance _instance;
     std::unique_ptr<MainPage> _window;
     bool _closing = false;
     bool _stopping = false;
+    std::chrono::milliseconds _stopLimit;
+    QTimer _stopTimer;
+    QDeadlineTimer _stopDeadline = QDeadlineTimer::Forever;
 };
 
 } // namespace pavilune

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cstdlib>
 
@@ -51,5 +52,9 @@ int main(int argc, char** argv)
     // The arguments have been read, and Qt must not take a file's name for one of its own options.
     argc = 1;
     const Application application(argc, argv);
-    return App().Run(file);
+    const int status = App().Run(file);
+    // A worker still busy after the stop limit does not hold up the end, and nothing is taken from under it.
+    if (!QThreadPool::globalInstance()->waitForDone(0))
+        std::_Exit(status);
+    return status;
 }

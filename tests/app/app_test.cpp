@@ -15,6 +15,8 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <csignal>
@@ -85,6 +87,58 @@ TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)
     });
     EXPECT_EQ(App().Run({}), 1);
     EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, ClosingEndsAtTheStopLimitWithWhatWasWrittenByThen)
+{
+    /// Writes its first page, then waits until the test lets it go on.
+    struct StuckPage : Page {
+        explicit StuckPage(std::coroutine_handle<>& held) : _held(held) {}
+
+        Task<> SuspendingSaveAsync() override
+        {
+            test::Scratch().File("first.png").Write("written");
+            co_await Held{_held};
+        }
+
+        struct Held {
+            std::coroutine_handle<>& held;
+            bool await_ready() const { return false; }
+            void await_suspend(std::coroutine_handle<> handle) const { held = handle; }
+            void await_resume() const {}
+        };
+        std::coroutine_handle<>& _held;
+    };
+    std::coroutine_handle<> held;
+    QSemaphore release;
+    std::atomic_bool workerEnded = false;
+    QThreadPool::globalInstance()->start([&] {
+        // Without a limit of its own the end would wait for it.
+        release.tryAcquire(1, 30'000);
+        workerEnded = true;
+    });
+    QPointer<QWidget> window;
+    QTimer::singleShot(0, [&] {
+        window = HostWindow();
+        static_cast<MainPage*>(window.data())->Navigate(new StuckPage(held));
+        window->close();
+    });
+    // Where the close waits for the save, only this ends it.
+    QTimer::singleShot(20'000, [] { QCoreApplication::exit(2); });
+
+    {
+        App app(std::chrono::milliseconds(200));
+        EXPECT_EQ(app.Run({}), 1);
+        EXPECT_EQ(test::Scratch().File("first.png").ReadAll(), "written");
+        // So that nothing is left suspended when the test ends.
+        held.resume();
+    }
+    EXPECT_FALSE(workerEnded);
+
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
+    // The program would end here; the test takes back the window that it left to the worker.
+    delete window.data();
 }
 
 TEST_F(AppTest, ASignalDoesNotWaitForTheAnswerToAQuestion)

@@ -1,13 +1,19 @@
 #include "entities/text/text.h"
+#include "entities/text/text_builder.h"
 #include "entities/text/text_preview.h"
+#include "platform/async/async.h"
 #include "platform/error.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
+#include "platform/richtext/rich_text_layout.h"
+#include "platform/support/rich_samples.h"
 #include "platform/view/page_view.h"
 #include "setting/settings.h"
 #include "storage/chunks/writer.h"
 #include "support/test_support.h"
 
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -186,6 +192,46 @@ TEST_F(TextTest, LinesBreakAtTheSameWordsOnceAWidthHasLostItsFractionInTheFile)
         text.UpdatePoints();
         ASSERT_EQ(text.Box().ActualHeight(), height) << width;
     }
+}
+
+TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOutAgain)
+{
+    text.SetRichValue(test::RichSample());
+    text.Rotate({7, {}});
+    text.SetActualHeight();
+    const QByteArray chunk = text.ToBuffer();
+    const QByteArray data = chunk.sliced(8, chunk.size() - 12);
+    const QByteArray type = chunk.sliced(4, 4);
+    auto document = test::Await(RunOnWorker([=] { return Text::LayOut(data, type, TextBuilder::WritingColor()); }));
+    ASSERT_TRUE(document);
+    int layouts = 0;
+    QObject::connect(&document->Layout(), &QAbstractTextDocumentLayout::update, [&] { ++layouts; });
+
+    Text laidOut(std::move(document));
+    ReadChunk(laidOut, chunk);
+    Text read;
+    ReadChunk(read, chunk);
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(laidOut.ToBuffer(), read.ToBuffer());
+    const auto picture = [](const Text& box) {
+        QGraphicsScene scene;
+        scene.addItem(&box.Element());
+        QImage image(1200, 1800, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, image.rect(), image.rect());
+        scene.removeItem(&box.Element());
+        return image;
+    };
+    const QImage shown = picture(read);
+    EXPECT_TRUE(picture(laidOut) == shown);
+    EXPECT_LT(shown.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0).lightness(), 250);
+
+    // What the UI thread must read itself, so that it reports what it cannot.
+    const QByteArray rect = Writer().Concat(QRectF(300, 200, 50, 50)).Buffer();
+    EXPECT_FALSE(Text::LayOut(rect + "plain", "sTXT", Qt::black));
+    EXPECT_FALSE(Text::LayOut(rect + R"({\rtf1 a\'zz})", "sRTF", Qt::black));
+    EXPECT_FALSE(Text::LayOut(rect.first(15), "sRTF", Qt::black));
 }
 
 TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)

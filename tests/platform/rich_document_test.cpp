@@ -142,5 +142,53 @@ TEST_F(RichDocumentTest, LinesAre55ApartInEveryScriptAndGrowWithTheirSize)
     EXPECT_EQ(document.size().height(), 7 * 55);
 }
 
+TEST_F(RichDocumentTest, ARangeHasTheSamePartsWhereverItStartsAndEnds)
+{
+    // A long paragraph between short ones, with a line break and a change of size inside it.
+    QTextCursor(&document).insertText("first\n" + QString("several words per line ").repeated(60) + "\u2028" +
+                                      QString("and more ").repeated(40) + "\nlast");
+    document.Range(300, 320).mergeCharFormat(RichFormat::Sized(40));
+    const std::vector<LineRange> whole = document.Layout().RangeRects(0, document.Length());
+    ASSERT_GT(whole.size(), 20U);
+
+    // Each part of a range is the part of a line of the whole, cut to the range.
+    for (const auto& [start, end] : {std::pair(0, 3),
+                                     {3, 9},
+                                     {100, 101},
+                                     {250, 900},
+                                     {640, document.Length()},
+                                     {document.Length() - 2, document.Length()},
+                                     {500, 500}}) {
+        std::vector<std::pair<int, int>> expected;
+        for (const LineRange& line : whole) {
+            if (std::max(start, line.start) < std::min(end, line.end))
+                expected.emplace_back(std::max(start, line.start), std::min(end, line.end));
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const LineRange& part : document.Layout().RangeRects(start, end)) {
+            found.emplace_back(part.start, part.end);
+            const auto line = std::ranges::find_if(whole, [&](const LineRange& l) { return l.end > part.start; });
+            EXPECT_EQ(part.baseline, line->baseline) << start << ' ' << end;
+            EXPECT_EQ(part.rect.top(), line->rect.top());
+        }
+        EXPECT_EQ(found, expected) << start << ' ' << end;
+    }
+}
+
+TEST_F(RichDocumentTest, ALineIsFoundAtEachOffsetAsTheLayoutFindsIt)
+{
+    QTextCursor(&document).insertText(QString("words that wrap   ").repeated(30) + "\u2028end\n\nlast");
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        for (int offset = -1; offset <= block.length() + 1; ++offset) {
+            const QTextLine expected = layout.lineForTextPosition(offset);
+            const QTextLine found = LineAt(layout, offset);
+            ASSERT_EQ(found.isValid(), expected.isValid()) << offset;
+            if (expected.isValid())
+                EXPECT_EQ(found.lineNumber(), expected.lineNumber()) << offset;
+        }
+    }
+}
+
 } // namespace
 } // namespace pavilune

@@ -45,6 +45,10 @@ Ratio HugeStrokeStall();
 /// Converting the RTF of a long document to HTML: ten times as long / the short one.
 Ratio RtfScale();
 
+// text_layout.cpp
+/// Laying out and drawing a text box of ten times as many words / of the short one.
+Ratio TextLayoutScale();
+
 // Probes need a process that has done nothing else; see InOwnProcess.
 /// In MiB, for a note of the project.
 double MemoryAfterScrolling(const QString& noteName);

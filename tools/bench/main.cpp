@@ -47,6 +47,7 @@ constexpr Figure Figures[] = {
     {"library_scale_ratio", LibraryScale},
     {"rtf_scale_ratio", RtfScale},
     {"huge_stroke_stall_ratio", HugeStrokeStall},
+    {"text_layout_scale_ratio", TextLayoutScale},
 };
 
 const std::map<QString, double (*)(const QString&)> Probes{

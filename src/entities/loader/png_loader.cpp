@@ -5,7 +5,9 @@
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
 #include "entities/text/text.h"
+#include "entities/text/text_builder.h"
 #include "platform/error.h"
+#include "platform/richtext/rich_document.h"
 #include "services/logging.h"
 
 namespace pavilune {
@@ -22,15 +24,19 @@ void Attempt(QString& failure, const std::function<void()>& step)
     }
 }
 
+using LaidOutTexts = std::vector<std::unique_ptr<RichDocument>>;
+
 struct ScannedFile {
     PngBytesReader reader;
+    /// For each of the reader's texts, in order, or null.
+    LaidOutTexts texts;
     StorageFile inkFile;
     QString failure;
     /// Nothing but oddities.
     bool readWhole = false;
 };
 
-ScannedFile Scan(const QString& path)
+ScannedFile Scan(const QString& path, const QColor& writingColor)
 {
     ScannedFile scanned;
     const StorageFile file(path);
@@ -39,6 +45,9 @@ ScannedFile Scan(const QString& path)
     for (const QString& failure : all)
         Logging::Message(failure);
     scanned.readWhole = scanned.failure.isEmpty() && scanned.reader.failures.isEmpty() && !all.isEmpty();
+    // A long text takes a while to lay out, which is better done here than on the UI thread.
+    for (const PngBytesReader::TextChunk& text : scanned.reader.texts)
+        scanned.texts.push_back(Text::LayOut(text.data, text.type, writingColor));
     if (scanned.failure.isEmpty())
         scanned.failure = all.join('\n');
     // Without room for the file the ink stays in memory, so the page is no less complete for it.
@@ -47,11 +56,25 @@ ScannedFile Scan(const QString& path)
     return scanned;
 }
 
-EntityPtr MakeText(const PngBytesReader::TextChunk& chunk)
+EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichDocument> laidOut)
 {
-    auto text = std::make_shared<Text>();
+    auto text = std::make_shared<Text>(std::move(laidOut));
     text->FromBuffer(chunk.data, chunk.type);
     return text;
+}
+
+LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
+{
+    LoadedPage page{
+        .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
+    for (const PictureSnapshot& picture : reader.pictures)
+        page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
+    for (const ShapeSnapshot& shape : reader.shapes)
+        page.shapes.push_back(ShapeFactory::Create(shape));
+    laidOut.resize(reader.texts.size());
+    for (std::size_t index = 0; index < reader.texts.size(); ++index)
+        Attempt(page.failure, [&] { page.texts.push_back(MakeText(reader.texts[index], std::move(laidOut[index]))); });
+    return page;
 }
 
 } // namespace
@@ -60,9 +83,10 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
 {
     if (!file)
         co_return LoadedPage();
-    const ScannedFile scanned = co_await RunOnWorker([path = file.Path()] { return Scan(path); });
+    ScannedFile scanned =
+        co_await RunOnWorker([path = file.Path(), color = TextBuilder::WritingColor()] { return Scan(path, color); });
 
-    LoadedPage page = MakeEntities(scanned.reader);
+    LoadedPage page = EntitiesOf(scanned.reader, std::move(scanned.texts));
     page.readWhole = scanned.readWhole && page.IsComplete();
     if (!scanned.failure.isEmpty())
         page.failure = scanned.failure;
@@ -78,15 +102,7 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
 
 LoadedPage PngLoader::MakeEntities(const PngBytesReader& reader)
 {
-    LoadedPage page{
-        .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
-    for (const PictureSnapshot& picture : reader.pictures)
-        page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
-    for (const ShapeSnapshot& shape : reader.shapes)
-        page.shapes.push_back(ShapeFactory::Create(shape));
-    for (const PngBytesReader::TextChunk& text : reader.texts)
-        Attempt(page.failure, [&] { page.texts.push_back(MakeText(text)); });
-    return page;
+    return EntitiesOf(reader, {});
 }
 
 } // namespace pavilune

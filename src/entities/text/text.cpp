@@ -11,6 +11,7 @@
 #include "setting/settings.h"
 #include "storage/chunks/reader.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace pavilune {
@@ -28,9 +29,28 @@ bool IsPlainTextChunk(QByteArrayView type)
     return type == "sTXT" || type == "sTEX";
 }
 
+struct TextChunk {
+    EntityGeometry geometry;
+    QString text;
+};
+
+TextChunk ReadChunk(QByteArrayView data, QByteArrayView type)
+{
+    Reader reader(data);
+    TextChunk chunk;
+    chunk.geometry.SetBoundingRectangle(reader.Bytes2Rect());
+    if (type == "rRTF")
+        chunk.geometry.rotateAngle = reader.Bytes2Int();
+    chunk.text = reader.Bytes2String();
+    return chunk;
+}
+
 } // namespace
 
-Text::Text() : Entity(EntityIds::NextTextId()), _element(TextBuilder::Build())
+Text::Text() : Text(nullptr) {}
+
+Text::Text(std::unique_ptr<RichDocument> document)
+    : Entity(EntityIds::NextTextId()), _element(TextBuilder::Build(std::move(document)))
 {
     connect(_element.get(), &RichEditBox::KeyDown, this, &Text::OnKeyDown);
     connect(_element.get(), &RichEditBox::KeyUp, this, &Text::OnKeyUp);
@@ -55,17 +75,29 @@ bool Text::IsTextChunk(QByteArrayView type)
 
 void Text::FromBuffer(QByteArrayView data, QByteArrayView type)
 {
-    Reader reader(data);
-    Geometry().SetBoundingRectangle(reader.Bytes2Rect());
-    if (type == "rRTF")
-        Geometry().rotateAngle = reader.Bytes2Int();
-    const QString text = reader.Bytes2String();
+    const TextChunk chunk = ReadChunk(data, type);
+    Geometry().SetBoundingRectangle(chunk.geometry.GetBoundingRectangle());
+    Geometry().rotateAngle = chunk.geometry.rotateAngle;
     if (IsPlainTextChunk(type))
-        SetText(text);
+        SetText(chunk.text);
     UpdatePoints();
-    // Only now that the box has its width, which saves laying the text out twice.
-    if (!IsPlainTextChunk(type) && !text.isEmpty())
-        SetRichValue(text);
+    // Only now that the box has its width, which saves laying the text out twice, and only when LayOut has not.
+    if (!IsPlainTextChunk(type) && !chunk.text.isEmpty() && IsEmpty())
+        SetRichValue(chunk.text);
+}
+
+std::unique_ptr<RichDocument> Text::LayOut(QByteArrayView data, QByteArrayView type, const QColor& color)
+try {
+    if (IsPlainTextChunk(type))
+        return nullptr;
+    const TextChunk chunk = ReadChunk(data, type);
+    auto document = TextBuilder::MakeDocument(color);
+    document->setTextWidth(TextSnapshot::LayoutWidth(chunk.geometry));
+    document->SetRtf(chunk.text);
+    document->moveToThread(QCoreApplication::instance()->thread());
+    return document;
+} catch (const std::exception&) {
+    return nullptr;
 }
 
 void Text::Focus()

@@ -15,6 +15,7 @@ class QTextCharFormat;
 
 namespace pavilune {
 
+class RichDocument;
 class RichEditBox;
 
 enum class TextSetOptions { PlainText, Rtf };
@@ -25,11 +26,17 @@ class Text : public QObject, public Entity {
 public:
     /// Empty, with a fresh id.
     Text();
+    /// With the text of `document`, one of LayOut.
+    explicit Text(std::unique_ptr<RichDocument> document);
     ~Text() override;
 
     static bool IsTextChunk(QByteArrayView type);
     /// Takes the data of a text chunk. Throws Error when it is too short or its RTF cannot be read.
     void FromBuffer(QByteArrayView data, QByteArrayView type);
+    /// The text of a chunk of RTF, laid out for the box that FromBuffer makes of the chunk, in `color`, which saves
+    /// the UI thread that work. Null for any other chunk, and for one that FromBuffer must report. For any thread; the
+    /// document belongs to the UI thread.
+    static std::unique_ptr<RichDocument> LayOut(QByteArrayView data, QByteArrayView type, const QColor& color);
 
     RichEditBox& Box() const { return *_element; }
 

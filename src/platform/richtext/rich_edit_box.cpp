@@ -31,8 +31,12 @@ bool Is(const QKeyEvent& event, Qt::Key key)
 
 } // namespace
 
-RichEditBox::RichEditBox(QGraphicsItem* parent) : QGraphicsTextItem(parent), _document(new RichDocument(this))
+RichEditBox::RichEditBox(QGraphicsItem* parent) : RichEditBox(std::make_unique<RichDocument>(), parent) {}
+
+RichEditBox::RichEditBox(std::unique_ptr<RichDocument> document, QGraphicsItem* parent)
+    : QGraphicsTextItem(parent), _document(document.release())
 {
+    _document->setParent(this);
     setDocument(_document);
     // That left the cursor with an empty format to type in.
     setTextCursor(QTextCursor(_document));

@@ -61,9 +61,25 @@ qreal LargestSize(const QTextBlock& block, const QTextLine& line, QTextBlock::it
     return size > 0 ? size : at.fragment().charFormat().fontPointSize();
 }
 
-bool HasPicture(const QTextBlock& block, const QTextLine& line)
+/// The index of the first line that ends after `offset`, found without a walk through the lines before it.
+int FirstLineAfter(const QTextLayout& layout, int offset)
 {
-    return block.text().mid(line.textStart(), line.textLength()).contains(QChar::ObjectReplacementCharacter);
+    int low = 0;
+    int high = layout.lineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QTextLine line = layout.lineAt(middle);
+        if (line.textStart() + line.textLength() <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+bool HasPicture(QStringView text, const QTextLine& line)
+{
+    return text.sliced(line.textStart(), line.textLength()).contains(QChar::ObjectReplacementCharacter);
 }
 
 QSizeF FittedSize(const InlinePicture& picture, qreal width)
@@ -96,19 +112,22 @@ void DrawMarker(QPainter& painter, const QTextBlock& block)
     painter.drawText(origin - QPointF(QFontMetricsF(font).horizontalAdvance(text) + NumberGap * scale, 0), text);
 }
 
+/// Only the runs of pictures are read, so that a paragraph of plain text costs nothing here.
 void DrawPictures(QPainter& painter, const QTextBlock& block)
 {
-    const QString text = block.text();
-    for (qsizetype index = 0; (index = text.indexOf(QChar::ObjectReplacementCharacter, index)) >= 0; ++index) {
-        QTextCursor behind(block);
-        behind.setPosition(block.position() + int(index) + 1);
-        const auto picture = RichFormat::PictureOf(behind.charFormat());
+    for (auto at = block.begin(); !at.atEnd(); ++at) {
+        const QTextFragment fragment = at.fragment();
+        const auto picture = RichFormat::PictureOf(fragment.charFormat());
         if (!picture)
             continue;
-        const QTextLine line = block.layout()->lineForTextPosition(int(index));
-        const QSizeF size = FittedSize(*picture, line.width());
-        const QPointF corner(line.cursorToX(int(index)), line.y() + line.ascent() - size.height());
-        painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
+        const QString text = fragment.text();
+        for (qsizetype index = 0; (index = text.indexOf(QChar::ObjectReplacementCharacter, index)) >= 0; ++index) {
+            const int offset = fragment.position() - block.position() + int(index);
+            const QTextLine line = LineAt(*block.layout(), offset);
+            const QSizeF size = FittedSize(*picture, line.width());
+            const QPointF corner(line.cursorToX(offset), line.y() + line.ascent() - size.height());
+            painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
+        }
     }
 }
 
@@ -133,7 +152,7 @@ void DrawCaret(QPainter& painter, const QTextBlock& block, int position)
     if (!isComposing && !block.contains(position))
         return;
     const int offset = isComposing ? layout.preeditAreaPosition() - position - 2 : position - block.position();
-    const QTextLine line = layout.lineForTextPosition(offset);
+    const QTextLine line = LineAt(layout, offset);
     if (!line.isValid())
         return;
     QTextCursor cursor(block);
@@ -156,6 +175,18 @@ qreal Distance(qreal value, qreal low, qreal high)
 }
 
 } // namespace
+
+QTextLine LineAt(const QTextLayout& layout, int offset)
+{
+    const int index = FirstLineAfter(layout, offset);
+    if (index < layout.lineCount())
+        return layout.lineAt(index);
+    if (layout.lineCount() == 0)
+        return {};
+    // The end of the text, with what an input method is composing there.
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    return offset == last.textStart() + last.textLength() ? last : QTextLine();
+}
 
 void RichTextLayout::documentChanged(int from, int, int added)
 {
@@ -215,6 +246,7 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
     const qreal left = format.leftMargin() + (isItem ? RichFormat::MarkerRoom * MarkerScale(block) : 0);
     qreal indent = isItem ? 0 : format.textIndent();
     auto fragment = block.begin();
+    const QString text = block.text();
     _lineWidth = std::max(width - left - format.rightMargin(), NarrowestLine);
 
     layout.beginLayout();
@@ -223,12 +255,15 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
         line.setLineWidth(std::max(width - x - format.rightMargin(), NarrowestLine));
         const qreal height = LineHeight * LargestSize(block, line, fragment) / RichFormat::DefaultSize;
         const qreal ascent = height * BaselineShare;
-        const bool isRaised = line.ascent() > height && HasPicture(block, line);
+        const bool isRaised = line.ascent() > height && HasPicture(text, line);
         const qreal baseline = geometry.edges.back() + (isRaised ? line.ascent() : ascent);
         line.setPosition({x, baseline - line.ascent()});
         geometry.edges.push_back(baseline + height - ascent);
     }
     layout.endLayout();
+    // That let go of the glyphs. Without the cache every paint would read and split the whole paragraph again,
+    // where it needs only the lines in view, which are all that it keeps.
+    layout.setCacheEnabled(true);
 }
 
 void RichTextLayout::PlaceTable(const QTextTable& table, QRectF& area)
@@ -321,8 +356,11 @@ std::vector<LineRange> RichTextLayout::RangeRects(int start, int end) const
          block = block.next()) {
         const QTextLayout& layout = *block.layout();
         const std::vector<qreal>& edges = GeometryOf(block)->edges;
-        for (int index = 0; index < layout.lineCount(); ++index) {
+        // Only the lines that the range touches, so that a word costs the same in a long paragraph as in a short.
+        for (int index = FirstLineAfter(layout, start - block.position()); index < layout.lineCount(); ++index) {
             const QTextLine line = layout.lineAt(index);
+            if (line.textStart() >= end - block.position())
+                break;
             const int from = std::max(start - block.position(), line.textStart());
             const int to = std::min(end - block.position(), line.textStart() + line.textLength());
             if (from >= to)
@@ -364,7 +402,8 @@ void RichTextLayout::draw(QPainter* painter, const PaintContext& context)
     DrawDecorations(*painter, context.clip);
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (Touches(context.clip, blockBoundingRect(block))) {
-            block.layout()->draw(painter, {}, SelectionsIn(block, context));
+            // Only the lines in view: a paragraph may be thousands of lines long.
+            block.layout()->draw(painter, {}, SelectionsIn(block, context), context.clip);
             DrawCaret(*painter, block, context.cursorPosition);
         }
     }

@@ -20,6 +20,10 @@ struct LineRange {
     qreal baseline = 0;
 };
 
+/// The line that holds the character at `offset`, or the last one at the end, as QTextLayout::lineForTextPosition
+/// finds it, but without a walk through the lines before it.
+QTextLine LineAt(const QTextLayout& layout, int offset);
+
 class RichTextLayout : public QAbstractTextDocumentLayout {
 public:
     /// At the default size; it grows in proportion.

@@ -67,7 +67,7 @@ void DrawTextSession::DrawHighlights(const RichDocument& document)
             for (const LineRange& part : document.Layout().RangeRects(start, start + range.length)) {
                 // As the box paints it: as high as the letters of the line, not the room between lines, and in
                 // whole pixels.
-                const QTextLine line = block.layout()->lineForTextPosition(part.start - block.position());
+                const QTextLine line = LineAt(*block.layout(), part.start - block.position());
                 const QRectF band(part.rect.left(), block.layout()->position().y() + line.y(), part.rect.width(),
                                   line.height());
                 _painter.fillRect(band.toAlignedRect(), range.format.background());
