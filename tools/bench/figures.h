@@ -37,6 +37,11 @@ Ratio GalleryScale();
 /// Reading the library, with its projects, groups and project tree: 2,000 notes / 200.
 Ratio LibraryScale();
 
+// pictures.cpp
+/// The peak of resident memory of a process that shows a page of six pictures of 11,300 by 11,300 pixels, half of
+/// them cut short / of six small ones.
+Ratio PictureMemory();
+
 // converting.cpp
 /// Converting the RTF of a long document to HTML: ten times as long / the short one.
 Ratio RtfScale();
@@ -47,5 +52,7 @@ double MemoryAfterScrolling(const QString& noteName);
 double TimeToCovers(const QString& libraryPath);
 /// In MiB, for a note of the project.
 double PeakAfterExport(const QString& noteName);
+/// In MiB, for a note of the project.
+double PeakAfterShowingPictures(const QString& noteName);
 
 } // namespace pavilune::bench

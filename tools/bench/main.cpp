@@ -46,10 +46,13 @@ constexpr Figure Figures[] = {
     {"gallery_scale_ratio", GalleryScale},
     {"library_scale_ratio", LibraryScale},
     {"rtf_scale_ratio", RtfScale},
+    {"picture_memory_ratio", PictureMemory, "MiB"},
 };
 
-const std::map<QString, double (*)(const QString&)> Probes{
-    {"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}, {"export", PeakAfterExport}};
+const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling},
+                                                           {"covers", TimeToCovers},
+                                                           {"export", PeakAfterExport},
+                                                           {"pictures", PeakAfterShowingPictures}};
 
 void MoveInto(const QTemporaryDir& home)
 {
