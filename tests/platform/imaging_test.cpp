@@ -25,6 +25,21 @@ QImage Filled(QSize size, const QColor& color)
     return image;
 }
 
+/// The most memory that this process has held since it was last asked, in MiB.
+double PeakSinceAsked()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QFile::ReadOnly));
+    double peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            peak = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    QFile reset("/proc/self/clear_refs");
+    EXPECT_TRUE(reset.open(QFile::WriteOnly) && reset.write("5") == 1);
+    return peak;
+}
+
 QByteArray Encoded(const QImage& image, const char* format, QImageIOHandler::Transformation turn = {})
 {
     QBuffer buffer;
@@ -116,6 +131,54 @@ TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
     }
     EXPECT_TRUE(Imaging::DecodeWholeRows(Imaging::EncodePng(QImage(8, 8, QImage::Format_RGB32)).first(40)).isNull());
     EXPECT_TRUE(Imaging::DecodeWholeRows("no picture").isNull());
+}
+
+TEST(Imaging, ShrinksAHugePngInTheMemoryOfWhatItMakes)
+{
+    constexpr int Side = 8000;
+    const QColor color(40, 120, 200);
+    QImage pixels(Side, Side, QImage::Format_RGB888);
+    pixels.fill(color);
+    const QByteArray whole = Imaging::EncodePng(pixels);
+    pixels = {};
+    const QByteArray cut = whole.first(whole.size() / 2);
+
+    PeakSinceAsked();
+    const double before = PeakSinceAsked();
+    const QImage shown = Imaging::Decode(whole, {}, {500, 1000});
+    const QImage rows = Imaging::DecodeWholeRows(cut, {500, 1000});
+    // The whole picture would take 244 MiB.
+    EXPECT_LT(PeakSinceAsked() - before, 24);
+
+    EXPECT_EQ(shown.size(), QSize(500, 500));
+    EXPECT_FALSE(shown.hasAlphaChannel());
+    EXPECT_EQ(shown.pixelColor(499, 499), color);
+    ASSERT_EQ(rows.size(), QSize(500, 500));
+    EXPECT_EQ(rows.pixelColor(0, 200), color);
+    EXPECT_EQ(rows.pixelColor(499, 499), QColor(Qt::transparent));
+    EXPECT_THROW(Imaging::Decode(cut, {}, {500, 500}), Error);
+}
+
+TEST(Imaging, ShrinksAPngToTheMeanOfItsPixels)
+{
+    QImage quarters(2, 2, QImage::Format_RGB32);
+    quarters.setPixelColor(0, 0, Qt::red);
+    quarters.setPixelColor(1, 0, Qt::green);
+    quarters.setPixelColor(0, 1, Qt::blue);
+    quarters.setPixelColor(1, 1, Qt::yellow);
+    const QImage shown = Imaging::Decode(Imaging::EncodePng(quarters.scaled(200, 100)), {}, {20, 20});
+    ASSERT_EQ(shown.size(), QSize(20, 10));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
+        EXPECT_EQ(shown.pixelColor(corner), quarters.pixelColor(corner.x() / 19, corner.y() / 9)) << corner.x();
+
+    // Transparent pixels take nothing from the colour of the others.
+    QImage half = Filled({2, 2}, Qt::transparent);
+    half.setPixelColor(0, 0, Qt::red);
+    half.setPixelColor(0, 1, Qt::red);
+    const QImage mean = Imaging::Decode(Imaging::EncodePng(half), {}, {1, 1});
+    EXPECT_TRUE(mean.hasAlphaChannel());
+    EXPECT_EQ(mean.pixelColor(0, 0).red(), 255);
+    EXPECT_NEAR(mean.pixelColor(0, 0).alpha(), 128, 1);
 }
 
 TEST(Thumbnail, IsMadeWhenFirstPaintedAndFollowsItsFile)
