@@ -382,6 +382,11 @@ QImage DecodeFile(const QString& path, QSize limit)
     return Decode(file.readAll(), name, limit);
 }
 
+void CheckDecodes(const QByteArray& bytes, const QString& name)
+{
+    Decode(bytes, name, {1, 1});
+}
+
 QSize SizeOf(const QByteArray& bytes, const QString& name)
 {
     QBuffer buffer;

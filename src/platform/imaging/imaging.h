@@ -17,6 +17,8 @@ inline constexpr qint64 MaxPixels = 128'000'000;
 /// then a PNG or a JPEG takes no more memory than the smaller picture, however large it is.
 QImage Decode(const QByteArray& bytes, const QString& name = {}, QSize limit = {});
 QImage DecodeFile(const QString& path, QSize limit = {});
+/// Throws as Decode does when the picture can't be shown, and keeps no more of it than one row.
+void CheckDecodes(const QByteArray& bytes, const QString& name = {});
 
 /// The size that decoding would give, from the header alone.
 QSize SizeOf(const QByteArray& bytes, const QString& name = {});
