@@ -49,6 +49,50 @@ QByteArray Encoded(const QImage& image, const char* format, QImageIOHandler::Tra
     return buffer.data();
 }
 
+quint32 Crc32(QByteArrayView bytes)
+{
+    quint32 crc = ~0U;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data + QByteArray(4, '\0');
+    qToBigEndian<quint32>(Crc32(type + data), chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+/// An interlaced PNG, which our encoder never makes.
+QByteArray InterlacedPng(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    static constexpr int Passes[7][4]{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray rows;
+    for (const auto& [left, top, across, down] : Passes) {
+        for (int y = top; y < rgb.height() && left < rgb.width(); y += down) {
+            rows += '\0';
+            for (int x = left; x < rgb.width(); x += across)
+                rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)) + qsizetype(x) * 3, 3);
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(rgb.width(), header.data());
+    qToBigEndian<quint32>(rgb.height(), header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    header[12] = 1;
+    return QByteArray("\x89PNG\r\n\x1A\n") + Chunk("IHDR", header) + Chunk("IDAT", qCompress(rows).mid(4)) +
+           Chunk("IEND", {});
+}
+
 TEST(Imaging, EncodesExactlyAndKeepsAlphaOnlyWhenItIsUsed)
 {
     QImage image = Filled({7, 3}, Qt::white);
@@ -170,6 +214,18 @@ TEST(Imaging, ShrinksAPngToTheMeanOfItsPixels)
     ASSERT_EQ(shown.size(), QSize(20, 10));
     for (const QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
         EXPECT_EQ(shown.pixelColor(corner), quarters.pixelColor(corner.x() / 19, corner.y() / 9)) << corner.x();
+
+    // Of an interlaced picture, the odd rows, which come whole.
+    QImage bands = Filled({64, 48}, Qt::red);
+    for (int y = 0; y < 48; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bands.scanLine(y)), 64,
+                    y % 2 ? (y < 24 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) : qRgb(0, 255, 0));
+    const QByteArray interlaced = InterlacedPng(bands);
+    ASSERT_EQ(QImage::fromData(interlaced).convertToFormat(QImage::Format_ARGB32), bands);
+    const QImage halves = Imaging::Decode(interlaced, {}, {16, 12});
+    ASSERT_EQ(halves.size(), QSize(16, 12));
+    EXPECT_EQ(halves.pixelColor(15, 5), QColor(Qt::red));
+    EXPECT_EQ(halves.pixelColor(0, 6), QColor(Qt::blue));
 
     // Transparent pixels take nothing from the colour of the others.
     QImage half = Filled({2, 2}, Qt::transparent);

@@ -285,10 +285,12 @@ QSize Fitted(QSize size, QSize limit)
     return size.scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-/// Decodes a PNG that is not interlaced row by row, so that the memory is that of the picture made, however large
-/// the picture is. Throws Error when it is damaged.
+/// Decodes a PNG row by row, so that the memory is that of the picture made, however large the picture is. Of an
+/// interlaced one, it takes only the rows of the last pass, every other row, so `to` may be no higher than they are.
+/// Throws Error when it is damaged.
 QImage DecodePngRows(const QByteArray& png, QSize to, const QString& name)
 {
+    constexpr int LastPass = 6;
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> decoder(spng_ctx_new(0), spng_ctx_free);
     spng_ihdr header{};
     spng_trns transparency{};
@@ -301,12 +303,14 @@ QImage DecodePngRows(const QByteArray& png, QSize to, const QString& name)
         (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE || header.color_type == SPNG_COLOR_TYPE_TRUECOLOR ||
          header.color_type == SPNG_COLOR_TYPE_INDEXED) &&
         spng_get_trns(decoder.get(), &transparency) != SPNG_OK;
-    RowShrinker shrinker(QSize(int(header.width), int(header.height)), to, opaque);
+    const bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
+    RowShrinker shrinker(QSize(int(header.width), int(header.height) / (interlaced ? 2 : 1)), to, opaque);
     std::vector<uchar> row(size_t(header.width) * 4);
     int status = SPNG_OK;
-    while (status == SPNG_OK) {
+    spng_row_info info{};
+    while (status == SPNG_OK && spng_get_row_info(decoder.get(), &info) == SPNG_OK) {
         status = spng_decode_row(decoder.get(), row.data(), row.size());
-        if (status == SPNG_OK || status == SPNG_EOI)
+        if ((status == SPNG_OK || status == SPNG_EOI) && (!interlaced || info.pass == LastPass))
             shrinker.Add(row.data());
     }
     if (status != SPNG_EOI)
@@ -355,10 +359,11 @@ QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
     CheckedReader reader(buffer, name);
     const QSize shown = reader.Turned(reader.size());
     const QSize fitted = Fitted(shown, limit);
-    // Qt decodes a PNG at its full size before it scales it down.
+    // Qt would decode a PNG at its full size before it scales it down.
     constexpr qsizetype InterlaceOffset = 28;
+    const bool interlaced = buffer.data().size() > InterlaceOffset && buffer.data()[InterlaceOffset] != 0;
     if (fitted != shown && reader.format() == "png" && reader.transformation() == QImageIOHandler::TransformationNone &&
-        buffer.data().size() > InterlaceOffset && buffer.data()[InterlaceOffset] == 0)
+        (!interlaced || fitted.height() * 2 <= shown.height()))
         return DecodePngRows(buffer.data(), fitted, name);
 
     // A JPEG is decoded at the smaller size straight away, the others are scaled afterwards.
