@@ -110,5 +110,15 @@ TEST(PictureCache, HoldsOnlyTheSizesShownAndKeepsToItsBudget)
     EXPECT_EQ(cache.SizeInBytes(), budget);
 }
 
+TEST(PictureCache, DropsTheOtherSizesOfAPictureWhenItIsOverBudget)
+{
+    const PictureSourcePtr source = PictureSource::FromBytes(test::QuarteredPng({400, 200}));
+    PictureCache cache(400 * 200 * 4 / 2);
+    cache.Get(source, 1);
+    EXPECT_EQ(cache.SizeInBytes(), 200 * 100 * 4);
+    cache.Get(source, 0);
+    EXPECT_EQ(cache.SizeInBytes(), 400 * 200 * 4);
+}
+
 } // namespace
 } // namespace pavilune

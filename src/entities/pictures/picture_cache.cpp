@@ -92,6 +92,10 @@ void PictureCache::Store(const PictureSourcePtr& source, int level, const QImage
 {
     std::erase_if(_entries, [](const Entry& entry) { return entry.source.expired(); });
     _entries.push_back({source, level, pixels, ++_stored});
+    // Another level of the same picture only stood in for this one.
+    if (SizeInBytes() > _budget)
+        std::erase_if(_entries,
+                      [&](const Entry& entry) { return entry.source.lock() == source && entry.level != level; });
     while (SizeInBytes() > _budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, &Entry::lastUse);
         // Pictures that overlap are painted together. Dropping one of them for another would decode without end.
