@@ -66,7 +66,9 @@ Task<> ResizeImageFileAsync(StorageFile source, QSizeF pageSize, StorageFile des
 {
     const QSize page(int(pageSize.width()), int(pageSize.height()));
     return RunOnWorker([from = source.Path(), to = destination.Path(), page] {
-        SafeWrite(to, Imaging::EncodePng(Cover(Imaging::DecodeFile(from), page)));
+        // Decoded no larger than it is kept, which a large picture takes little memory for.
+        const QSize covering = Imaging::SizeOfFile(from).scaled(page, Qt::KeepAspectRatioByExpanding);
+        SafeWrite(to, Imaging::EncodePng(Cover(Imaging::DecodeFile(from, covering), page)));
     });
 }
 

@@ -1,13 +1,17 @@
+#include "entities/pictures/draw_picture_session.h"
 #include "entities/pictures/picture_cache.h"
+#include "entities/pictures/picture_snapshot.h"
 #include "entities/support/sample_entities.h"
 #include "platform/error.h"
 #include "platform/files/app_folders.h"
+#include "setting/settings_current.h"
 #include "storage/chunks/writer.h"
 #include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 
 namespace pavilune {
 namespace {
@@ -56,6 +60,22 @@ TEST(Picture, AWindowIsPaintedAgainOnceThePixelsAreThere)
     EXPECT_EQ(view.viewport()->grab().toImage().pixelColor(view.mapFromScene(205, 5)), QColor(Qt::red));
 }
 
+TEST(Picture, ClaimingToBeFarLargerThanThePageGetsNoMorePixelsThanThePage)
+{
+    const PictureSourcePtr source = PictureSource::FromBytes(test::QuarteredPng({4096, 4096}));
+    QImage device(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&device);
+    painter.scale(0.1, 0.1);
+    const DrawPictureSession session(painter);
+    const QSizeF page = SettingsCurrent::PageSize();
+    for (const double side : {1000.0, page.width() * 100}) {
+        const int level = session.LevelFor(PictureSnapshot({{}, {side, side}}, source));
+        const double decoded = 4096 >> level;
+        EXPECT_GE(decoded, std::min(side, page.width()) / 10) << side;
+        EXPECT_LT(decoded * decoded, page.width() * page.height() / 100 * 4) << side;
+    }
+}
+
 TEST(PictureSource, OutlivesItsFileAndNeedsNoRoomOnDisk)
 {
     const QByteArray large = test::QuarteredPng() + QByteArray(400'000, 'x');
@@ -88,6 +108,16 @@ TEST(PictureCache, HoldsOnlyTheSizesShownAndKeepsToItsBudget)
         EXPECT_EQ(cache.Get(alwaysShown, level).cacheKey(), first.cacheKey());
     }
     EXPECT_EQ(cache.SizeInBytes(), budget);
+}
+
+TEST(PictureCache, DropsTheOtherSizesOfAPictureWhenItIsOverBudget)
+{
+    const PictureSourcePtr source = PictureSource::FromBytes(test::QuarteredPng({400, 200}));
+    PictureCache cache(400 * 200 * 4 / 2);
+    cache.Get(source, 1);
+    EXPECT_EQ(cache.SizeInBytes(), 200 * 100 * 4);
+    cache.Get(source, 0);
+    EXPECT_EQ(cache.SizeInBytes(), 400 * 200 * 4);
 }
 
 } // namespace

@@ -25,6 +25,21 @@ QImage Filled(QSize size, const QColor& color)
     return image;
 }
 
+/// The most memory that this process has held since it was last asked, in MiB.
+double PeakSinceAsked()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QFile::ReadOnly));
+    double peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            peak = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    QFile reset("/proc/self/clear_refs");
+    EXPECT_TRUE(reset.open(QFile::WriteOnly) && reset.write("5") == 1);
+    return peak;
+}
+
 QByteArray Encoded(const QImage& image, const char* format, QImageIOHandler::Transformation turn = {})
 {
     QBuffer buffer;
@@ -32,6 +47,50 @@ QByteArray Encoded(const QImage& image, const char* format, QImageIOHandler::Tra
     writer.setTransformation(turn);
     EXPECT_TRUE(writer.write(image));
     return buffer.data();
+}
+
+quint32 Crc32(QByteArrayView bytes)
+{
+    quint32 crc = ~0U;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    chunk += type + data + QByteArray(4, '\0');
+    qToBigEndian<quint32>(Crc32(type + data), chunk.data() + chunk.size() - 4);
+    return chunk;
+}
+
+/// An interlaced PNG, which our encoder never makes.
+QByteArray InterlacedPng(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    static constexpr int Passes[7][4]{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray rows;
+    for (const auto& [left, top, across, down] : Passes) {
+        for (int y = top; y < rgb.height() && left < rgb.width(); y += down) {
+            rows += '\0';
+            for (int x = left; x < rgb.width(); x += across)
+                rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)) + qsizetype(x) * 3, 3);
+        }
+    }
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(rgb.width(), header.data());
+    qToBigEndian<quint32>(rgb.height(), header.data() + 4);
+    header[8] = 8;
+    header[9] = 2;
+    header[12] = 1;
+    return QByteArray("\x89PNG\r\n\x1A\n") + Chunk("IHDR", header) + Chunk("IDAT", qCompress(rows).mid(4)) +
+           Chunk("IEND", {});
 }
 
 TEST(Imaging, EncodesExactlyAndKeepsAlphaOnlyWhenItIsUsed)
@@ -116,6 +175,66 @@ TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
     }
     EXPECT_TRUE(Imaging::DecodeWholeRows(Imaging::EncodePng(QImage(8, 8, QImage::Format_RGB32)).first(40)).isNull());
     EXPECT_TRUE(Imaging::DecodeWholeRows("no picture").isNull());
+}
+
+TEST(Imaging, ShrinksAHugePngInTheMemoryOfWhatItMakes)
+{
+    constexpr int Side = 8000;
+    const QColor color(40, 120, 200);
+    QImage pixels(Side, Side, QImage::Format_RGB888);
+    pixels.fill(color);
+    const QByteArray whole = Imaging::EncodePng(pixels);
+    pixels = {};
+    const QByteArray cut = whole.first(whole.size() / 2);
+
+    PeakSinceAsked();
+    const double before = PeakSinceAsked();
+    const QImage shown = Imaging::Decode(whole, {}, {500, 1000});
+    const QImage rows = Imaging::DecodeWholeRows(cut, {500, 1000});
+    // The whole picture would take 244 MiB. The sanitizers keep what is freed for a while.
+    EXPECT_LT(PeakSinceAsked() - before, 244 / 2);
+
+    EXPECT_EQ(shown.size(), QSize(500, 500));
+    EXPECT_FALSE(shown.hasAlphaChannel());
+    EXPECT_EQ(shown.pixelColor(499, 499), color);
+    ASSERT_EQ(rows.size(), QSize(500, 500));
+    EXPECT_EQ(rows.pixelColor(0, 200), color);
+    EXPECT_EQ(rows.pixelColor(499, 499), QColor(Qt::transparent));
+    EXPECT_THROW(Imaging::Decode(cut, {}, {500, 500}), Error);
+}
+
+TEST(Imaging, ShrinksAPngToTheMeanOfItsPixels)
+{
+    QImage quarters(2, 2, QImage::Format_RGB32);
+    quarters.setPixelColor(0, 0, Qt::red);
+    quarters.setPixelColor(1, 0, Qt::green);
+    quarters.setPixelColor(0, 1, Qt::blue);
+    quarters.setPixelColor(1, 1, Qt::yellow);
+    const QImage shown = Imaging::Decode(Imaging::EncodePng(quarters.scaled(200, 100)), {}, {20, 20});
+    ASSERT_EQ(shown.size(), QSize(20, 10));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 9), QPoint(19, 9)})
+        EXPECT_EQ(shown.pixelColor(corner), quarters.pixelColor(corner.x() / 19, corner.y() / 9)) << corner.x();
+
+    // Of an interlaced picture, the odd rows, which come whole.
+    QImage bands = Filled({64, 48}, Qt::red);
+    for (int y = 0; y < 48; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bands.scanLine(y)), 64,
+                    y % 2 ? (y < 24 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) : qRgb(0, 255, 0));
+    const QByteArray interlaced = InterlacedPng(bands);
+    ASSERT_EQ(QImage::fromData(interlaced).convertToFormat(QImage::Format_ARGB32), bands);
+    const QImage halves = Imaging::Decode(interlaced, {}, {16, 12});
+    ASSERT_EQ(halves.size(), QSize(16, 12));
+    EXPECT_EQ(halves.pixelColor(15, 5), QColor(Qt::red));
+    EXPECT_EQ(halves.pixelColor(0, 6), QColor(Qt::blue));
+
+    // Transparent pixels take nothing from the colour of the others.
+    QImage half = Filled({2, 2}, Qt::transparent);
+    half.setPixelColor(0, 0, Qt::red);
+    half.setPixelColor(0, 1, Qt::red);
+    const QImage mean = Imaging::Decode(Imaging::EncodePng(half), {}, {1, 1});
+    EXPECT_TRUE(mean.hasAlphaChannel());
+    EXPECT_EQ(mean.pixelColor(0, 0).red(), 255);
+    EXPECT_NEAR(mean.pixelColor(0, 0).alpha(), 128, 1);
 }
 
 TEST(Thumbnail, IsMadeWhenFirstPaintedAndFollowsItsFile)

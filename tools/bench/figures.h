@@ -41,6 +41,11 @@ Ratio LibraryScale();
 /// The longest stall of the UI thread while a page with a stroke of 20 million points comes near / a dense page.
 Ratio HugeStrokeStall();
 
+// pictures.cpp
+/// The peak of resident memory of a process that shows a page of six pictures of 11,300 by 11,300 pixels, half of
+/// them cut short / of six small ones.
+Ratio PictureMemory();
+
 // converting.cpp
 /// Converting the RTF of a long document to HTML: ten times as long / the short one.
 Ratio RtfScale();
@@ -55,5 +60,7 @@ double MemoryAfterScrolling(const QString& noteName);
 double TimeToCovers(const QString& libraryPath);
 /// In MiB, for a note of the project.
 double PeakAfterExport(const QString& noteName);
+/// In MiB, for a note of the project.
+double PeakAfterShowingPictures(const QString& noteName);
 
 } // namespace pavilune::bench

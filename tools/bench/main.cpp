@@ -48,10 +48,13 @@ constexpr Figure Figures[] = {
     {"rtf_scale_ratio", RtfScale},
     {"huge_stroke_stall_ratio", HugeStrokeStall},
     {"text_layout_scale_ratio", TextLayoutScale},
+    {"picture_memory_ratio", PictureMemory, "MiB"},
 };
 
-const std::map<QString, double (*)(const QString&)> Probes{
-    {"memory", MemoryAfterScrolling}, {"covers", TimeToCovers}, {"export", PeakAfterExport}};
+const std::map<QString, double (*)(const QString&)> Probes{{"memory", MemoryAfterScrolling},
+                                                           {"covers", TimeToCovers},
+                                                           {"export", PeakAfterExport},
+                                                           {"pictures", PeakAfterShowingPictures}};
 
 void MoveInto(const QTemporaryDir& home)
 {

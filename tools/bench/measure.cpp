@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QThreadPool>
@@ -92,6 +93,17 @@ double InOwnProcess(const QString& probe, const QString& argument)
     const double result = process.readAllStandardOutput().trimmed().toDouble(&isNumber);
     Require(ended && process.exitCode() == 0 && isNumber, QString("The probe \"%1\" failed.").arg(probe));
     return result;
+}
+
+double PeakMebibytes()
+{
+    QFile status("/proc/self/status");
+    Require(status.open(QFile::ReadOnly), "The memory in use is unknown.");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    throw Error("The peak of the memory in use is unknown.");
 }
 
 Screen::Screen(QWidget& widget)

@@ -31,6 +31,9 @@ double RunUntil(const std::function<bool()>& condition, const QString& awaited);
 /// Lets timers run out and workers finish, so that the next measurement pays for nothing earlier.
 void Rest();
 
+/// The most that the process has had in memory so far, in MiB.
+double PeakMebibytes();
+
 /// Starts this program anew for a probe of figures.h, in the same home folder, and returns its result.
 double InOwnProcess(const QString& probe, const QString& argument);
 

@@ -69,18 +69,6 @@ NotePtr LoadedNote(const QString& name)
     return note;
 }
 
-/// The most that the process has had in memory so far.
-double PeakMebibytes()
-{
-    QFile status("/proc/self/status");
-    Require(status.open(QFile::ReadOnly), "The memory in use is unknown.");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    throw Error("The peak of the memory in use is unknown.");
-}
-
 } // namespace
 
 Ratio SaveStall()

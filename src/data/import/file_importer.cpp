@@ -33,9 +33,9 @@ Task<QSizeF> ImportPictureAsync(NotePtr note, StorageFile file)
     const QSize size = co_await RunOnWorker([from = file.Path(), to = page.Path()] {
         // Decoded first, so that nothing becomes a page that could not be shown.
         const QByteArray bytes = StorageFile(from).ReadAll();
-        const QSize decoded = Imaging::Decode(bytes, from).size();
+        Imaging::CheckDecodes(bytes, from);
         SafeWrite(to, bytes);
-        return decoded;
+        return Imaging::SizeOf(bytes, from);
     });
     note->files.AddFile(page);
     co_return size;

@@ -128,7 +128,7 @@ void PngBytesReader::TakePagePicture(QByteArrayView png)
     try {
         const QByteArray picture = Imaging::WithoutPrivateChunks(png.toByteArray());
         // Pixels that can't be decoded show nothing, and would only hide the paper.
-        Imaging::Decode(picture);
+        Imaging::CheckDecodes(picture);
         pagePicture = PictureSource::FromBytes(picture);
     } catch (const std::exception& failure) {
         failures << MessageOf(failure);

@@ -1,6 +1,7 @@
 #include "entities/pictures/draw_picture_session.h"
 
 #include "entities/pictures/picture_snapshot.h"
+#include "setting/settings_current.h"
 
 #include <QPainter>
 
@@ -23,7 +24,13 @@ QRectF GetPixelRect(const QRectF& area, const QRectF& source, QSize size)
 int DrawPictureSession::LevelFor(const PictureSnapshot& picture) const
 {
     const double scale = std::sqrt(std::abs(_painter.deviceTransform().determinant()));
-    return picture.Source()->LevelFor(picture.Geometry().GetSourceRectangle().size() * scale);
+    // A page file may claim a picture far larger than the page, which is never more than a part of it in view. It
+    // gets no more pixels than a picture as large as the page.
+    QSizeF size = picture.Geometry().GetSourceRectangle().size();
+    const QSizeF page = SettingsCurrent::PageSize();
+    if (const double area = size.width() * size.height(); area > page.width() * page.height())
+        size *= std::sqrt(page.width() * page.height() / area);
+    return picture.Source()->LevelFor(size * scale);
 }
 
 void DrawPictureSession::Draw(const PictureSnapshot& picture, const QImage& pixels)

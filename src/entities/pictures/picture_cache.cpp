@@ -10,8 +10,11 @@ namespace {
 
 /// Room for six full pages.
 constexpr qsizetype SharedBudget = qsizetype{192} * 1024 * 1024;
-/// Leaves the pool to loading and saving.
-constexpr int MostDecodesAtOnce = 2;
+/// Leaves the pool to loading and saving, and the memory to the pictures made: a large one may take as much as it
+/// shows while it is decoded.
+constexpr int MostDecodesAtOnce = 1;
+/// The pictures stored last, which may be painted together.
+constexpr int KeptOverBudget = 2;
 
 template <typename List, typename Value>
 bool Contains(const List& list, const Value& value)
@@ -89,10 +92,14 @@ void PictureCache::Store(const PictureSourcePtr& source, int level, const QImage
 {
     std::erase_if(_entries, [](const Entry& entry) { return entry.source.expired(); });
     _entries.push_back({source, level, pixels, ++_stored});
+    // Another level of the same picture only stood in for this one.
+    if (SizeInBytes() > _budget)
+        std::erase_if(_entries,
+                      [&](const Entry& entry) { return entry.source.lock() == source && entry.level != level; });
     while (SizeInBytes() > _budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, &Entry::lastUse);
         // Pictures that overlap are painted together. Dropping one of them for another would decode without end.
-        if (oldest->lastUse >= _stored - MostDecodesAtOnce)
+        if (oldest->lastUse >= _stored - KeptOverBudget)
             break;
         _entries.erase(oldest);
     }

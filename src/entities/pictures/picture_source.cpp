@@ -85,11 +85,9 @@ QImage PictureSource::Decode(int level) const
         Logging::Message(MessageOf(failure));
     }
     // What is whole of a damaged picture is still the user's.
-    const QImage rows = Imaging::DecodeWholeRows(Borrowed(_bytes));
-    if (rows.isNull())
-        return {};
-    return rows.scaled(Halved(_pixelSize, level).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage rows = Imaging::DecodeWholeRows(Borrowed(_bytes), Halved(_pixelSize, level).expandedTo({1, 1}));
+    rows.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return rows;
 }
 
 } // namespace pavilune

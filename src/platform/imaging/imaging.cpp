@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace pavilune::Imaging {
 namespace {
@@ -158,47 +159,175 @@ private:
     QByteArray _previous;
 };
 
-/// All that the compressed data yields, up to `most` bytes, before it ends or turns out to be damaged. The memory
-/// grows with what comes out, whatever the header claims.
-QByteArray InflateWhatThereIs(const QByteArray& packed, qsizetype most)
-{
-    constexpr qsizetype Step = 1 << 16;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return {};
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    stream.avail_in = uInt(packed.size());
-    QByteArray unpacked;
-    int status = Z_OK;
-    while (status == Z_OK && unpacked.size() < most) {
-        const qsizetype start = unpacked.size();
-        unpacked.resize(std::min(most, start + Step));
-        stream.next_out = reinterpret_cast<Bytef*>(unpacked.data() + start);
-        stream.avail_out = uInt(unpacked.size() - start);
-        status = inflate(&stream, Z_SYNC_FLUSH);
-        unpacked.truncate(qsizetype(stream.total_out));
-        if (qsizetype(stream.total_out) == start)
-            break;
+/// The rows of compressed picture data, one at a time, as long as they are whole: the memory is one row's, whatever
+/// the header claims.
+class RowInflater {
+public:
+    /// `packed` must outlive it.
+    explicit RowInflater(const QByteArray& packed) : _open(inflateInit(&_stream) == Z_OK)
+    {
+        _stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+        _stream.avail_in = uInt(packed.size());
     }
-    inflateEnd(&stream);
-    return unpacked;
-}
+    ~RowInflater()
+    {
+        if (_open)
+            inflateEnd(&_stream);
+    }
+    Q_DISABLE_COPY_MOVE(RowInflater)
 
-struct RowFormat {
-    QImage::Format format;
-    int channels;
+    /// False when the data ends or turns out to be damaged before `row` is full.
+    bool Next(QByteArray& row)
+    {
+        _stream.next_out = reinterpret_cast<Bytef*>(row.data());
+        _stream.avail_out = uInt(row.size());
+        while (_open && _stream.avail_out > 0) {
+            const uInt room = _stream.avail_out, left = _stream.avail_in;
+            const int status = inflate(&_stream, Z_SYNC_FLUSH);
+            const bool moved = _stream.avail_out != room || _stream.avail_in != left;
+            if (_stream.avail_out > 0 && (status != Z_OK || !moved))
+                return false;
+        }
+        return _open;
+    }
+
+private:
+    z_stream _stream{};
+    bool _open;
 };
 
-/// The forms of PNG rows that Qt holds as they are.
-std::optional<RowFormat> RowFormatOf(uchar colorType)
+/// Makes a picture that comes row by row, in RGBA, as large as it is or smaller. Each pixel of a smaller one is the
+/// mean of the pixels that it stands for, so that it holds one row of sums, never the picture at its full size. The
+/// rows that never come are transparent.
+class RowShrinker {
+public:
+    RowShrinker(QSize from, QSize to, bool opaque)
+        : _from(from),
+          _image(to, to == from ? QImage::Format_ARGB32
+                                : (opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)),
+          _columnOf(from.width()),
+          _columnWidth(to.width(), 0),
+          _sums(qsizetype(to.width()) * 4, 0)
+    {
+        if (_image.isNull())
+            throw Error("There is not enough memory to show the picture.");
+        _image.fill(Qt::transparent);
+        for (int x = 0; x < from.width(); ++x)
+            ++_columnWidth[_columnOf[x] = int(qint64(x) * to.width() / from.width())];
+    }
+
+    QSize Size() const { return _image.size(); }
+
+    void Add(const uchar* rgba)
+    {
+        if (_image.size() == _from) {
+            auto* pixels = reinterpret_cast<QRgb*>(_image.scanLine(_rowsAdded++));
+            for (int x = 0; x < _from.width(); ++x, rgba += 4)
+                pixels[x] = qRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+            return;
+        }
+        const int row = TargetRowOf(_rowsAdded++);
+        if (row != _sumRow)
+            Flush();
+        _sumRow = row;
+        ++_rowsSummed;
+        for (int x = 0; x < _from.width(); ++x, rgba += 4) {
+            quint64* sum = &_sums[qsizetype(_columnOf[x]) * 4];
+            const uint alpha = rgba[3];
+            sum[0] += rgba[0] * alpha;
+            sum[1] += rgba[1] * alpha;
+            sum[2] += rgba[2] * alpha;
+            sum[3] += alpha;
+        }
+    }
+
+    QImage Finish()
+    {
+        Flush();
+        return std::move(_image);
+    }
+
+private:
+    int TargetRowOf(int y) const { return int(qint64(y) * _image.height() / _from.height()); }
+
+    void Flush()
+    {
+        if (_rowsSummed == 0)
+            return;
+        auto* pixels = reinterpret_cast<QRgb*>(_image.scanLine(_sumRow));
+        for (int x = 0; x < _image.width(); ++x) {
+            quint64* sum = &_sums[qsizetype(x) * 4];
+            const quint64 count = quint64(_columnWidth[x]) * _rowsSummed;
+            const auto mean = [count](quint64 total, quint64 unit) {
+                return int((total + count * unit / 2) / (count * unit));
+            };
+            pixels[x] = qRgba(mean(sum[0], 255), mean(sum[1], 255), mean(sum[2], 255), mean(sum[3], 1));
+            std::fill_n(sum, 4, 0);
+        }
+        _rowsSummed = 0;
+    }
+
+    QSize _from;
+    QImage _image;
+    std::vector<int> _columnOf;
+    std::vector<int> _columnWidth;
+    std::vector<quint64> _sums;
+    int _rowsAdded = 0;
+    int _sumRow = 0;
+    int _rowsSummed = 0;
+};
+
+/// A picture of `size` made to fit into a valid `limit`.
+QSize Fitted(QSize size, QSize limit)
+{
+    if (!limit.isValid() || size.boundedTo(limit) == size)
+        return size;
+    return size.scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+/// Decodes a PNG row by row, so that the memory is that of the picture made, however large the picture is. Of an
+/// interlaced one, it takes only the rows of the last pass, every other row, so `to` may be no higher than they are.
+/// Throws Error when it is damaged.
+QImage DecodePngRows(const QByteArray& png, QSize to, const QString& name)
+{
+    constexpr int LastPass = 6;
+    const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> decoder(spng_ctx_new(0), spng_ctx_free);
+    spng_ihdr header{};
+    spng_trns transparency{};
+    if (!decoder || spng_set_png_buffer(decoder.get(), png.constData(), size_t(png.size())) != SPNG_OK ||
+        spng_get_ihdr(decoder.get(), &header) != SPNG_OK ||
+        spng_decode_image(decoder.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_PROGRESSIVE | SPNG_DECODE_TRNS) !=
+            SPNG_OK)
+        throw Refusal(name, "can't be opened: it is damaged.");
+    const bool opaque =
+        (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE || header.color_type == SPNG_COLOR_TYPE_TRUECOLOR ||
+         header.color_type == SPNG_COLOR_TYPE_INDEXED) &&
+        spng_get_trns(decoder.get(), &transparency) != SPNG_OK;
+    const bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
+    RowShrinker shrinker(QSize(int(header.width), int(header.height) / (interlaced ? 2 : 1)), to, opaque);
+    std::vector<uchar> row(size_t(header.width) * 4);
+    int status = SPNG_OK;
+    spng_row_info info{};
+    while (status == SPNG_OK && spng_get_row_info(decoder.get(), &info) == SPNG_OK) {
+        status = spng_decode_row(decoder.get(), row.data(), row.size());
+        if ((status == SPNG_OK || status == SPNG_EOI) && (!interlaced || info.pass == LastPass))
+            shrinker.Add(row.data());
+    }
+    if (status != SPNG_EOI)
+        throw Refusal(name, "can't be opened: it is damaged.");
+    return shrinker.Finish();
+}
+
+/// The number of channels of the forms of PNG rows that are read when damaged.
+std::optional<int> ChannelsOf(uchar colorType)
 {
     switch (colorType) {
     case 0:
-        return RowFormat{QImage::Format_Grayscale8, 1};
+        return 1;
     case 2:
-        return RowFormat{QImage::Format_RGB888, 3};
+        return 3;
     case 6:
-        return RowFormat{QImage::Format_RGBA8888, 4};
+        return 4;
     default:
         return std::nullopt;
     }
@@ -228,12 +357,23 @@ QImage Decode(const QByteArray& bytes, const QString& name, QSize limit)
     buffer.setData(WithoutPrivateChunks(bytes));
     buffer.open(QBuffer::ReadOnly);
     CheckedReader reader(buffer, name);
+    const QSize shown = reader.Turned(reader.size());
+    const QSize fitted = Fitted(shown, limit);
+    // Qt would decode a PNG at its full size before it scales it down.
+    constexpr qsizetype InterlaceOffset = 28;
+    const bool interlaced = buffer.data().size() > InterlaceOffset && buffer.data()[InterlaceOffset] != 0;
+    if (fitted != shown && reader.format() == "png" && reader.transformation() == QImageIOHandler::TransformationNone &&
+        (!interlaced || fitted.height() * 2 <= shown.height()))
+        return DecodePngRows(buffer.data(), fitted, name);
+
+    // A JPEG is decoded at the smaller size straight away, the others are scaled afterwards.
+    if (fitted != shown)
+        reader.setScaledSize(reader.Turned(fitted));
     QImage image = reader.read();
     if (image.isNull())
         throw Refusal(name, "can't be opened: it is damaged.");
-    if (!limit.isValid() || image.size().boundedTo(limit) == image.size())
+    if (image.size() == fitted)
         return image;
-    const QSize fitted = image.size().scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1});
     return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -245,6 +385,11 @@ QImage DecodeFile(const QString& path, QSize limit)
     if (file.size() > MaxFileSize)
         throw Refusal(name, "is too large to open.");
     return Decode(file.readAll(), name, limit);
+}
+
+void CheckDecodes(const QByteArray& bytes, const QString& name)
+{
+    Decode(bytes, name, {1, 1});
 }
 
 QSize SizeOf(const QByteArray& bytes, const QString& name)
@@ -286,7 +431,7 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
     return cut < 0 ? bytes : bytes.first(cut).append(PngEnd);
 }
 
-QImage DecodeWholeRows(const QByteArray& bytes)
+QImage DecodeWholeRows(const QByteArray& bytes, QSize limit)
 {
     constexpr qsizetype HeaderEnd = 8 + 8 + 13;
     if (!bytes.startsWith(PngSignature) || bytes.size() < HeaderEnd || bytes.sliced(12, 4) != "IHDR")
@@ -294,24 +439,32 @@ QImage DecodeWholeRows(const QByteArray& bytes)
     const int width = qFromBigEndian<qint32>(bytes.constData() + 16);
     const int height = qFromBigEndian<qint32>(bytes.constData() + 20);
     const auto depth = uchar(bytes[24]), colorType = uchar(bytes[25]), interlaced = uchar(bytes[28]);
-    const auto format = RowFormatOf(colorType);
-    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced || !format)
+    const std::optional<int> channels = ChannelsOf(colorType);
+    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced || !channels)
         return {};
 
-    RowUnfilter rows(width, format->channels);
-    const QByteArray unpacked = InflateWhatThereIs(PictureData(bytes), rows.Stride() * height);
-    const int whole = int(unpacked.size() / rows.Stride());
-    if (whole == 0)
+    RowUnfilter rows(width, *channels);
+    const QByteArray packed = PictureData(bytes);
+    RowInflater inflater(packed);
+    QByteArray filtered(rows.Stride(), Qt::Uninitialized);
+    if (!inflater.Next(filtered))
         return {};
-    QImage stored(width, height, format->format);
-    for (int y = 0; y < whole; ++y) {
-        const QByteArray& row = rows.Next(QByteArrayView(unpacked).sliced(y * rows.Stride(), rows.Stride()));
-        std::copy(row.begin(), row.end(), stored.scanLine(y));
-    }
-    QImage image = stored.convertToFormat(QImage::Format_ARGB32);
-    for (int y = whole; y < height; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, qRgba(0, 0, 0, 0));
-    return image;
+    RowShrinker shrinker({width, height}, Fitted({width, height}, limit), false);
+    std::vector<uchar> rgba(size_t(width) * 4, 255);
+    int y = 0;
+    do {
+        const QByteArray& row = rows.Next(filtered);
+        for (int x = 0; x < width; ++x) {
+            const auto* pixel = reinterpret_cast<const uchar*>(row.constData()) + qsizetype(x) * *channels;
+            uchar* to = &rgba[size_t(x) * 4];
+            if (*channels == 1)
+                std::fill_n(to, 3, pixel[0]);
+            else
+                std::copy_n(pixel, *channels, to);
+        }
+        shrinker.Add(rgba.data());
+    } while (++y < height && inflater.Next(filtered));
+    return shrinker.Finish();
 }
 
 QByteArray EncodePng(const QImage& image)

@@ -13,9 +13,12 @@ namespace pavilune::Imaging {
 /// Larger pictures are refused before any memory is taken for them.
 inline constexpr qint64 MaxPixels = 128'000'000;
 
-/// `name` is for the message of a failure. A picture larger than a valid `limit` is scaled down to fit into it.
+/// `name` is for the message of a failure. A picture larger than a valid `limit` is scaled down to fit into it, and
+/// then a PNG or a JPEG takes no more memory than the smaller picture, however large it is.
 QImage Decode(const QByteArray& bytes, const QString& name = {}, QSize limit = {});
 QImage DecodeFile(const QString& path, QSize limit = {});
+/// Throws as Decode does when the picture can't be shown, and keeps no more of it than one row.
+void CheckDecodes(const QByteArray& bytes, const QString& name = {});
 
 /// The size that decoding would give, from the header alone.
 QSize SizeOf(const QByteArray& bytes, const QString& name = {});
@@ -25,8 +28,9 @@ QSize SizeOfFile(const QString& path);
 QByteArray WithoutPrivateChunks(const QByteArray& bytes);
 
 /// For a PNG that is cut short or damaged in its picture data: the rows before the damage, and transparency after
-/// them. Null when there are none, or for a form of PNG that is neither 8-bit grey, RGB nor RGBA, or interlaced.
-QImage DecodeWholeRows(const QByteArray& bytes);
+/// them, scaled down like Decode. Null when there are none, or for a form of PNG that is neither 8-bit grey, RGB nor
+/// RGBA, or interlaced.
+QImage DecodeWholeRows(const QByteArray& bytes, QSize limit = {});
 
 /// An 8-bit, unfiltered PNG of 96 dots per inch: RGB when every pixel is opaque, otherwise RGBA.
 QByteArray EncodePng(const QImage& image);
