@@ -242,6 +242,26 @@ TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)
     EXPECT_EQ(old.GetAsciiValue(), "ä a\rb\r");
     EXPECT_EQ(old.Geometry().GetBoundingRectangle(), QRectF(120, 183, SettingsCurrent::PaddedWidth(), 144));
 
+    // Laid out once, at the box's width: a layout at no width breaks a line after every character or two.
+    QString words;
+    for (int line = 0; line < 20; ++line)
+        words += QString("words of line %1 ").arg(line).repeated(8) + "\r\n";
+    Text plain;
+    const auto lines = [&plain] {
+        int count = 0;
+        for (QTextBlock block = plain.Box().Document().begin(); block.isValid(); block = block.next())
+            count += block.layout()->lineCount();
+        return count;
+    };
+    int mostLines = 0;
+    QObject::connect(&plain.Box().Document().Layout(), &QAbstractTextDocumentLayout::update,
+                     [&] { mostLines = std::max(mostLines, lines()); });
+    plain.FromBuffer(rect + words.toUtf8(), "sTXT");
+    EXPECT_EQ(mostLines, lines());
+    EXPECT_GT(lines(), 20);
+    Fill(QString(words).replace("\r\n", "\n"));
+    EXPECT_EQ(plain.GetValue(), text.GetValue());
+
     EXPECT_THROW(Text().FromBuffer(rect.first(15), "sRTF"), Error);
     EXPECT_THROW(Text().FromBuffer(rect + R"({\rtf1 a\'zz})", "sRTF"), Error);
 }
