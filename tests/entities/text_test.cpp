@@ -1,6 +1,7 @@
 #include "entities/text/text.h"
 #include "entities/text/text_builder.h"
 #include "entities/text/text_preview.h"
+#include "entities/text/text_snapshot.h"
 #include "platform/async/async.h"
 #include "platform/error.h"
 #include "platform/richtext/rich_document.h"
@@ -232,6 +233,19 @@ TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOut
     EXPECT_FALSE(Text::LayOut(rect + "plain", "sTXT", Qt::black));
     EXPECT_FALSE(Text::LayOut(rect + R"({\rtf1 a\'zz})", "sRTF", Qt::black));
     EXPECT_FALSE(Text::LayOut(rect.first(15), "sRTF", Qt::black));
+}
+
+TEST_F(TextTest, ASnapshotLeavesWritingTheRtfToTheThreadThatSavesIt)
+{
+    text.SetRichValue(test::RichSample());
+    const auto snapshot = std::dynamic_pointer_cast<const TextSnapshot>(text.Snapshot());
+    ASSERT_TRUE(snapshot);
+    EXPECT_FALSE(document.WrittenRtf());
+    const QByteArray saved = test::Await(RunOnWorker([snapshot] { return snapshot->ToBuffer(); }));
+    EXPECT_EQ(saved, TextSnapshot(text.Geometry(), text.GetValue()).ToBuffer());
+    // Once the box's RTF is written, a snapshot takes it as it is.
+    EXPECT_EQ(std::dynamic_pointer_cast<const TextSnapshot>(text.Snapshot())->Rtf().constData(),
+              document.WrittenRtf()->constData());
 }
 
 TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)

@@ -288,7 +288,10 @@ EntityPtr Text::Clone() const
 
 std::shared_ptr<const EntitySnapshot> Text::Snapshot() const
 {
-    return std::make_shared<TextSnapshot>(Geometry(), GetValue());
+    const RichDocument& document = _element->Document();
+    if (const auto& rtf = document.WrittenRtf())
+        return std::make_shared<TextSnapshot>(Geometry(), *rtf);
+    return std::make_shared<TextSnapshot>(Geometry(), ContentOf(document, 0, document.Length()));
 }
 
 void Text::UpdatePoints()
