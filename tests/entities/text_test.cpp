@@ -1,6 +1,7 @@
 #include "entities/text/text.h"
 #include "entities/text/text_builder.h"
 #include "entities/text/text_preview.h"
+#include "entities/text/text_snapshot.h"
 #include "platform/async/async.h"
 #include "platform/error.h"
 #include "platform/richtext/rich_document.h"
@@ -234,6 +235,19 @@ TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOut
     EXPECT_FALSE(Text::LayOut(rect.first(15), "sRTF", Qt::black));
 }
 
+TEST_F(TextTest, ASnapshotLeavesWritingTheRtfToTheThreadThatSavesIt)
+{
+    text.SetRichValue(test::RichSample());
+    const auto snapshot = std::dynamic_pointer_cast<const TextSnapshot>(text.Snapshot());
+    ASSERT_TRUE(snapshot);
+    EXPECT_FALSE(document.WrittenRtf());
+    const QByteArray saved = test::Await(RunOnWorker([snapshot] { return snapshot->ToBuffer(); }));
+    EXPECT_EQ(saved, TextSnapshot(text.Geometry(), text.GetValue()).ToBuffer());
+    // Once the box's RTF is written, a snapshot takes it as it is.
+    EXPECT_EQ(std::dynamic_pointer_cast<const TextSnapshot>(text.Snapshot())->Rtf().constData(),
+              document.WrittenRtf()->constData());
+}
+
 TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)
 {
     const QByteArray rect = Writer().Concat(QRectF(300, 200, 50, 50)).Buffer();
@@ -241,6 +255,26 @@ TEST_F(TextTest, ReadsOldPlainChunksAndRefusesDamagedOnes)
     old.FromBuffer(rect + "ä&nbsp;a\r\nb", "sTXT");
     EXPECT_EQ(old.GetAsciiValue(), "ä a\rb\r");
     EXPECT_EQ(old.Geometry().GetBoundingRectangle(), QRectF(120, 183, SettingsCurrent::PaddedWidth(), 144));
+
+    // Laid out once, at the box's width: a layout at no width breaks a line after every character or two.
+    QString words;
+    for (int line = 0; line < 20; ++line)
+        words += QString("words of line %1 ").arg(line).repeated(8) + "\r\n";
+    Text plain;
+    const auto lines = [&plain] {
+        int count = 0;
+        for (QTextBlock block = plain.Box().Document().begin(); block.isValid(); block = block.next())
+            count += block.layout()->lineCount();
+        return count;
+    };
+    int mostLines = 0;
+    QObject::connect(&plain.Box().Document().Layout(), &QAbstractTextDocumentLayout::update,
+                     [&] { mostLines = std::max(mostLines, lines()); });
+    plain.FromBuffer(rect + words.toUtf8(), "sTXT");
+    EXPECT_EQ(mostLines, lines());
+    EXPECT_GT(lines(), 20);
+    Fill(QString(words).replace("\r\n", "\n"));
+    EXPECT_EQ(plain.GetValue(), text.GetValue());
 
     EXPECT_THROW(Text().FromBuffer(rect.first(15), "sRTF"), Error);
     EXPECT_THROW(Text().FromBuffer(rect + R"({\rtf1 a\'zz})", "sRTF"), Error);

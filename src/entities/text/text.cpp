@@ -141,10 +141,13 @@ void Text::SetHeight(double height)
 
 void Text::SetText(const QString& text)
 {
-    _element->textCursor().insertText(QString(text).replace("&nbsp;", " ").replace("\r\n", "\n"));
     const double top = Geometry().GetBoundingRectangle().top() - TextBuilder::Padding;
     const double height = double(text.count('\n') + 1) * LineHeight + 2 * TextBuilder::Padding;
     Geometry().SetBoundingRectangle({RedLineOffset, top, SettingsCurrent::PaddedWidth(), height});
+    // The width first, so that the text is laid out once, in the lines that it keeps, and not first in lines of a
+    // character or two, which for a long text take far more time and memory than the text itself.
+    _element->setTextWidth(TextSnapshot::LayoutWidth(Geometry()));
+    _element->textCursor().insertText(QString(text).replace("&nbsp;", " ").replace("\r\n", "\n"));
 }
 
 void Text::SetRichValue(const QString& rtf)
@@ -285,7 +288,10 @@ EntityPtr Text::Clone() const
 
 std::shared_ptr<const EntitySnapshot> Text::Snapshot() const
 {
-    return std::make_shared<TextSnapshot>(Geometry(), GetValue());
+    const RichDocument& document = _element->Document();
+    if (const auto& rtf = document.WrittenRtf())
+        return std::make_shared<TextSnapshot>(Geometry(), *rtf);
+    return std::make_shared<TextSnapshot>(Geometry(), ContentOf(document, 0, document.Length()));
 }
 
 void Text::UpdatePoints()

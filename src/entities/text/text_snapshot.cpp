@@ -2,6 +2,7 @@
 
 #include "entities/text/text_builder.h"
 #include "platform/richtext/rich_document.h"
+#include "platform/richtext/rtf.h"
 #include "storage/chunks/writer.h"
 
 #include <QPainter>
@@ -13,12 +14,21 @@ int TextSnapshot::LayoutWidth(const EntityGeometry& geometry)
     return Writer::Truncated(geometry.GetBoundingRectangle().width());
 }
 
+const QString& TextSnapshot::Rtf() const
+{
+    std::call_once(_written, [this] {
+        if (_content)
+            _rtf = WriteRtf(*std::exchange(_content, std::nullopt));
+    });
+    return _rtf;
+}
+
 std::unique_ptr<RichDocument> TextSnapshot::MakeDocument() const
 {
     auto document = std::make_unique<RichDocument>();
     document->setDocumentMargin(TextBuilder::Padding);
     document->setTextWidth(LayoutWidth(Geometry()));
-    document->SetRtf(_rtf);
+    document->SetRtf(Rtf());
     return document;
 }
 
@@ -43,7 +53,7 @@ QByteArray TextSnapshot::ToBuffer() const
     writer.Concat(Geometry().GetBoundingRectangle());
     if (Geometry().IsRotated())
         writer.Concat(Geometry().rotateAngle);
-    return writer.ConcatText(_rtf).CloseChunk(Geometry().IsRotated() ? "rRTF" : "sRTF").Buffer();
+    return writer.ConcatText(Rtf()).CloseChunk(Geometry().IsRotated() ? "rRTF" : "sRTF").Buffer();
 }
 
 } // namespace pavilune

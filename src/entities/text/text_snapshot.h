@@ -2,10 +2,14 @@
 #pragma once
 
 #include "entities/entity_snapshot.h"
+#include "platform/richtext/rich_content.h"
 
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace pavilune {
 
@@ -14,11 +18,17 @@ class RichDocument;
 class TextSnapshot : public EntitySnapshot {
 public:
     TextSnapshot(const EntityGeometry& geometry, QString rtf) : EntitySnapshot(geometry), _rtf(std::move(rtf)) {}
+    /// Leaves writing the RTF to the first thread that asks for it, so that a long text costs the UI thread only
+    /// a copy.
+    TextSnapshot(const EntityGeometry& geometry, RichContent content)
+        : EntitySnapshot(geometry), _content(std::move(content))
+    {}
 
     /// The width as the file keeps it, so that the lines break at the same words when the page is opened again.
     static int LayoutWidth(const EntityGeometry& geometry);
 
-    const QString& Rtf() const { return _rtf; }
+    /// For any thread.
+    const QString& Rtf() const;
     /// A document for the calling thread, laid out as the box's own was.
     std::unique_ptr<RichDocument> MakeDocument() const;
     /// From that document's coordinates to the page's.
@@ -28,7 +38,9 @@ public:
     QByteArray ToBuffer() const override;
 
 private:
-    QString _rtf;
+    mutable std::once_flag _written;
+    mutable std::optional<RichContent> _content;
+    mutable QString _rtf;
 };
 
 } // namespace pavilune

@@ -34,6 +34,8 @@ public:
 
     /// Written once after each change.
     QString Rtf() const;
+    /// What Rtf has written since the last change, if it has.
+    const std::optional<QString>& WrittenRtf() const { return _rtf; }
     QString Rtf(int start, int end) const;
 
     /// These throw Error for what cannot be read, and then change nothing. SetRtf also forgets the steps of undo.
