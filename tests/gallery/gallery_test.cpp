@@ -160,6 +160,37 @@ TEST_F(GalleryTest, TheSelectionToolbarLeavesTheGridWhereItIsButTheTappedNoteInV
     EXPECT_TRUE(isShown("Work001"));
 }
 
+TEST_F(GalleryTest, RefreshesAtTheEndKeepTheRowsAndTheProjectInView)
+{
+    AddNotes("Alpha", 20);
+    AddNotes("Beta", 2);
+    LoadAndBrowse();
+    gallery->resize(800, 600);
+    // The grid cannot bring Beta to the top, and shows the last row of Alpha above it.
+    ClickProject(1);
+    const QStringList shown = InView();
+    ASSERT_EQ(shown.first().left(5), "Alpha");
+    const QRect cover = Parts("Beta000").cover;
+    const auto stays = [&](const char* what) {
+        EXPECT_EQ(InView(), shown) << what;
+        EXPECT_EQ(Parts("Beta000").cover, cover) << what;
+        EXPECT_EQ(Projects().CurrentProject()->name, "Beta") << what;
+    };
+    Press(Qt::Key_F5);
+    WaitForCommand();
+    stays("F5");
+    Click(Parts("Beta001").check);
+    Command("Clone").trigger();
+    WaitForCommand();
+    Command("Clear").trigger();
+    EXPECT_TRUE(InView().contains("Beta001 (1)"));
+    EXPECT_EQ(Projects().CurrentProject()->name, "Beta");
+
+    // Scrolling still chooses the project of the first note in view.
+    Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->value() - 1);
+    EXPECT_EQ(Projects().CurrentProject()->name, "Alpha");
+}
+
 TEST_F(GalleryTest, AFingerScrollsWithoutOpeningAndSelectsByHolding)
 {
     AddNotes("Work", 40);
