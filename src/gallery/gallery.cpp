@@ -217,7 +217,7 @@ void Gallery::FollowGrid()
 {
     // The grid keeps its notes in view when the library changes, and the project of the notes that the user sees is
     // the one that a new note goes to.
-    Scroller::SelectProjectInView(*_noteGrid, *_projectList);
+    Scroller::KeepProjectInView(*_noteGrid, *_projectList);
     ShowEmptyState();
 }
 

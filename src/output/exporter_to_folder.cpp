@@ -15,10 +15,16 @@
 namespace pavilune::ExporterToFolder {
 namespace {
 
-/// A note keeps its name unless an earlier one of this copy took it, or another note of the library has it there.
-/// Whatever else of that name is in the folder gives way to it.
+/// A note goes over an earlier copy of itself, so that copying it again adds nothing. Otherwise it keeps its name
+/// unless an earlier one of this copy took it, or another note of the library has it there. Whatever else of that
+/// name is in the folder gives way to it.
 Task<QString> NameInFolderAsync(StorageFolder folder, NotePtr note, QSet<QString> landed)
 {
+    const QString copy = co_await note->files.FindCopyAsync(folder, [landed, name = note->name](const QString& other) {
+        return !landed.contains(other.toCaseFolded()) && IsNameOrNumbered(other, name);
+    });
+    if (!copy.isEmpty())
+        co_return copy;
     const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + note->name);
     if (!landed.contains(note->name.toCaseFolded()) && (!namesake || namesake == note))
         co_return QString(note->name);

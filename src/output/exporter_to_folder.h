@@ -1,5 +1,5 @@
-// Copies the page files of notes into a folder that the user picks. Each note lands whole, under its own name when
-// it may have it there, and otherwise under the folder's next free one.
+// Copies the page files of notes into a folder that the user picks. Each note lands whole: over an earlier copy of
+// itself, under its own name when it may have it there, and otherwise under the folder's next free one.
 #pragma once
 
 #include "data/notes/note.h"

@@ -129,18 +129,66 @@ TEST_F(GalleryTest, ATapOpensANoteUnlessSomethingIsSelected)
     EXPECT_EQ(test::Await(LastNote::GetAsync()), library.Get("Work/Work001"));
 }
 
-TEST_F(GalleryTest, TheSelectionToolbarLeavesTheGridWhereItIs)
+TEST_F(GalleryTest, TheSelectionToolbarLeavesTheGridWhereItIsButTheTappedNoteInView)
 {
     AddNotes("Home", 20);
     AddNotes("Work", 2);
     LoadAndBrowse();
     gallery->resize(800, 600);
-    // The grid cannot scroll far enough to bring the last group to the top.
+    const QWidget& bar = *gallery->findChild<SelectionToolbar*>();
+    const auto isShown = [this](const char* name) { return Grid().viewport()->rect().contains(Parts(name).check); };
+    // The grid cannot scroll far enough to bring the last group to the top, and the bar comes over its last row. That
+    // row moves up no further than it must; a note still in view stays where it is.
     ClickProject(1);
+    ASSERT_TRUE(isShown("Home018"));
     const QRect cover = Parts("Work000").cover;
     Click(Parts("Work000").check);
     EXPECT_EQ(Counter(), "1 selected");
-    EXPECT_EQ(Parts("Work000").cover, cover);
+    EXPECT_TRUE(isShown("Work000"));
+    EXPECT_EQ(Parts("Work000").cover, cover.translated(0, -bar.height()));
+    const QRect upper = Parts("Home018").cover;
+    Click(Parts("Home018").check);
+    EXPECT_EQ(Counter(), "2 selected");
+    EXPECT_EQ(Parts("Home018").cover, upper);
+
+    // The same for a note selected by key, after the bar has gone.
+    Press(Qt::Key_Escape);
+    Grid().setFocus();
+    Press(Qt::Key_End);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Counter(), "1 selected");
+    EXPECT_TRUE(isShown("Work001"));
+}
+
+TEST_F(GalleryTest, RefreshesAtTheEndKeepTheRowsAndTheProjectInView)
+{
+    AddNotes("Alpha", 20);
+    AddNotes("Beta", 2);
+    LoadAndBrowse();
+    gallery->resize(800, 600);
+    // The grid cannot bring Beta to the top, and shows the last row of Alpha above it.
+    ClickProject(1);
+    const QStringList shown = InView();
+    ASSERT_EQ(shown.first().left(5), "Alpha");
+    const QRect cover = Parts("Beta000").cover;
+    const auto stays = [&](const char* what) {
+        EXPECT_EQ(InView(), shown) << what;
+        EXPECT_EQ(Parts("Beta000").cover, cover) << what;
+        EXPECT_EQ(Projects().CurrentProject()->name, "Beta") << what;
+    };
+    Press(Qt::Key_F5);
+    WaitForCommand();
+    stays("F5");
+    Click(Parts("Beta001").check);
+    Command("Clone").trigger();
+    WaitForCommand();
+    Command("Clear").trigger();
+    EXPECT_TRUE(InView().contains("Beta001 (1)"));
+    EXPECT_EQ(Projects().CurrentProject()->name, "Beta");
+
+    // Scrolling still chooses the project of the first note in view.
+    Grid().verticalScrollBar()->setValue(Grid().verticalScrollBar()->value() - 1);
+    EXPECT_EQ(Projects().CurrentProject()->name, "Alpha");
 }
 
 TEST_F(GalleryTest, AFingerScrollsWithoutOpeningAndSelectsByHolding)

@@ -181,13 +181,31 @@ TEST_F(Sending, NotesOfOneNameLandWholeUnderNamesOfTheirOwnAndWhatTheyReplaceGoe
     ASSERT_TRUE(test::WaitUntil([&] { return !messages.Messages().empty(); }));
     EXPECT_THAT(messages.Messages().back(), HasSubstr("\"Home > A\" as \"A (2)\""));
 
-    // Again: what is there already stays, and a library note is never replaced by its namesake.
+    // Again, also one at a time: each note goes over its earlier copy, whatever name that took, and the rest stays.
     CopyTo(folder);
-    CopyTo(library.Folder("Home"));
+    notes = {library.Get("Home/A")};
+    CopyTo(folder);
     EXPECT_EQ(trash.entryList(QDir::Files).size(), 4);
-    EXPECT_THAT(test::PagesOnDisk(folder, "A (3)"), ElementsAre("h1", "h2"));
-    EXPECT_THAT(library.Pages("Home/A"), ElementsAre("h1", "h2"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A"), ElementsAre("a1", "-", "a3"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (1)"), ElementsAre("another note"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (2)"), ElementsAre("h1", "h2"));
+    EXPECT_FALSE(folder.File("A (3)#01.png").Exists());
+
+    // A note that has changed since is another note.
+    library.AddNote("Home/A", {"h1", "h2 changed"});
+    library.Load();
+    notes = {library.Get("Work/A"), library.Get("Home/A")};
+    CopyTo(folder);
+    EXPECT_THAT(test::PagesOnDisk(folder, "A"), ElementsAre("a1", "-", "a3"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (2)"), ElementsAre("h1", "h2"));
+    EXPECT_THAT(test::PagesOnDisk(folder, "A (3)"), ElementsAre("h1", "h2 changed"));
+
+    // A library note is never replaced by its namesake, and a copy into the library piles up no more than elsewhere.
+    for (int time = 0; time < 2; ++time)
+        CopyTo(library.Folder("Home"));
+    EXPECT_THAT(library.Pages("Home/A"), ElementsAre("h1", "h2 changed"));
     EXPECT_THAT(library.Pages("Home/A (1)"), ElementsAre("a1", "-", "a3"));
+    EXPECT_FALSE(library.Folder("Home").File("A (2)#01.png").Exists());
 }
 
 TEST_F(Sending, AFileThatCannotBeCopiedEndsTheCopy)

@@ -3,6 +3,7 @@
 #include "data/notes/disk_change.h"
 #include "data/notes/page_change.h"
 #include "services/logging.h"
+#include "storage/folder_helper.h"
 
 #include <QSet>
 
@@ -33,6 +34,32 @@ std::vector<StorageFile> Detached(const PageFiles& files)
     for (const StorageFile& file : Existing(files))
         detached.emplace_back(file.Path());
     return detached;
+}
+
+/// For a worker: the page files by their paths, with an empty one for a gap.
+QStringList PathsInOrder(const PageFiles& files)
+{
+    QStringList paths;
+    for (const StorageFile& file : files)
+        paths.append(file ? file.Path() : QString());
+    return paths;
+}
+
+bool HoldSameBytes(const StorageFile& first, const StorageFile& second)
+{
+    return first && second && first.Size() == second.Size() && first.ReadAll() == second.ReadAll();
+}
+
+/// Whether `files` are the pages `paths`, gap for gap.
+bool AreSamePages(const PageFiles& files, const QStringList& paths)
+{
+    for (qsizetype index = 0; index < std::max(qsizetype(files.size()), paths.size()); ++index) {
+        const StorageFile file = index < std::ssize(files) ? files[index] : StorageFile();
+        const QString path = index < paths.size() ? paths[index] : QString();
+        if (path.isEmpty() ? bool(file) : !HoldSameBytes(file, StorageFile(path)))
+            return false;
+    }
+    return true;
 }
 
 void EnsureFirstPage(PageFiles& files, const QString& noteName, PageChange& change)
@@ -182,24 +209,43 @@ Task<> FileCollection::AddCopiesAsync(PageFiles files, QString noteName, Storage
 
 Task<> FileCollection::CopyFilesToFolderAsync(StorageFolder folder, QString noteName) const
 {
-    std::vector<std::pair<int, QString>> pages;
-    for (int index = 0; index < std::ssize(_files); ++index) {
-        if (_files[index])
-            pages.emplace_back(index, _files[index].Path());
-    }
     const DiskChange changing;
-    co_await RunOnWorker([pages, path = folder.Path(), noteName] {
+    co_await RunOnWorker([pages = PathsInOrder(_files), path = folder.Path(), noteName] {
         const StorageFolder folder(path);
         PageFiles old = FileHelper::GetFiles(folder, noteName);
-        for (const auto& [index, source] : pages) {
-            const StorageFile copy(source);
-            if (index < std::ssize(old) && old[index] && old[index].Size() == copy.Size() &&
-                old[index].ReadAll() == copy.ReadAll())
+        // A page that holds just what would replace it stays as it is.
+        QList<int> changed;
+        for (int index = 0; index < pages.size(); ++index) {
+            if (pages[index].isEmpty())
+                continue;
+            if (index < std::ssize(old) && HoldSameBytes(old[index], StorageFile(pages[index])))
                 old[index] = {};
+            else
+                changed.append(index);
         }
         std::ranges::for_each(old, FileHelper::Delete);
-        for (const auto& [index, source] : pages)
-            StorageFile(source).Copy(folder, FileHelper::GetPageName(noteName, index));
+        for (const int index : changed)
+            StorageFile(pages[index]).Copy(folder, FileHelper::GetPageName(noteName, index));
+    });
+}
+
+Task<QString> FileCollection::FindCopyAsync(StorageFolder folder, std::function<bool(const QString&)> mayBe) const
+{
+    co_return co_await DiskChange::ReadBetweenAsync([pages = PathsInOrder(_files), path = folder.Path(), mayBe] {
+        QSet<QString> owners;
+        for (const auto& [entry, isFolder] : FolderHelper::List(path)) {
+            if (const QString owner = FileInfo::GetName(entry);
+                !isFolder && FileInfo::GetPageNumber(entry) > 0 && mayBe(owner))
+                owners.insert(owner);
+        }
+        QStringList names(owners.begin(), owners.end());
+        std::ranges::sort(names, {}, [](const QString& name) { return std::pair(name.size(), name); });
+        const std::vector<PageFiles> found = FileHelper::GetFilesOfEach(StorageFolder(path), names);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            if (AreSamePages(found[index], pages))
+                return names[index];
+        }
+        return QString();
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace pavilune {
@@ -66,6 +67,9 @@ public:
     /// As the pages of a note `noteName` in `folder`. The pages of such a note that were there already go to the
     /// trash first, unless one holds just what replaces it, so that the copy lands whole and alone.
     Task<> CopyFilesToFolderAsync(StorageFolder folder, QString noteName) const;
+    /// Of the notes in `folder` whose names `mayBe` takes, run on a worker, the one that holds just these pages, byte
+    /// for byte: an earlier copy of them. The shortest name wins. Empty when there is none.
+    Task<QString> FindCopyAsync(StorageFolder folder, std::function<bool(const QString&)> mayBe) const;
 
 private:
     Task<> RenumberAsync(PageFiles files, QString noteName, int index);

@@ -22,6 +22,20 @@ QString FirstFreeName(const QString& name, const std::function<bool(const QStrin
     return candidate;
 }
 
+bool IsNameOrNumbered(const QString& candidate, const QString& name)
+{
+    if (!candidate.startsWith(name, Qt::CaseInsensitive))
+        return false;
+    const QStringView rest = QStringView(candidate).sliced(name.size());
+    if (rest.isEmpty())
+        return true;
+    if (!rest.startsWith(u" (") || !rest.endsWith(u')'))
+        return false;
+    bool isNumber = false;
+    const int number = rest.sliced(2, rest.size() - 3).toInt(&isNumber);
+    return isNumber && number > 0 && rest.size() > 3 && rest.at(2).isDigit();
+}
+
 Task<QString> FreeNameAsync(StorageFolder folder, QString name, NoteList leaving)
 {
     QSet<QString> leavingFiles;

@@ -26,6 +26,9 @@ private:
 /// The first of "name", "name (1)", "name (2)", ... that is not taken.
 QString FirstFreeName(const QString& name, const std::function<bool(const QString&)>& isTaken);
 
+/// Whether `candidate` is `name` or one of the names that FirstFreeName makes of it, whatever the case.
+bool IsNameOrNumbered(const QString& candidate, const QString& name);
+
 /// The first such name that nothing in `folder` has, whatever the case, other than the notes `leaving`. It asks the
 /// disk, which also knows the pages that are not listed.
 Task<QString> FreeNameAsync(StorageFolder folder, QString name, NoteList leaving = {});

@@ -105,7 +105,7 @@ void NoteGrid::contextMenuEvent(QContextMenuEvent* event)
     const QModelIndex index = byKey ? currentIndex() : indexAt(event->pos());
     const NotePtr note = _model.NoteAt(index);
     if (note && (byKey || _delegate.Parts(visualRect(index)).cover.contains(event->pos())))
-        _selection.Toggle(note);
+        Toggle(note);
 }
 
 void NoteGrid::keyPressEvent(QKeyEvent* event)
@@ -171,8 +171,14 @@ QModelIndex NoteGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 
 void NoteGrid::resizeEvent(QResizeEvent* event)
 {
+    // The view has its new size already, but the notes still lie where they were shown.
+    const int lower = event->oldSize().isValid() ? event->oldSize().height() - event->size().height() : 0;
+    const QRect current = visualRect(currentIndex());
+    const QRect seen = current & viewport()->rect().adjusted(0, 0, 0, lower);
     QListView::resizeEvent(event);
     doItemsLayout();
+    if (!seen.isEmpty())
+        KeepSeen(seen.translated(0, -current.top()));
 }
 
 void NoteGrid::scrollContentsBy(int dx, int dy)
@@ -224,6 +230,18 @@ QModelIndex NoteGrid::NoteBeyond(int step, int distance) const
     return best;
 }
 
+void NoteGrid::KeepSeen(const QRect& part)
+{
+    // The view keeps its top in place, which would hide the bottom of a note that the selection toolbar comes over.
+    const int top = visualRect(currentIndex()).top();
+    const int below = top + part.bottom() - (viewport()->height() - 1);
+    if (const int step = std::min(below, top + part.top()); step > 0) {
+        const QScopedValueRollback arranging(_arranging, true);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + step);
+        RememberPosition();
+    }
+}
+
 void NoteGrid::RememberPosition()
 {
     const QModelIndex first = _model.index(FirstNoteInView());
@@ -236,9 +254,16 @@ void NoteGrid::RememberPosition()
 void NoteGrid::Activate(const NotePtr& note, bool toggles)
 {
     if (toggles || !_selection.IsEmpty())
-        _selection.Toggle(note);
+        Toggle(note);
     else
         emit NoteOpened(note);
+}
+
+void NoteGrid::Toggle(const NotePtr& note)
+{
+    // It is the note that stays in view when the selection toolbar comes or goes.
+    setCurrentIndex(_model.IndexOfNote(note->Id()));
+    _selection.Toggle(note);
 }
 
 } // namespace pavilune::gallery

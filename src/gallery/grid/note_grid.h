@@ -1,5 +1,6 @@
 // The notes as a grid of covers under the headings of their groups. A tap opens a note, or selects it while any is
-// selected. The grid keeps the same notes in view when its size or its content changes.
+// selected. The grid keeps the same notes in view when its size or its content changes, and as much of the note last
+// tapped as was in view.
 #pragma once
 
 #include "data/group_data.h"
@@ -58,8 +59,12 @@ private:
     /// In the line of notes that lies nearest to `distance` above (`step` -1) or below (1) the current note, the note
     /// nearest to its column. The view itself would stop at a group that is too short to reach that column.
     QModelIndex NoteBeyond(int step, int distance) const;
+    /// Scrolls as little as brings `part` of the current note, from its top, into view again.
+    void KeepSeen(const QRect& part);
     void RememberPosition();
     void Activate(const NotePtr& note, bool toggles);
+    /// Makes the note the current one, too.
+    void Toggle(const NotePtr& note);
 
     GridSelection& _selection;
     NoteModel _model;
