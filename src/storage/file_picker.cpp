@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace pavilune::FilePicker {
@@ -32,25 +34,30 @@ public:
         // The list of completions is a window of its own, which the lists inside windows would leave bare.
         if (QCompleter* completer = NameBox()->completer())
             Theme::SetRole(completer->popup(), Theme::Role::Popup);
-        connect(NameBox(), &QLineEdit::textChanged, _message, &QLabel::hide);
+        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
+        // reads quotes as it reads them in accept().
+        connect(NameBox(), &QLineEdit::textChanged, this, [this] {
+            const bool tooLong = ExplainLength();
+            if (!tooLong)
+                _message->hide();
+            if (const QFileInfo item(TypedPath()); IsQuoted())
+                AcceptButton()->setEnabled(!tooLong && (item.isDir() || Takes(item)));
+        });
     }
 
     void accept() override
     {
-        const QString typed = NameBox()->text();
-        // Quotes would make a list of names, of which a picker of one item takes the first.
-        const bool quoted = typed.contains('"') && fileMode() != ExistingFiles;
-        const QString path = quoted ? TypedPath(typed) : selectedFiles().value(0);
-        const QFileInfo item(path);
-        if (const qsizetype excess = LettersBeyond(FinalName(item), MaxFileNameBytes); excess > 0 && !item.isDir())
-            return Refuse(Dictionary::GetString("NameTooLong", QString::number(excess)));
-        if (!quoted)
+        if (ExplainLength())
+            return;
+        if (!IsQuoted())
             return QFileDialog::accept();
+        const QString path = TypedPath();
+        const QFileInfo item(path);
         const bool wantsFolder = fileMode() == Directory;
         if (item.isDir() && !wantsFolder) {
             setDirectory(path);
             NameBox()->clear();
-        } else if (wantsFolder ? !item.isDir() : fileMode() != AnyFile && !item.exists()) {
+        } else if (!Takes(item)) {
             Refuse(Dictionary::GetString("NothingOfThatName", item.fileName()));
         } else {
             emit fileSelected(path);
@@ -60,6 +67,18 @@ public:
 
 private:
     QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    QPushButton* AcceptButton() const
+    {
+        const auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+        return buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    }
+
+    /// Whether the item would be the one picked.
+    bool Takes(const QFileInfo& item) const
+    {
+        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
+    }
 
     void BuildMessage()
     {
@@ -72,8 +91,14 @@ private:
             grid->addWidget(_message, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    QString TypedPath(const QString& typed) const
+    /// Quotes would make a list of names, of which a picker of one item takes the first.
+    bool IsQuoted() const { return NameBox()->text().contains('"') && fileMode() != ExistingFiles; }
+
+    QString TypedPath() const
     {
+        if (!IsQuoted())
+            return selectedFiles().value(0);
+        const QString typed = NameBox()->text();
         const bool fromHome = typed == "~" || typed.startsWith("~/");
         return QDir::cleanPath(fromHome ? QDir::homePath() + typed.mid(1) : directory().absoluteFilePath(typed));
     }
@@ -86,6 +111,17 @@ private:
         if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive))
             name += suffix;
         return name;
+    }
+
+    /// Whether the name typed is too long for the disk, which the user is then told.
+    bool ExplainLength()
+    {
+        const QFileInfo item(TypedPath());
+        const qsizetype excess = LettersBeyond(FinalName(item), MaxFileNameBytes);
+        if (excess == 0 || NameBox()->text().isEmpty() || item.isDir())
+            return false;
+        Refuse(Dictionary::GetString("NameTooLong", QString::number(excess)));
+        return true;
     }
 
     void Refuse(const QString& reason)

@@ -12,9 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 namespace pavilune {
 namespace {
@@ -122,7 +124,10 @@ TEST(FilePicker, TakesANameWithQuotesAsItStands)
     test::Pick("x");
     EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + "/x.pdf");
     auto choosing = FilePicker::SelectFolderAsync();
-    test::Pick(folder.Path());
+    QFileDialog& chooser = test::WaitForPicker();
+    chooser.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path());
+    EXPECT_TRUE(chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->isEnabled());
+    Enter(chooser, folder.Path());
     EXPECT_EQ(test::Await(std::move(choosing)), folder);
 }
 
