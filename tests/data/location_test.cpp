@@ -53,7 +53,7 @@ TEST_F(Location, ResolvesTheRoot)
     const StorageFolder blocked = test::Scratch().CreateFolder("blocked");
     blocked.CreateFile("Jorvane");
     EXPECT_THAT([&] { GetStorageFolder(blocked.Path()); },
-                ThrowsMessage<Error>(AllOf(HasSubstr("can't be kept in \"" + blocked.Path().toStdString() + "\": "),
+                ThrowsMessage<Error>(AllOf(HasSubstr('"' + blocked.Path().toStdString() + "\" can't hold your notes: "),
                                            testing::Not(HasSubstr("Can't")))));
     EXPECT_THAT(errors.Messages(), testing::IsEmpty());
 }
