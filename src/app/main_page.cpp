@@ -63,8 +63,13 @@ Task<> MainPage::StartAsync(StorageFile file)
     ShowInPreferredMode();
     Guarded(SettingsBase::Flush);
 
-    NoteData::SetRootFolder(co_await AppStorageFolder::GetStorageFolderAsync(Settings::AppFolderOption()));
-    co_await AppStorageFolder::PromptIfAccessErrorAsync();
+    QString problem;
+    try {
+        NoteData::SetRootFolder(AppStorageFolder::GetStorageFolder(Settings::AppFolderOption()));
+    } catch (const Error& failure) {
+        problem = MessageOf(failure);
+    }
+    co_await AppStorageFolder::PromptIfAccessErrorAsync(problem);
     if (!self)
         co_return;
     Spawn(NoteData::ReloadAllAsync());

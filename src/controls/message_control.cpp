@@ -5,6 +5,24 @@
 #include "storage/file_helper.h"
 
 namespace pavilune {
+namespace {
+
+/// A line breaks only between words, so a long name in the message would run past its end.
+constexpr qsizetype QuotedLetters = 24;
+
+QString Shortened(const QString& name)
+{
+    if (name.size() <= QuotedLetters)
+        return name;
+    qsizetype head = QuotedLetters / 2;
+    qsizetype tail = QuotedLetters - head - 1;
+    // Neither half of a letter beyond the basic plane stays alone.
+    head -= name[head - 1].isHighSurrogate() ? 1 : 0;
+    tail -= name[name.size() - tail].isLowSurrogate() ? 1 : 0;
+    return name.left(head) + u'…' + name.right(tail);
+}
+
+} // namespace
 
 MessageControl::MessageControl(QWidget* parent) : QLabel(parent)
 {
@@ -24,9 +42,18 @@ void MessageControl::Set(const QString& text)
     setVisible(!text.isEmpty());
 }
 
-QString InvalidNameMessage(const QString& name)
+QString TypedName(const QString& text)
 {
-    return FileHelper::IsInvalidName(name) ? Dictionary::GetString("InvalidName", name) : QString();
+    return text.trimmed();
+}
+
+QString InvalidNameMessage(const QString& name, const QString& invalidKey)
+{
+    if (FileHelper::HasInvalidLetters(name))
+        return Dictionary::GetString(invalidKey, Shortened(name));
+    if (const qsizetype excess = FileHelper::ExcessLetters(name))
+        return Dictionary::GetString("NameTooLong", QString::number(excess));
+    return {};
 }
 
 } // namespace pavilune

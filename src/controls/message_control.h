@@ -16,7 +16,10 @@ public:
     bool HasMessage() const { return !isHidden(); }
 };
 
-/// Why no note or project can have this name. Empty when one can, and for the empty name.
-QString InvalidNameMessage(const QString& name);
+/// The name that a box holds: its text without the spaces around it, so that spaces alone are no name yet.
+QString TypedName(const QString& text);
+/// Why no note or project can have this name, in the words of `invalidKey` where it holds a letter that won't do.
+/// Empty when one can, and for no name yet.
+QString InvalidNameMessage(const QString& name, const QString& invalidKey = "InvalidName");
 
 } // namespace pavilune

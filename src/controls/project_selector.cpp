@@ -33,8 +33,8 @@ ProjectSelector::ProjectSelector(QWidget* parent)
 
     connect(_tree, &QTreeWidget::currentItemChanged, this, &ProjectSelector::Updated);
     connect(_tree, &ProjectTreeControl::NewClick, this, &ProjectSelector::AskForName);
-    connect(_newName, &QLineEdit::textChanged, this, [this](const QString& name) {
-        _message->Set(InvalidNameMessage(name));
+    connect(_newName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _message->Set(InvalidNameMessage(TypedName(text)));
         emit Updated();
     });
     connect(_newName, &QLineEdit::returnPressed, this, [this] {
@@ -53,13 +53,13 @@ void ProjectSelector::SetNote(const Note& note)
 
 bool ProjectSelector::IsValid() const
 {
-    return AsksForName() ? !_newName->text().isEmpty() && !_message->HasMessage()
+    return AsksForName() ? !TypedName(_newName->text()).isEmpty() && !_message->HasMessage()
                          : _tree->SelectedProject().has_value();
 }
 
 std::optional<Project> ProjectSelector::GetProject() const
 {
-    return AsksForName() ? ProjectData::CreateNewProjectFolder(_newName->text(), NoteData::RootFolder())
+    return AsksForName() ? ProjectData::CreateNewProjectFolder(TypedName(_newName->text()), NoteData::RootFolder())
                          : _tree->SelectedProject();
 }
 

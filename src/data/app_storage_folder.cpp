@@ -4,6 +4,7 @@
 #include "data/note_data.h"
 #include "platform/error.h"
 #include "platform/files/app_folders.h"
+#include "platform/files/file_error.h"
 #include "platform/ui/dialog.h"
 #include "services/dictionary.h"
 #include "services/message_service.h"
@@ -73,31 +74,31 @@ Task<Dialog::Result> ConflictWarningAsync(StorageFolder newRoot)
 
 } // namespace
 
-Task<StorageFolder> GetStorageFolderAsync(QString location)
+StorageFolder GetStorageFolder(const QString& location)
 {
     const StorageFolder folder = OpenLocation(location);
     if (!folder)
-        co_return folder;
-    QString problem;
+        return folder;
     try {
         const StorageFolder preferred = folder.TryGetFolder(PreferredRoot);
-        co_return preferred ? preferred : folder.CreateFolder(Settings::Storage);
-    } catch (const Error& failure) {
-        problem = MessageOf(failure);
+        return preferred ? preferred : folder.CreateFolder(Settings::Storage);
+    } catch (const FileError& failure) {
+        throw Error(GetString("LocationCantHoldNotes", folder.Path(), failure.Reason()));
     }
-    co_await MessageService::ShowErrorAsync("Can't get root folder " + problem);
-    co_return StorageFolder();
 }
 
-Task<> PromptIfAccessErrorAsync()
+Task<> PromptIfAccessErrorAsync(QString problem)
 {
     if (NoteData::RootFolder())
         co_return;
-    const QString answer = co_await MessageService::ShowConfirmationAsync("SaveLocationNotAccessible", "CannotSave",
-                                                                          "ConfigureSaveLocation", "Exit");
-    if (answer.isEmpty())
+    Dialog dialog(GetString("SaveLocationNotAccessible"));
+    dialog.SetText(problem.isEmpty() ? GetString("CannotSave") : problem + ' ' + GetString("CannotSaveThere"));
+    dialog.AddButton(Dialog::Result::Primary, GetString("ConfigureSaveLocation"));
+    dialog.AddButton(Dialog::Result::Secondary, GetString("Exit"));
+    const Dialog::Result answer = co_await dialog.ShowAsync();
+    if (answer == Dialog::Result::None)
         co_return;
-    if (answer == "ConfigureSaveLocation") {
+    if (answer == Dialog::Result::Primary) {
         if (const StorageFolder location = co_await SelectAsync())
             Settings::AppFolderOption.Set(location.Path());
     }

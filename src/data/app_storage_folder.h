@@ -8,10 +8,12 @@
 
 namespace pavilune::AppStorageFolder {
 
-/// The root inside `location` (a path, or Settings::LocalFolder), created when missing. Null when there can be none.
-Task<StorageFolder> GetStorageFolderAsync(QString location);
-/// Without a root in use, offers to choose another location or to exit. Either answer ends the program.
-Task<> PromptIfAccessErrorAsync();
+/// The root inside `location` (a path, or Settings::LocalFolder), created when missing. Null when the location can't
+/// be opened. Throws Error, which says why, when it opens but can't hold a root.
+StorageFolder GetStorageFolder(const QString& location);
+/// Without a root in use, says why, in the words of `problem` where they are given, and offers to choose another
+/// location or to exit. Either answer ends the program.
+Task<> PromptIfAccessErrorAsync(QString problem = {});
 /// Lets the user pick a location. Null when none was picked, or one that won't do, which the user is told.
 Task<StorageFolder> SelectAsync();
 

@@ -96,15 +96,24 @@ void AddMissingFiles(PageFiles& files, int count)
         files.resize(count);
 }
 
+bool HasInvalidLetters(const QString& name)
+{
+    return !name.isEmpty() && (name.contains(Separator) || IsForbiddenFileName(name) || IsStagedName(name));
+}
+
+qsizetype ExcessLetters(const QString& name)
+{
+    return LettersBeyond(name, MaxNameBytes);
+}
+
 bool IsInvalidName(const QString& name)
 {
-    return !name.isEmpty() && (name.contains(Separator) || IsForbiddenFileName(name) || IsStagedName(name) ||
-                               name.toUtf8().size() > MaxNameBytes);
+    return HasInvalidLetters(name) || ExcessLetters(name) > 0;
 }
 
 void RequireValidName(const QString& name)
 {
-    if (name.isEmpty() || IsInvalidName(name))
+    if (name.trimmed().isEmpty() || IsInvalidName(name))
         throw Error(QString("\"%1\" can't be the name of a note or project.").arg(name));
 }
 

@@ -40,7 +40,11 @@ void AddMissingFiles(PageFiles& files, int count);
 
 /// Whether no note or project can have this name. The empty text is no name yet, and not invalid.
 bool IsInvalidName(const QString& name);
-/// Throws Error for an empty or invalid name.
+/// The reasons for that: a letter that a file name can't hold, or one that would mistake it for a page number...
+bool HasInvalidLetters(const QString& name);
+/// ... or more letters than leave room for a page's number: how many must go.
+qsizetype ExcessLetters(const QString& name);
+/// Throws Error for an empty or invalid name, or one of nothing but spaces.
 void RequireValidName(const QString& name);
 /// "Work > 2021" for the folder Work/2021 below the root.
 QString PathToString(const QString& rootPath, const QString& folderPath);

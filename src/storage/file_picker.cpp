@@ -2,11 +2,18 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/overlay.h"
+#include "platform/ui/theme.h"
 #include "services/dictionary.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace pavilune::FilePicker {
@@ -15,15 +22,122 @@ namespace {
 constexpr QSize PickerSize(780, 540);
 const QString PictureTypes = "*.png *.jpg *.jpeg *.gif *.bmp";
 
+/// Takes the name typed as it stands, and says why it won't do rather than doing nothing or something else.
+class Picker : public QFileDialog {
+public:
+    Picker(const QString& title, const QString& folder) : QFileDialog(HostWindow(), title, folder)
+    {
+        setViewMode(QFileDialog::List);
+        setSizeGripEnabled(false);
+        resize(PickerSize);
+        BuildMessage();
+        // The list of completions is a window of its own, which the lists inside windows would leave bare.
+        if (QCompleter* completer = NameBox()->completer())
+            Theme::SetRole(completer->popup(), Theme::Role::Popup);
+        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
+        // reads quotes as it reads them in accept().
+        connect(NameBox(), &QLineEdit::textChanged, this, [this] {
+            const bool tooLong = ExplainLength();
+            if (!tooLong)
+                _message->hide();
+            if (const QFileInfo item(TypedPath()); IsQuoted())
+                AcceptButton()->setEnabled(!tooLong && (item.isDir() || Takes(item)));
+        });
+    }
+
+    void accept() override
+    {
+        if (ExplainLength())
+            return;
+        if (!IsQuoted())
+            return QFileDialog::accept();
+        const QString path = TypedPath();
+        const QFileInfo item(path);
+        const bool wantsFolder = fileMode() == Directory;
+        if (item.isDir() && !wantsFolder) {
+            setDirectory(path);
+            NameBox()->clear();
+        } else if (!Takes(item)) {
+            Refuse(Dictionary::GetString("NothingOfThatName", item.fileName()));
+        } else {
+            emit fileSelected(path);
+            QDialog::accept();
+        }
+    }
+
+private:
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    QPushButton* AcceptButton() const
+    {
+        const auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+        return buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    }
+
+    /// Whether the item would be the one picked.
+    bool Takes(const QFileInfo& item) const
+    {
+        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
+    }
+
+    void BuildMessage()
+    {
+        _message = new QLabel;
+        _message->setObjectName("whyNot");
+        Theme::SetRole(_message, Theme::Role::Error);
+        _message->setWordWrap(true);
+        _message->hide();
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(_message, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+    /// Quotes would make a list of names, of which a picker of one item takes the first.
+    bool IsQuoted() const { return NameBox()->text().contains('"') && fileMode() != ExistingFiles; }
+
+    QString TypedPath() const
+    {
+        if (!IsQuoted())
+            return selectedFiles().value(0);
+        const QString typed = NameBox()->text();
+        const bool fromHome = typed == "~" || typed.startsWith("~/");
+        return QDir::cleanPath(fromHome ? QDir::homePath() + typed.mid(1) : directory().absoluteFilePath(typed));
+    }
+
+    /// The name of the file that the caller will write: a save picker's suffix is added where it is missing.
+    QString FinalName(const QFileInfo& item) const
+    {
+        QString name = item.fileName();
+        const QString suffix = '.' + defaultSuffix();
+        if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive))
+            name += suffix;
+        return name;
+    }
+
+    /// Whether the name typed is too long for the disk, which the user is then told.
+    bool ExplainLength()
+    {
+        const QFileInfo item(TypedPath());
+        const qsizetype excess = LettersBeyond(FinalName(item), MaxFileNameBytes);
+        if (excess == 0 || NameBox()->text().isEmpty() || item.isDir())
+            return false;
+        Refuse(Dictionary::GetString("NameTooLong", QString::number(excess)));
+        return true;
+    }
+
+    void Refuse(const QString& reason)
+    {
+        _message->setText(reason);
+        _message->show();
+    }
+
+    QLabel* _message = nullptr;
+};
+
 QFileDialog* NewPicker(const QString& titleKey, QStandardPaths::StandardLocation start, QFileDialog::FileMode mode)
 {
     const QString folder = QStandardPaths::writableLocation(start);
-    auto* picker = new QFileDialog(HostWindow(), Dictionary::GetString(titleKey),
-                                   QDir(folder).exists() ? folder : QDir::homePath());
+    auto* picker = new Picker(Dictionary::GetString(titleKey), QDir(folder).exists() ? folder : QDir::homePath());
     picker->setFileMode(mode);
-    picker->setViewMode(QFileDialog::List);
-    picker->setSizeGripEnabled(false);
-    picker->resize(PickerSize);
     return picker;
 }
 
@@ -85,6 +199,7 @@ Task<StorageFile> SaveAsPDFAsync()
     // The question about replacing is ours, because the name is not final until it ends in ".pdf".
     picker->setOption(QFileDialog::DontConfirmOverwrite);
     StorageFile file = co_await PickAsync<StorageFile>(picker);
+    // The picker has made sure that the name has room for it.
     if (file && file.FileType().toLower() != ".pdf")
         file = StorageFile(file.Path() + ".pdf");
     if (file && file.Exists() && !co_await ConfirmReplacingAsync(file))

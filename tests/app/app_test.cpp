@@ -201,6 +201,26 @@ TEST_F(AppTest, StartsInFullScreenWhenItWasLeftSo)
     EXPECT_FALSE(Settings::FullScreen());
 }
 
+TEST_F(AppTest, SaysOnceWhyTheLocationCannotHoldTheLibrary)
+{
+    const StorageFolder location = test::Scratch().CreateFolder("Drive");
+    location.CreateFile(Settings::Storage);
+    Settings::AppFolderOption.Set(location.Path());
+    std::vector<std::string> shown;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (Dialog* dialog = test::OpenDialog()) {
+            shown.push_back(dialog->Text().toStdString());
+            dialog->Finish(Dialog::Result::None);
+        }
+    });
+    user.start();
+    MainPage window;
+    test::Await(window.StartAsync({}));
+    EXPECT_THAT(shown, ElementsAre(testing::AllOf(HasSubstr('"' + location.Path().toStdString() + "\" can't hold"),
+                                                  HasSubstr("Choose another location"))));
+}
+
 TEST_F(AppTest, SaysWhichOfItsFoldersCannotBeWritten)
 {
     for (const QString& path : {AppFolders::ConfigPath(), AppFolders::LocalPath()})

@@ -66,11 +66,16 @@ TEST(ProjectSelector, WaitsForTheLibraryAndTakesOnlyAValidNewName)
     auto* box = selector.findChild<QLineEdit*>();
     ASSERT_EQ(selector.focusWidget(), box);
     const QSignalSpy entered(&selector, &ProjectSelector::OnEnter);
-    for (const auto& [name, valid] : {std::pair{"", false}, {"a#b", false}, {"..", false}, {"Trips", true}}) {
+    // Spaces alone are no name yet, like the empty box, and those round a name are no part of it.
+    for (const auto& [name, valid, message] : {std::tuple{"", false, false},
+                                               {"  ", false, false},
+                                               {"a#b", false, true},
+                                               {"..", false, true},
+                                               {" Trips ", true, false}}) {
         box->setText(name);
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(entered.size(), valid ? 1 : 0) << name;
-        EXPECT_EQ(selector.findChild<MessageControl*>()->HasMessage(), !valid && *name) << name;
+        EXPECT_EQ(selector.findChild<MessageControl*>()->HasMessage(), message) << name;
     }
     EXPECT_EQ(selector.GetProject()->name, "Trips");
     EXPECT_TRUE(library.Root().Folder("Trips").Exists());

@@ -17,6 +17,7 @@ namespace {
 
 using namespace AppStorageFolder;
 using test::Await;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -29,7 +30,7 @@ protected:
         library.Load();
     }
 
-    StorageFolder NewRoot() const { return Await(GetStorageFolderAsync(test::Scratch().Path())); }
+    StorageFolder NewRoot() const { return GetStorageFolder(test::Scratch().Path()); }
     QByteArray FirstPageInUse() const { return NoteData::Notes().at(0)->files.GetFirstFile().ReadAll(); }
 
     test::TestLibrary library;
@@ -38,9 +39,9 @@ protected:
 TEST_F(Location, ResolvesTheRoot)
 {
     test::ErrorCollector errors;
-    EXPECT_EQ(Await(GetStorageFolderAsync(Settings::LocalFolder)), library.Root());
-    EXPECT_FALSE(Await(GetStorageFolderAsync(test::Scratch().Path() + "/gone")));
-    EXPECT_FALSE(Await(GetStorageFolderAsync("")));
+    EXPECT_EQ(GetStorageFolder(Settings::LocalFolder), library.Root());
+    EXPECT_FALSE(GetStorageFolder(test::Scratch().Path() + "/gone"));
+    EXPECT_FALSE(GetStorageFolder(""));
 
     const StorageFile file = test::Scratch().CreateFile("Pavilune");
     EXPECT_EQ(NewRoot().Name(), "Jorvane");
@@ -48,10 +49,13 @@ TEST_F(Location, ResolvesTheRoot)
     test::Scratch().CreateFolder("Pavilune");
     EXPECT_EQ(NewRoot().Name(), "Pavilune");
 
+    // A location that can't hold a root says so once, in words of its own, and leaves the dialog to the caller.
     const StorageFolder blocked = test::Scratch().CreateFolder("blocked");
     blocked.CreateFile("Jorvane");
-    EXPECT_FALSE(Await(GetStorageFolderAsync(blocked.Path())));
-    EXPECT_THAT(errors.Messages(), ElementsAre(testing::StartsWith("Can't get root folder ")));
+    EXPECT_THAT([&] { GetStorageFolder(blocked.Path()); },
+                ThrowsMessage<Error>(AllOf(HasSubstr('"' + blocked.Path().toStdString() + "\" can't hold your notes: "),
+                                           testing::Not(HasSubstr("Can't")))));
+    EXPECT_THAT(errors.Messages(), testing::IsEmpty());
 }
 
 TEST_F(Location, CopiesToAnEmptyRootAndTakesTheOpenNoteAlong)
@@ -91,7 +95,7 @@ TEST_F(Location, OverwritesOnlyWhenToldTo)
 
 TEST_F(Location, StaysAfterARefusalOrAFailedCopy)
 {
-    const StorageFolder inside = Await(GetStorageFolderAsync(library.Folder("Work").Path()));
+    const StorageFolder inside = GetStorageFolder(library.Folder("Work").Path());
     EXPECT_THAT([&] { Await(UpdateRootFolderCheckingConflictsAsync(inside)); },
                 ThrowsMessage<Error>(HasSubstr("inside your library")));
     EXPECT_FALSE(inside.Exists());
@@ -121,8 +125,9 @@ TEST_F(Location, WithoutARootAnotherLocationIsStoredForTheNextStart)
 {
     Await(PromptIfAccessErrorAsync());
     NoteData::Reset();
-    auto prompting = PromptIfAccessErrorAsync();
-    test::AnswerDialog("ConfigureSaveLocation");
+    auto prompting = PromptIfAccessErrorAsync("It's read-only.");
+    EXPECT_THAT(test::AnswerDialog("ConfigureSaveLocation"),
+                AllOf(testing::StartsWith("It's read-only. "), testing::Not(HasSubstr("Connect the drive"))));
     test::Pick(test::Scratch().Path());
     Await(std::move(prompting));
     EXPECT_EQ(Settings::AppFolderOption(), test::Scratch().Path());

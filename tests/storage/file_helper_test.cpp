@@ -44,6 +44,19 @@ TEST(FileHelper, JudgesNames)
     for (const char* name : {"Meeting notes", "v1.2; 50%", "旅行", ".plan", ""})
         EXPECT_FALSE(FileHelper::IsInvalidName(name)) << name;
     EXPECT_EQ(FileHelper::PathToString("/notes", "/notes/Work/notes/2021"), "Work > notes > 2021");
+
+    // What the user has to take away from a name that is too long, in letters of any width.
+    for (const auto& [name, excess] : {std::pair{QString(220, 'a'), 0},
+                                       {QString(248, 'a'), 28},
+                                       {QString(125, u'é'), 15},
+                                       {QString(80, u'旅'), 7},
+                                       {QString(216, 'a') + QString::fromUtf8("😀"), 0},
+                                       {QString(217, 'a') + QString::fromUtf8("😀"), 1},
+                                       {QString(50, 'a') + QString::fromUtf8("😀").repeated(50), 8}}) {
+        EXPECT_EQ(FileHelper::ExcessLetters(name), excess) << name.toStdString();
+        EXPECT_EQ(FileHelper::IsInvalidName(name), excess > 0) << name.toStdString();
+    }
+    EXPECT_THROW(FileHelper::RequireValidName("  "), Error);
 }
 
 TEST(FolderHelper, MergesACopyIntoWhatIsThere)

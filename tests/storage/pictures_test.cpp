@@ -1,5 +1,6 @@
 #include "platform/error.h"
 #include "platform/imaging/imaging.h"
+#include "platform/ui/theme.h"
 #include "services/support/dialogs.h"
 #include "setting/settings_current.h"
 #include "storage/file_picker.h"
@@ -9,7 +10,13 @@
 #include "storage/temp_files.h"
 #include "support/test_support.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
 namespace pavilune {
 namespace {
@@ -87,6 +94,78 @@ TEST(FilePicker, APdfGetsItsExtensionAndReplacesNothingUnasked)
         EXPECT_THAT(test::AnswerDialog(answer), testing::HasSubstr("Week 2.1.pdf"));
         EXPECT_EQ(test::Await(std::move(saving)), answer == "Replace" ? existing : StorageFile());
     }
+}
+
+/// Types into an open picker and confirms, as Enter does.
+void Enter(QFileDialog& picker, const QString& text)
+{
+    picker.findChild<QLineEdit*>("fileNameEdit")->setText(text);
+    static_cast<QDialog&>(picker).accept();
+}
+
+TEST(FilePicker, TakesANameWithQuotesAsItStands)
+{
+    const StorageFolder folder = test::Scratch().CreateFolder(R"(Say "cheese")");
+    const QString name = R"(Rep "q" it's café)";
+    // Typed as a path, and typed in the folder that the picker shows, the name stays whole.
+    for (const QString& typed : {folder.Path() + '/' + name, name}) {
+        auto saving = FilePicker::SaveAsPDFAsync();
+        test::WaitForPicker().setDirectory(folder.Path());
+        test::Pick(typed);
+        EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + '/' + name + ".pdf");
+    }
+
+    // A folder of such a name is entered by the save picker, and taken by the folder picker.
+    auto saving = FilePicker::SaveAsPDFAsync();
+    QFileDialog& picker = test::WaitForPicker();
+    picker.setDirectory(test::Scratch().Path());
+    Enter(picker, folder.Name());
+    EXPECT_EQ(picker.directory(), QDir(folder.Path()));
+    test::Pick("x");
+    EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + "/x.pdf");
+    auto choosing = FilePicker::SelectFolderAsync();
+    QFileDialog& chooser = test::WaitForPicker();
+    chooser.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path());
+    EXPECT_TRUE(chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->isEnabled());
+    Enter(chooser, folder.Path());
+    EXPECT_EQ(test::Await(std::move(choosing)), folder);
+}
+
+TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDo)
+{
+    auto saving = FilePicker::SaveAsPDFAsync();
+    QFileDialog& picker = test::WaitForPicker();
+    picker.setDirectory(test::Scratch().Path());
+    auto* message = picker.findChild<QLabel*>("whyNot");
+    for (const QString& name : {QString(252, 'a'), QString(125, u'é') + "\"a"}) {
+        Enter(picker, name);
+        ASSERT_TRUE(picker.isVisible());
+        EXPECT_TRUE(message->isVisibleTo(&picker));
+        EXPECT_THAT(message->text().toStdString(), testing::HasSubstr("at least 1 of its letters"));
+    }
+    picker.findChild<QLineEdit*>("fileNameEdit")->setText(QString(251, 'a'));
+    EXPECT_FALSE(message->isVisibleTo(&picker));
+    static_cast<QDialog&>(picker).accept();
+    EXPECT_EQ(test::Await(std::move(saving)).Name(), QString(251, 'a') + ".pdf");
+}
+
+TEST(FilePicker, ItsCompletionsAreReadableInEitherTheme)
+{
+    auto saving = FilePicker::SaveAsPDFAsync();
+    QFileDialog& picker = test::WaitForPicker();
+    QAbstractItemView* completions = picker.findChild<QLineEdit*>("fileNameEdit")->completer()->popup();
+    completions->resize(300, 120);
+    for (const bool dark : {false, true}) {
+        Theme::SetDark(dark);
+        const QImage shot = completions->grab().toImage();
+        const QColor ground = shot.pixelColor(shot.width() / 2, shot.height() - 8);
+        // A window of its own shows black where it leaves its ground transparent.
+        EXPECT_EQ(ground.alpha(), 255) << dark;
+        EXPECT_GT(std::abs(ground.lightness() - completions->palette().text().color().lightness()), 120) << dark;
+    }
+    Theme::SetDark(false);
+    test::CancelPicker();
+    test::Await(std::move(saving));
 }
 
 TEST(PaperFiles, KeepsTheOldPaperUntilTheNewOneIsWritten)

@@ -34,7 +34,7 @@ NameDialog::NameDialog(const QString& titleKey)
 
 QString NameDialog::GetName() const
 {
-    return _newName->text();
+    return TypedName(_newName->text());
 }
 
 void NameDialog::Offer(const QString& name)

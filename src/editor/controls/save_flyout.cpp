@@ -45,7 +45,7 @@ QString ProposeName(const QString& suggested, const StorageFolder& project)
 
 QString NameIn(const QLineEdit* field)
 {
-    return field->text().trimmed();
+    return TypedName(field->text());
 }
 
 } // namespace
@@ -209,11 +209,9 @@ QString SaveFlyout::Problem() const
 {
     if (NameIn(_title).isEmpty())
         return GetString("TitleNeeded");
-    if (FileHelper::IsInvalidName(NameIn(_title)))
-        return GetString("InvalidTitle", NameIn(_title));
-    if (NamesNewProject() && FileHelper::IsInvalidName(NameIn(_newProjectName)))
-        return GetString("InvalidProject", NameIn(_newProjectName));
-    return {};
+    if (const QString problem = InvalidNameMessage(NameIn(_title), "InvalidTitle"); !problem.isEmpty())
+        return problem;
+    return NamesNewProject() ? InvalidNameMessage(NameIn(_newProjectName), "InvalidProject") : QString();
 }
 
 QString SaveFlyout::OverwriteWarning() const

@@ -208,8 +208,8 @@ Task<> HelpOverlay::SelectLocationAsync()
     const StorageFolder location = co_await AppStorageFolder::SelectAsync();
     if (!location)
         co_return;
-    // A location that can't hold the library does not settle the question.
-    const StorageFolder root = co_await AppStorageFolder::GetStorageFolderAsync(location.Path());
+    // A location that can't hold the library does not settle the question; the failure tells the user why.
+    const StorageFolder root = AppStorageFolder::GetStorageFolder(location.Path());
     if (!self || !root)
         co_return;
     CompleteSettingUp();

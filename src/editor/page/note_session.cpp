@@ -233,9 +233,13 @@ Task<> NoteSession::MoveLibraryAsync(StorageFolder newRoot)
 
 Task<> NoteSession::FollowLibraryAsync()
 {
+    const bool leftBehind = !NoteData::RootFolder().Contains(_currentNote->projectFolder);
     // An empty note has no reason to stay behind in the old place.
-    if (!NoteData::RootFolder().Contains(_currentNote->projectFolder) && _currentNote->IsTempNote() && !PromptToSave())
+    if (leftBehind && _currentNote->IsTempNote() && !PromptToSave())
         co_await LoadAsync(std::make_shared<Note>());
+    // It was not copied, and goes on being saved where the gallery doesn't look.
+    else if (leftBehind)
+        MessageService::ShowNoWait(GetString("NoteLeftBehind", _currentNote->name, _currentNote->projectFolder.Path()));
     // The new place had pages under the note's name, which its next save would overwrite unseen.
     else if (HasUnknownPages(*_currentNote))
         co_await LoadAsync(_currentNote);

@@ -38,9 +38,15 @@ Task<> MoveLibraryAsync(QPointer<Editor> editor, QString location)
 {
     if (location == Settings::AppFolderOption())
         co_return;
-    const StorageFolder root = co_await AppStorageFolder::GetStorageFolderAsync(location);
+    StorageFolder root;
+    QString problem = GetString("LocationNotReachable", location);
+    try {
+        root = AppStorageFolder::GetStorageFolder(location);
+    } catch (const Error& failure) {
+        problem = MessageOf(failure);
+    }
     if (!root)
-        throw Error(GetString("LocationNotReachable", location));
+        throw Error(problem + ' ' + GetString("NotesStay"));
     if (!editor)
         co_return;
     // Only afterwards, so that a start after a crash in the middle of the copying finds the library whole.

@@ -441,4 +441,17 @@ bool IsForbiddenFileName(const QString& name)
            });
 }
 
+qsizetype LettersBeyond(const QString& name, qsizetype bytes)
+{
+    qsizetype size = QFile::encodeName(name).size();
+    qsizetype excess = 0;
+    for (qsizetype end = name.size(); size > bytes && end > 0; ++excess) {
+        // A letter beyond the basic plane is two code units, and goes whole.
+        const qsizetype length = end >= 2 && name[end - 1].isLowSurrogate() ? 2 : 1;
+        end -= length;
+        size -= QStringView(name).sliced(end, length).toUtf8().size();
+    }
+    return excess;
+}
+
 } // namespace pavilune

@@ -109,5 +109,10 @@ public:
 /// True for "", "." and "..", and for a name with a control character or one of < > : " / \ | ? *.
 /// The rule is stricter than this system's, so that a library can be copied to any disk.
 bool IsForbiddenFileName(const QString& name);
+/// The most bytes that a file name may take on the disks of this system.
+inline constexpr qsizetype MaxFileNameBytes = 255;
+/// How many letters must go from the end of `name` before it takes no more than `bytes` in a file name; 0 when it
+/// fits. A letter may take several bytes, so this is what the user has to shorten.
+qsizetype LettersBeyond(const QString& name, qsizetype bytes);
 
 } // namespace pavilune

@@ -49,8 +49,8 @@ const Palette Dark{.canvas = 0x141519,
                    .danger = 0xEA5A65};
 
 /// In the order of Role.
-constexpr std::array RoleNames{"Title", "Heading", "Caption", "Error", "Primary", "Danger",
-                               "Flat",  "Row",     "Toolbar", "Pane",  "Card",    "Separator"};
+constexpr std::array RoleNames{"Title", "Heading", "Caption", "Error", "Primary",   "Danger", "Flat",
+                               "Row",   "Toolbar", "Pane",    "Card",  "Separator", "Popup"};
 
 bool isDark = false;
 

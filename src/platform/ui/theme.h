@@ -53,6 +53,8 @@ enum class Role {
     Pane,
     Card,
     Separator,
+    /// A list that opens as a window of its own, such as the completions under a field.
+    Popup,
 };
 
 /// Gives the application its style, font and icon, in the light theme. Call it once there is a QApplication.

@@ -83,6 +83,19 @@ TEST_F(HelpTest, AChosenLocationGetsTheLibraryAndTheOpenNote)
     Open({1, 2});
     EXPECT_STREQ(DuePages().front().explanation, "CopyExistingNotes");
 
+    // A location that can't hold the library says why, once, and the question stays.
+    const StorageFolder blocked = test::Scratch().CreateFolder("Blocked");
+    blocked.CreateFile(Settings::Storage);
+    {
+        test::ErrorCollector errors;
+        Click("Select");
+        test::Pick(blocked.Path());
+        ASSERT_TRUE(test::WaitUntil([&] { return !errors.Messages().empty(); }));
+        EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("can't hold your notes")));
+    }
+    EXPECT_EQ(Settings::AppFolderOption(), Settings::LocalFolder);
+    EXPECT_FALSE(DuePages().empty());
+
     const StorageFolder location = test::Scratch().CreateFolder("Notes");
     Click("Select");
     test::Pick(location.Path());

@@ -13,7 +13,10 @@
 namespace pavilune::editor {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ProgramCommandsTest : public test::EditorFixture {
 protected:
@@ -95,23 +98,28 @@ TEST_F(ProgramCommandsTest, PagesThatTheOpenNoteMeetsInTheNewLocationAreShownAnd
     EXPECT_EQ(test::Await(PngLoader::LoadAsync(first)).numStrokes, 5);
 }
 
-TEST_F(ProgramCommandsTest, WithoutACopyOnlyANoteThatHoldsSomethingStaysBehind)
+TEST_F(ProgramCommandsTest, WithoutACopyOnlyANoteThatHoldsSomethingStaysBehindAndTheUserIsToldWhere)
 {
     const StorageFolder other = test::Scratch().CreateFolder("Drive").CreateFolder(Settings::Storage);
     other.CreateFolder("Home");
-    library.Folder("Work");
     const auto switchTo = [this](const StorageFolder& root) {
+        test::ErrorCollector errors;
         auto moving = page->Session().MoveLibraryAsync(root);
         test::AnswerDialog("SkipCopy");
         test::Await(std::move(moving));
+        return errors.Messages();
     };
-    Start();
-    switchTo(other);
-    EXPECT_TRUE(OpenNote()->IsInFolder(other));
+    Open({1});
+    EXPECT_THAT(switchTo(other),
+                ElementsAre(AllOf(HasSubstr("\"Trip\""), HasSubstr(library.Folder("Work").Path().toStdString()))));
+    EXPECT_TRUE(OpenNote()->IsInFolder(library.Folder("Work")));
 
+    Run(Command::New);
+    EXPECT_THAT(switchTo(library.Root()), IsEmpty());
+    EXPECT_TRUE(OpenNote()->IsInFolder(library.Root()));
     Write();
-    switchTo(library.Root());
-    EXPECT_TRUE(OpenNote()->IsInFolder(other));
+    EXPECT_THAT(switchTo(other), ElementsAre(HasSubstr(library.Root().Path().toStdString())));
+    EXPECT_TRUE(OpenNote()->IsInFolder(library.Root()));
     EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 1);
 }
 

@@ -84,11 +84,22 @@ TEST_F(SaveAsTest, RefusesABadTitleAndSavesBesideANoteOfTheSameOne)
     Open({2});
     OpenFlyout();
     EXPECT_EQ(Warning(), "");
-    for (const char* title : {"a#b", "a?", "..", " "}) {
-        Type(title);
-        EXPECT_NE(Warning(), "") << title;
+    // Each is refused for its own reason, which the line shows whole, however long the title.
+    for (const auto& [title, reason] : {std::pair{QString("a#b"), "Leave out #"},
+                                        {"a?", "Leave out #"},
+                                        {"..", "Leave out #"},
+                                        {" ", "needs a title"},
+                                        {QString(248, 'a'), "at least 28 of its letters"},
+                                        {QString(125, u'é'), "at least 15 of its letters"},
+                                        {QString(200, 'a') + ':', "Leave out #"}}) {
+        SCOPED_TRACE(title.toStdString());
+        Field().setText(title);
+        EXPECT_THAT(Warning(), HasSubstr(reason));
+        const auto* line = Overlay::Top()->findChild<MessageControl*>();
+        const QRect room(0, 0, line->contentsRect().width(), 1000);
+        EXPECT_LE(line->fontMetrics().boundingRect(room, Qt::TextWordWrap, line->text()).width(), room.width());
         Press(Qt::Key_Return);
-        EXPECT_FALSE(Button("Save").isEnabled()) << title;
+        EXPECT_FALSE(Button("Save").isEnabled());
     }
     Type("Taken");
     EXPECT_THAT(Warning(), HasSubstr("beside"));
