@@ -88,6 +88,9 @@ Task<> ImportFileAsync(NotePtr note, StorageFile file)
     paper.standard = size.isEmpty() ? PaperSizes::Standard::Letter : PaperSizes::GetStandard(size);
     paper.landscape = PaperSizes::GetLandscape(size);
     paper.borderLine = false;
+    // Its pages are drawn on white, and the pens and the typing follow the paper: on a dark one they would be white.
+    if (FileHelper::IsPDF(file))
+        paper.backgroundColor = Qt::white;
 }
 
 Task<> InsertFileAsync(NotePtr note, StorageFile file)
