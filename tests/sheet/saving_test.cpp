@@ -510,6 +510,16 @@ TEST_F(PageSaving, ARoundOfPapersGivesBackTheColoursThatItStartedWith)
     EXPECT_EQ(contentChunks(), onWhite);
 }
 
+TEST_F(PageSaving, InkOnAPictureOfTheWholePageKeepsItsColoursOnAnyPaper)
+{
+    pages.clear();
+    AddPage(PictureFile("scan.png", {850, 1100}, Qt::white));
+    Page().SetCurrentPen({.color = Qt::black});
+    const InkStrokePtr stroke = DrawStroke({100, 100}, {400, 100});
+    SetPaperColor(Qt::black);
+    EXPECT_EQ(stroke->Attributes().color, Qt::black);
+}
+
 TEST_F(PageSaving, TheCountdownWaitsForAGestureAndSurvivesAHoveringPen)
 {
     SaveTimer::Initialize(20ms);

@@ -218,8 +218,16 @@ void EntityLayers::TransformSelected(const EntityTransform& transform)
         manager->TransformSelected(transform);
 }
 
+bool EntityLayers::LiesOnPaper() const
+{
+    // Content on a picture of the whole page, a scan or a page of a PDF, shows against that picture.
+    return !_pictures.HasBackground();
+}
+
 void EntityLayers::ShowOn(const Keys& keys, const QColor& paper)
 {
+    if (!LiesOnPaper())
+        return;
     StrokeLayer::ShowOn(_strokes.ItemsFromIds(keys.strokes), paper);
     ShapeLayer::ShowOn(_shapes.Manager().ItemsFromIds(keys.shapes), paper);
     TextLayer::ShowOn(_texts.Manager().ItemsFromIds(keys.texts), paper);
@@ -227,11 +235,14 @@ void EntityLayers::ShowOn(const Keys& keys, const QColor& paper)
 
 void EntityLayers::ShowInkOn(const QColor& paper)
 {
-    StrokeLayer::ShowOn(_strokes.GetStrokes(), paper);
+    if (LiesOnPaper())
+        StrokeLayer::ShowOn(_strokes.GetStrokes(), paper);
 }
 
 void EntityLayers::ShowEntitiesOn(const QColor& paper)
 {
+    if (!LiesOnPaper())
+        return;
     ShapeLayer::ShowOn(_shapes.Items(), paper);
     TextLayer::ShowOn(_texts.Items(), paper);
 }

@@ -85,6 +85,7 @@ protected:
     // Give content the colours that it has on this paper, which keep it visible there.
     void ShowInkOn(const QColor& paper);
     void ShowEntitiesOn(const QColor& paper);
+    bool LiesOnPaper() const;
 
     /// Shapes, pictures, text boxes.
     std::array<EntityManager*, 3> Managers();
