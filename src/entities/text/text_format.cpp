@@ -94,7 +94,8 @@ void TextFormat::ShowOn(const QColor& paper)
         }
     }
     const QColor typing = document.DefaultFormat().foreground().color();
-    document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), ColorHelper::ShownOn(typing, paper));
+    if (const QColor shown = ColorHelper::ShownOn(typing, paper); shown.rgba() != typing.rgba())
+        document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), shown);
 }
 
 void TextFormat::Indent(int direction)
