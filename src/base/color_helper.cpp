@@ -45,4 +45,9 @@ QColor SwapIfUnseen(const QColor& color, const QColor& paper)
     return color.rgba() == GetBlackOrWhite(paper).rgba() ? GetInvertedColor(color) : color;
 }
 
+QColor ShownOn(const QColor& color, const QColor& paper)
+{
+    return color.rgba() == paper.rgba() ? GetInvertedColor(GetBlackOrWhite(paper)) : SwapIfUnseen(color, paper);
+}
+
 } // namespace pavilune::ColorHelper

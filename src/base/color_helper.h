@@ -25,5 +25,9 @@ QColor GetBackgroundColor(const QColor& paper);
 QColor GetInvertedColor(const QColor& color);
 /// White for black on dark paper, and black for white on light paper. Any other colour stays.
 QColor SwapIfUnseen(const QColor& color, const QColor& paper);
+/// The colour that content of this colour takes on this paper: black and white, and the paper's own colour, become
+/// whichever of black and white shows on it. It depends on the paper alone, not on the papers before it, so black ink
+/// that went white on a dark paper is black again on any light one.
+QColor ShownOn(const QColor& color, const QColor& paper);
 
 } // namespace pavilune::ColorHelper

@@ -91,23 +91,18 @@ void Sheet::SetPaperImage(const QImage& customPaper)
 {
     const QColor before = _paper.Color();
     _paper.Set(SettingsCurrent::Paper(), customPaper);
-    if (_paper.Color().rgba() == before.rgba())
-        return;
-    _papersMissedByEntities.push_back(_paper.Color());
-    _papersMissedByInk.push_back(_paper.Color());
-    CatchUpWithPaper();
+    if (_paper.Color().rgba() != before.rgba())
+        ShowContentOnPaper();
 }
 
-void Sheet::CatchUpWithPaper()
+void Sheet::ShowContentOnPaper()
 {
+    // What is not in memory yet is shown on the paper when it comes.
     if (!_isLoaded && _file)
         return;
-    for (const QColor& paper : std::exchange(_papersMissedByEntities, {}))
-        InvertEntityColors(paper);
-    if (!GetStrokeLayer().IsInMemory())
-        return;
-    for (const QColor& paper : std::exchange(_papersMissedByInk, {}))
-        InvertInkColor(paper);
+    ShowEntitiesOn(_paper.Color());
+    if (GetStrokeLayer().IsInMemory())
+        ShowInkOn(_paper.Color());
 }
 
 void Sheet::AddTitle(QGraphicsItem* title)
@@ -266,7 +261,7 @@ Task<> Sheet::ReadFileAsync()
         }
     }
     _isLoaded = true;
-    CatchUpWithPaper();
+    ShowContentOnPaper();
     if (hasRead && _openedDamaged)
         co_await KeepDamagedFileAsync();
 }
@@ -328,7 +323,7 @@ Task<> Sheet::ReadContentAsync()
     if (self && !lost.isEmpty())
         co_await ReadInkFromFileAsync(lost);
     if (self)
-        CatchUpWithPaper();
+        ShowContentOnPaper();
 }
 
 Task<> Sheet::ReadInkFromFileAsync(QString lost)

@@ -168,7 +168,9 @@ private:
     /// While changes are ignored.
     void TakeInk(const LoadedPage& page);
     Task<> KeepDamagedFileAsync();
-    void CatchUpWithPaper();
+    /// Content comes from files and from other papers, in colours that need not show on this one: it takes those that
+    /// do when it comes into memory, and whenever the paper changes.
+    void ShowContentOnPaper();
 
     QSizeF _pageSize;
     Paper _paper;
@@ -184,9 +186,6 @@ private:
     bool _inkShownAsPicture = false;
     bool _openedWhole = false;
     QString _originalKeptAs;
-    /// The paper colours that came while the page's entities, or its ink, were not in memory.
-    std::vector<QColor> _papersMissedByEntities;
-    std::vector<QColor> _papersMissedByInk;
 
     Status _status;
     /// Loading, caching and restoring take turns, and so do saves.

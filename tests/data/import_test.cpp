@@ -72,9 +72,12 @@ TEST_F(Import, AppendsThePagesOfAPdfOnWhite)
 
 TEST_F(Import, ThePaperFollowsTheFile)
 {
+    // The pages of a PDF are white, and the pens follow the paper: white ones would leave no trace on them.
+    paper.backgroundColor = QColor(24, 24, 24);
     Await(ImportFileAsync(note, MakePdf({{85, 140}})));
     EXPECT_EQ(paper.standard, PaperSizes::Standard::Legal);
     EXPECT_FALSE(paper.landscape || paper.borderLine);
+    EXPECT_EQ(paper.backgroundColor, Qt::white);
 
     const StorageFile photo = test::Scratch().File("photo.jpg");
     QImage::fromData(test::PagePicture(Qt::blue, {170, 110})).save(photo.Path());

@@ -78,16 +78,19 @@ TEST(Shape, TheEraserMeetsTheDrawnOutline)
     EXPECT_NEAR(BoundingRectOf(pieces).top(), -150, 6);
 }
 
-TEST(Shape, OnlyExactlyThePaperColourIsInverted)
+TEST(Shape, OnlyExactlyTheUnseenColourIsInverted)
 {
     const auto white = MakeShape(EntityType::rect, {}, {Qt::white, 7, PenAttributes::Type::Pencil});
     const auto almost = MakeShape(EntityType::rect, {}, {QColor(255, 255, 255, 254)});
+    const auto red = MakeShape(EntityType::rect, {}, {Qt::red});
     const auto before = white->Snapshot();
-    for (const auto& shape : {white, almost})
-        shape->InvertColor(Qt::white, Qt::black);
+    for (const auto& shape : {white, almost, red})
+        shape->ShowOn(Qt::white);
     EXPECT_EQ(white->GetAttributes(), (PenAttributes{Qt::black, 7}));
     EXPECT_EQ(almost->GetAttributes().color.red(), 255);
     EXPECT_NE(before->ToBuffer(), white->ToBuffer());
+    red->ShowOn(Qt::black);
+    EXPECT_EQ(red->GetAttributes().color, QColor(Qt::red));
 }
 
 } // namespace

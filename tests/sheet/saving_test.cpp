@@ -476,6 +476,50 @@ TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)
     EXPECT_EQ(colorOfLetter(0), Qt::black);
 }
 
+TEST_F(PageSaving, ARoundOfPapersGivesBackTheColoursThatItStartedWith)
+{
+    Page().SetCurrentPen({.color = Qt::black, .size = 4});
+    DrawStroke({100, 100}, {400, 100});
+    Page().SetCurrentPen({.color = QColor(0xFF, 0xFB, 0x0A), .size = 30, .type = PenAttributes::Type::Highlighter});
+    DrawStroke({100, 150}, {400, 150});
+    Page().SetCurrentPen({.color = Qt::black, .size = 4});
+    DrawShape(EntityType::star, {100, 200}, {300, 400});
+    const TextPtr text = TypeText({300, 500}, "a");
+    Page().GetTextLayer().Command("FontColor", QColor(Qt::red));
+    QTest::keyClicks(&view, "b");
+    Page().UnselectAll();
+    const auto contentChunks = [this] {
+        Save();
+        QByteArrayList chunks;
+        for (const Chunk& chunk : ScanChunks(FileOf(0).ReadAll()).chunks) {
+            if (chunk.type.startsWith('s'))
+                chunks << chunk.type.toByteArray() + chunk.data.toByteArray().toHex();
+        }
+        return chunks;
+    };
+    const QByteArrayList onWhite = contentChunks();
+    const QStringList inMemory = ContentOf(Page());
+
+    // Ink that went white on the dark papers is black again on a light one that is not white.
+    for (const QColor& paper : {QColor(Qt::black), QColor(0x36, 0x36, 0x36), QColor(0xFF, 0xF0, 0x80)})
+        SetPaperColor(paper);
+    EXPECT_EQ(ContentOf(Page()), inMemory);
+    EXPECT_EQ(text->GetFormat().foreground().color(), Qt::red);
+
+    SetPaperColor(Qt::white);
+    EXPECT_EQ(contentChunks(), onWhite);
+}
+
+TEST_F(PageSaving, InkOnAPictureOfTheWholePageKeepsItsColoursOnAnyPaper)
+{
+    pages.clear();
+    AddPage(PictureFile("scan.png", {850, 1100}, Qt::white));
+    Page().SetCurrentPen({.color = Qt::black});
+    const InkStrokePtr stroke = DrawStroke({100, 100}, {400, 100});
+    SetPaperColor(Qt::black);
+    EXPECT_EQ(stroke->Attributes().color, Qt::black);
+}
+
 TEST_F(PageSaving, TheCountdownWaitsForAGestureAndSurvivesAHoveringPen)
 {
     SaveTimer::Initialize(20ms);

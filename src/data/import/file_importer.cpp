@@ -8,6 +8,7 @@
 #include "services/progress.h"
 #include "setting/settings.h"
 #include "setting/settings_current.h"
+#include "storage/chunks/paper_chunks.h"
 #include "storage/file_helper.h"
 
 #include <QScopeGuard>
@@ -76,10 +77,20 @@ Task<QSizeF> AppendAsync(NotePtr note, StorageFile file)
 Task<> ImportFileAsync(NotePtr note, StorageFile file)
 {
     const QSizeF size = co_await AppendAsync(note, file);
+    // The first page of a note brings the paper that its content was made for, and its size may be that of the
+    // content alone. Other pages and pictures have no paper of their own.
+    const StorageFile first = note->files.GetFirstFile();
+    if (first && (co_await PaperChunks::LoadPageInfoAsync(first)).namesPaper) {
+        co_await SettingsCurrent::FromFileAsync(first);
+        co_return;
+    }
     PaperSettings& paper = SettingsCurrent::Paper();
     paper.standard = size.isEmpty() ? PaperSizes::Standard::Letter : PaperSizes::GetStandard(size);
     paper.landscape = PaperSizes::GetLandscape(size);
     paper.borderLine = false;
+    // Its pages are drawn on white, and the pens and the typing follow the paper: on a dark one they would be white.
+    if (FileHelper::IsPDF(file))
+        paper.backgroundColor = Qt::white;
 }
 
 Task<> InsertFileAsync(NotePtr note, StorageFile file)

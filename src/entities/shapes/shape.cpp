@@ -1,5 +1,6 @@
 #include "entities/shapes/shape.h"
 
+#include "base/color_helper.h"
 #include "base/geometry/point_helper.h"
 #include "entities/entity_ids.h"
 #include "entities/ink/stroke_splitter.h"
@@ -91,10 +92,11 @@ void Shape::SetAttributes(const PenAttributes& pen)
     UpdatePoints();
 }
 
-void Shape::InvertColor(const QColor& paperColor, const QColor& newColor)
+void Shape::ShowOn(const QColor& paper)
 {
-    if (_pen.color.rgba() == paperColor.rgba())
-        SetAttributes({.color = newColor, .size = _pen.size});
+    const QColor shown = ColorHelper::ShownOn(_pen.color, paper);
+    if (shown.rgba() != _pen.color.rgba())
+        SetAttributes({.color = shown, .size = _pen.size});
 }
 
 bool Shape::HitTest(QPointF a, QPointF b) const

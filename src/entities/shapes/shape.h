@@ -26,8 +26,8 @@ public:
     /// A shape keeps a pen's colour and size, and nothing else of it.
     void SetAttributes(const PenAttributes& pen);
     const PenAttributes& GetAttributes() const { return _pen; }
-    /// A shape of exactly the paper's colour takes the new one.
-    void InvertColor(const QColor& paperColor, const QColor& newColor);
+    /// Takes the colour that its own has on this paper (ColorHelper::ShownOn).
+    void ShowOn(const QColor& paper);
 
     /// Whether the segment from `a` to `b` crosses the outline.
     bool HitTest(QPointF a, QPointF b) const;

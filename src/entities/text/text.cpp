@@ -181,14 +181,9 @@ bool Text::IsText(const QRectF& rect) const
     return own.x() == rect.x() && own.y() == rect.y() && own.width() == rect.width();
 }
 
-void Text::SetColor(const QColor& color)
+void Text::ShowOn(const QColor& paper)
 {
-    TextFormat(*_element).SetColor(color);
-}
-
-void Text::ReplaceColor(const QColor& from, const QColor& to)
-{
-    TextFormat(*_element).ReplaceColor(from, to);
+    TextFormat(*_element).ShowOn(paper);
 }
 
 void Text::FormatSelection(const QString& command, const QColor& value)

@@ -60,9 +60,9 @@ public:
     /// Whether the box has the top-left corner and the width of `rect`.
     bool IsText(const QRectF& rect) const;
 
-    void SetColor(const QColor& color);
-    /// Text of exactly the colour `from` takes the colour `to`.
-    void ReplaceColor(const QColor& from, const QColor& to);
+    /// Each letter takes the colour that its own has on this paper (ColorHelper::ShownOn), and so does what is typed
+    /// next.
+    void ShowOn(const QColor& paper);
     /// Runs a command of TextFormat, and gives the box the focus again.
     void FormatSelection(const QString& command, const QColor& value = {});
 

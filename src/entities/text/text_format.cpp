@@ -1,5 +1,6 @@
 #include "entities/text/text_format.h"
 
+#include "base/color_helper.h"
 #include "entities/text/text_builder.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
@@ -78,25 +79,23 @@ void TextFormat::ScaleFont(double scale)
         RichDocument::MergeFormat(all, RichFormat::Sized(RichFormat::UnroundedSize(*format) * scale));
 }
 
-void TextFormat::SetColor(const QColor& color)
-{
-    RichDocument& document = _element.Document();
-    QTextCursor all = document.Range(0, document.Length());
-    RichDocument::MergeFormat(all, Colored(color));
-    document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), color);
-}
-
-void TextFormat::ReplaceColor(const QColor& from, const QColor& to)
+void TextFormat::ShowOn(const QColor& paper)
 {
     RichDocument& document = _element.Document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange& run : block.textFormats()) {
-            if (run.format.foreground().color().rgba() != from.rgba())
+            // A run without a colour of its own is drawn black.
+            const QColor color = run.format.foreground().color();
+            const QColor shown = ColorHelper::ShownOn(color, paper);
+            if (shown.rgba() == color.rgba())
                 continue;
             QTextCursor range = document.Range(block.position() + run.start, block.position() + run.start + run.length);
-            RichDocument::MergeFormat(range, Colored(to));
+            RichDocument::MergeFormat(range, Colored(shown));
         }
     }
+    const QColor typing = document.DefaultFormat().foreground().color();
+    if (const QColor shown = ColorHelper::ShownOn(typing, paper); shown.rgba() != typing.rgba())
+        document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), shown);
 }
 
 void TextFormat::Indent(int direction)

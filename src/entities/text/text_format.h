@@ -27,8 +27,8 @@ public:
 
     /// Both change the whole text. Mixed sizes are not scaled.
     void ScaleFont(double scale);
-    void SetColor(const QColor& color);
-    void ReplaceColor(const QColor& from, const QColor& to);
+    /// Every colour of the text as it shows on this paper (ColorHelper::ShownOn).
+    void ShowOn(const QColor& paper);
 
     /// `direction` is 1 or -1.
     void Indent(int direction);

@@ -73,7 +73,7 @@ void ReplaceStep::Run(Direction direction)
     FromBuffer(returning);
     const QColor paper = SettingsCurrent::Paper().backgroundColor;
     if (std::exchange(_paper, paper).rgba() != paper.rgba())
-        Page().InvertColor(returning, paper);
+        Page().ShowOn(returning, paper);
 }
 
 void ReplaceStep::ToBuffer(const Keys& keys)

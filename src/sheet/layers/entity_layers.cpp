@@ -1,6 +1,5 @@
 #include "sheet/layers/entity_layers.h"
 
-#include "base/color_helper.h"
 #include "base/geometry/rect_helper.h"
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
@@ -21,12 +20,6 @@ QRectF BoxAround(const EntityList& entities)
     for (const EntityPtr& entity : entities)
         box = RectHelper::Union(box, entity->Geometry().GetAlignedBoundingRectangle());
     return box;
-}
-
-/// What stands out on this paper: black on the light papers, not only on white, and white on the dark ones.
-QColor ReplacementOn(const QColor& paper)
-{
-    return ColorHelper::IsDark(paper) ? Qt::white : Qt::black;
 }
 
 } // namespace
@@ -225,22 +218,33 @@ void EntityLayers::TransformSelected(const EntityTransform& transform)
         manager->TransformSelected(transform);
 }
 
-void EntityLayers::InvertColor(const Keys& keys, const QColor& paper)
+bool EntityLayers::LiesOnPaper() const
 {
-    StrokeLayer::InvertColor(_strokes.ItemsFromIds(keys.strokes), paper, ReplacementOn(paper));
-    ShapeLayer::InvertColor(_shapes.Manager().ItemsFromIds(keys.shapes), paper, ReplacementOn(paper));
-    TextLayer::InvertColors(_texts.Manager().ItemsFromIds(keys.texts), paper, ReplacementOn(paper));
+    // Content on a picture of the whole page, a scan or a page of a PDF, shows against that picture.
+    return !_pictures.HasBackground();
 }
 
-void EntityLayers::InvertInkColor(const QColor& paper)
+void EntityLayers::ShowOn(const Keys& keys, const QColor& paper)
 {
-    StrokeLayer::InvertColor(_strokes.GetStrokes(), paper, ReplacementOn(paper));
+    if (!LiesOnPaper())
+        return;
+    StrokeLayer::ShowOn(_strokes.ItemsFromIds(keys.strokes), paper);
+    ShapeLayer::ShowOn(_shapes.Manager().ItemsFromIds(keys.shapes), paper);
+    TextLayer::ShowOn(_texts.Manager().ItemsFromIds(keys.texts), paper);
 }
 
-void EntityLayers::InvertEntityColors(const QColor& paper)
+void EntityLayers::ShowInkOn(const QColor& paper)
 {
-    ShapeLayer::InvertColor(_shapes.Items(), paper, ReplacementOn(paper));
-    TextLayer::InvertColors(_texts.Items(), paper, ReplacementOn(paper));
+    if (LiesOnPaper())
+        StrokeLayer::ShowOn(_strokes.GetStrokes(), paper);
+}
+
+void EntityLayers::ShowEntitiesOn(const QColor& paper)
+{
+    if (!LiesOnPaper())
+        return;
+    ShapeLayer::ShowOn(_shapes.Items(), paper);
+    TextLayer::ShowOn(_texts.Items(), paper);
 }
 
 } // namespace pavilune

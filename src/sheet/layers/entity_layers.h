@@ -39,7 +39,7 @@ public:
     /// Hands items to another page, `dy` further down, and returns their keys there. They arrive unselected.
     Keys MoveKeysTo(EntityLayers& destination, const Keys& keys, double dy);
     /// Keeps items visible that were off the page when the paper took its colour.
-    void InvertColor(const Keys& keys, const QColor& paper);
+    void ShowOn(const Keys& keys, const QColor& paper);
     /// The upright box around all that is in memory, selected or not.
     QRectF GetEntitiesBoundingRectangle() const;
     /// The page holds nothing but its background picture, as it came.
@@ -82,9 +82,10 @@ protected:
     bool HasContent() const;
     /// Switching it off unselects everything.
     void SetCanSelect(bool canSelect);
-    // Keep content visible on paper of a new colour.
-    void InvertInkColor(const QColor& paper);
-    void InvertEntityColors(const QColor& paper);
+    // Give content the colours that it has on this paper, which keep it visible there.
+    void ShowInkOn(const QColor& paper);
+    void ShowEntitiesOn(const QColor& paper);
+    bool LiesOnPaper() const;
 
     /// Shapes, pictures, text boxes.
     std::array<EntityManager*, 3> Managers();

@@ -23,6 +23,7 @@ public:
     /// The picture that alone makes up this layer and lies where AddBackground put it, whole and upright. Null when
     /// there is none.
     PictureSourcePtr GetBackgroundOnly() const;
+    bool HasBackground() const { return GetBackground(); }
 
 private:
     Picture* GetBackground() const;

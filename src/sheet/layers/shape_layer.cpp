@@ -21,10 +21,10 @@ PenAttributes ShapeLayer::GetSelectionPenAttributes() const
     return selected.empty() ? PenAttributes() : AsShape(selected.front()).GetAttributes();
 }
 
-void ShapeLayer::InvertColor(const EntityList& shapes, const QColor& paper, const QColor& replacement)
+void ShapeLayer::ShowOn(const EntityList& shapes, const QColor& paper)
 {
     for (const EntityPtr& shape : shapes)
-        AsShape(shape).InvertColor(paper, replacement);
+        AsShape(shape).ShowOn(paper);
 }
 
 EntityList ShapeLayer::HitTest(QPointF a, QPointF b) const

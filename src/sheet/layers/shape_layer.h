@@ -13,7 +13,7 @@ public:
 
     /// Of the first selected shape; the default pen when there is none.
     PenAttributes GetSelectionPenAttributes() const;
-    static void InvertColor(const EntityList& shapes, const QColor& paper, const QColor& replacement);
+    static void ShowOn(const EntityList& shapes, const QColor& paper);
 
     /// The shapes whose outline the segment crosses.
     EntityList HitTest(QPointF a, QPointF b) const;

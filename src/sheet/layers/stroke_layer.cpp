@@ -1,5 +1,6 @@
 #include "sheet/layers/stroke_layer.h"
 
+#include "base/color_helper.h"
 #include "base/drawing_attributes.h"
 #include "entities/ink/cloner.h"
 #include "entities/ink/ink_helpers.h"
@@ -74,13 +75,11 @@ std::vector<InkStrokeId> StrokeLayer::MoveToDestinationSheet(StrokeLayer& destin
     return cloner.GetKeys();
 }
 
-void StrokeLayer::InvertColor(const InkStrokeList& strokes, const QColor& paper, const QColor& replacement)
+void StrokeLayer::ShowOn(const InkStrokeList& strokes, const QColor& paper)
 {
     for (const InkStrokePtr& stroke : strokes) {
         InkDrawingAttributes attributes = stroke->Attributes();
-        if (attributes.color.rgba() != paper.rgba())
-            continue;
-        attributes.color = replacement;
+        attributes.color = ColorHelper::ShownOn(attributes.color, paper);
         stroke->SetAttributes(attributes);
     }
 }

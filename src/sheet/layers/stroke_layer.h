@@ -34,7 +34,8 @@ public:
     void DeleteStrokes(InkStrokeList strokes);
     /// Returns the ids that the strokes have on the other page.
     std::vector<InkStrokeId> MoveToDestinationSheet(StrokeLayer& destination, const InkStrokeList& strokes, double dy);
-    static void InvertColor(const InkStrokeList& strokes, const QColor& paper, const QColor& replacement);
+    /// Gives each stroke the colour that it takes on this paper (ColorHelper::ShownOn).
+    static void ShowOn(const InkStrokeList& strokes, const QColor& paper);
 
     /// Moves strokes of the page to the selection layer, and returns their bounds. The layer borrows a canvas only
     /// while it holds any.

@@ -1,6 +1,5 @@
 #include "sheet/layers/text_layer.h"
 
-#include "base/color_helper.h"
 #include "base/geometry/rect_helper.h"
 #include "entities/text/text.h"
 #include "platform/richtext/rich_document.h"
@@ -168,15 +167,10 @@ TextPtr TextLayer::FindOrCreateText(const Entity& source)
     return box;
 }
 
-void TextLayer::InvertColors(const EntityList& texts, const QColor& paper, const QColor& replacement)
+void TextLayer::ShowOn(const EntityList& texts, const QColor& paper)
 {
-    for (const EntityPtr& item : texts) {
-        Text& text = static_cast<Text&>(*item);
-        if (ColorHelper::IsDark(paper))
-            text.SetColor(replacement);
-        else
-            text.ReplaceColor(paper, replacement);
-    }
+    for (const EntityPtr& text : texts)
+        static_cast<Text&>(*text).ShowOn(paper);
 }
 
 } // namespace pavilune

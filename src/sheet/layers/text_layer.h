@@ -47,8 +47,7 @@ public:
     TextPtr AddText(const QRectF& rect, const QString& text);
     /// The box at the top of this page that carries on `source`, a box of the page before.
     TextPtr FindOrCreateText(const Entity& source);
-    /// On dark paper all text takes `replacement`; on light paper only text of exactly the paper's colour does.
-    static void InvertColors(const EntityList& texts, const QColor& paper, const QColor& replacement);
+    static void ShowOn(const EntityList& texts, const QColor& paper);
 
 signals:
     void TextFocused(pavilune::Text* text);

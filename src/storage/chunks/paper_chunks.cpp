@@ -128,6 +128,7 @@ PageInfo PaperChunks::LoadPageInfo(const QString& path, const PaperSettings& sta
         const StorageFile file(path);
         const QByteArray bytes = file.ReadAll();
         const bool isPage = file.FileType() == PageFileType && HasPngHeader(bytes) && ReadPageInfoChunks(bytes, info);
+        info.namesPaper = isPage;
         if (!isPage && !bytes.isEmpty())
             PagePropertiesFromPicture(Imaging::SizeOf(bytes, file.Name()), info.paper);
     } catch (const std::exception& failure) {

@@ -18,6 +18,8 @@ struct PageInfo {
     QByteArray customPaper;
     /// The file could not be read, or only in part.
     bool failed = false;
+    /// It is a note's first page, which carries the paper that its content was written on.
+    bool namesPaper = false;
 };
 
 namespace PaperChunks {

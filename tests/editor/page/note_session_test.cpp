@@ -3,7 +3,9 @@
 #include "editor/controls/save_button.h"
 #include "editor/support/busy_workers.h"
 #include "editor/support/editor_fixture.h"
+#include "entities/loader/png_loader.h"
 #include "platform/desktop/suspension.h"
+#include "platform/ink/ink_stream.h"
 #include "platform/ui/theme.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
@@ -304,6 +306,33 @@ TEST_F(NoteSessionTest, OpensAFileThatLiesAmongTheTemporaryOnes)
     Settle();
     EXPECT_THAT(StrokesOnDisk("Untitled"), ElementsAre(1));
     EXPECT_THAT(errors.Messages(), IsEmpty());
+}
+
+TEST_F(NoteSessionTest, APageFromTheDesktopBringsItsPaperOrElseItsInkShowsOnTheLastOne)
+{
+    const NotePtr letter = test::Await(test::MakeNoteAsync(test::Scratch(), "Letter", {2, 3}));
+    Settings::BackgroundColor.Set(QColor(24, 24, 24));
+    Start();
+    const auto inkOnDisk = [this] {
+        test::Await(page->Session().SaveAsync());
+        const LoadedPage loaded = test::Await(PngLoader::LoadAsync(library.Root().File("Untitled#01.png")));
+        return InkStream::ReadExpected(loaded.inkFile.ReadAll()).front()->attributes.color;
+    };
+
+    // The first page of a note carries the paper that its ink was written on.
+    page->OpenWith(letter->files.GetFile(0));
+    Settle();
+    EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, Qt::white);
+    EXPECT_FALSE(Theme::IsDark());
+    EXPECT_EQ(inkOnDisk(), Qt::black);
+
+    // Any other page takes the last paper, and its black ink turns white on it, there and in its file.
+    page->OpenWith(letter->files.GetFile(1));
+    Click("Continue");
+    Settle();
+    EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, QColor(24, 24, 24));
+    EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetStrokes().front()->Attributes().color, Qt::white);
+    EXPECT_EQ(inkOnDisk(), Qt::white);
 }
 
 } // namespace
