@@ -70,6 +70,7 @@ private:
             interrupted = true;
             _cancel->setEnabled(false);
         });
+        SetCancelButton(_cancel);
 
         auto* content = new QWidget;
         auto* stack = new QVBoxLayout(content);
