@@ -90,6 +90,10 @@ void Editor::ConnectControls()
 
 void Editor::ConnectSheets()
 {
+    connect(&_session, &NoteSession::Opening, this, [this] {
+        ShowNoteName();
+        _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());
+    });
     connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
     connect(&_saveAs, &SaveAs::Renamed, this, &Editor::ShowNoteName);
     connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });

@@ -323,6 +323,7 @@ void NoteSession::SetCurrentNote(const NotePtr& note)
 {
     _currentNote = note;
     LastNote::Set(note);
+    emit Opening();
 }
 
 bool NoteSession::PromptToSave() const
