@@ -5,6 +5,8 @@
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
 
+#include <QLineEdit>
+
 namespace pavilune::editor {
 namespace {
 
@@ -41,6 +43,9 @@ TEST_F(PaperChooserTest, ANoteKeepsItsOwnDesignAndColourWhenItIsTurnedOrNothingI
     paper.paperName = "/Assets/Paper/Portrait/HighRes/monthly.png";
     paper.backgroundColor = 0xF5F5DC;
     Click("Paper/Color");
+    Click("Color/Add");
+    EXPECT_EQ(Shown<QLineEdit>().at(0)->text(), "#F5F5DC") << "the paper's colour";
+    Press(Qt::Key_Escape);
     Press(Qt::Key_Escape);
     Click("Paper/Landscape");
     QCoreApplication::processEvents();
