@@ -101,7 +101,10 @@ void Editor::ConnectSheets()
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
     connect(&Sheets(), &SheetManager::ViewChanged, _layout,
             [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
-    _layout->SetNotice(new DamagedPageNotice(Sheets()));
+    auto* notice = new DamagedPageNotice(Sheets());
+    _layout->SetNotice(notice);
+    // It names where the damaged page was kept, which has moved with the note.
+    connect(&_saveAs, &SaveAs::Renamed, notice, &DamagedPageNotice::Update);
 }
 
 void Editor::OnNavigatedTo()
