@@ -149,6 +149,7 @@ Task<bool> Editor::ConfirmCloseAsync()
 
 void Editor::OnSettingsUpdated()
 {
+    const bool paperChanged = std::exchange(_paperShown, SettingsCurrent::Paper()) != SettingsCurrent::Paper();
     _layout->CloseMenu();
     const double width = Sheets().GetSheetList().GetStackSize().width();
     Sheets().ApplySettings();
@@ -156,6 +157,9 @@ void Editor::OnSettingsUpdated()
         _layout->FitPages(false);
     Theme::SetDark(ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor));
     emit SettingsApplied();
+    // Until they are saved, the files show the pages on the paper before.
+    if (paperChanged && !Sheets().IsUpToDate())
+        _autoSave.SaveNow();
 }
 
 Task<> Editor::BrowseAsync()
@@ -168,6 +172,8 @@ Task<> Editor::BrowseAsync()
 
 void Editor::OnNoteOpened()
 {
+    // A note comes with its own paper, which its files have.
+    _paperShown = SettingsCurrent::Paper();
     OnSettingsUpdated();
     ShowNoteName();
     _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());

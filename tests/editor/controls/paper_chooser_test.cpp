@@ -72,6 +72,17 @@ TEST_F(PaperChooserTest, DarkPaperClosesItAndSwapsBlackAndWhitePens)
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
 }
 
+TEST_F(PaperChooserTest, OtherPaperIsSavedAtOnceForThePageListAndTheGalleryThatShowTheFiles)
+{
+    Press(Qt::Key_Escape);
+    Open({1, 2, 3});
+    Click("Paper/Choose");
+    PickColor("#181818");
+    EXPECT_FALSE(Sheets().IsUpToDate());
+    EXPECT_TRUE(test::WaitUntil([this] { return Sheets().IsUpToDate(); }, std::chrono::seconds(3)));
+    EXPECT_THAT(StrokesOnDisk(), testing::ElementsAre(1, 2, 3));
+}
+
 TEST_F(PaperChooserTest, APictureBecomesThePaperUnlessThePickerIsCancelled)
 {
     Click("PaperCustom");
