@@ -150,7 +150,8 @@ Task<> App::CloseAsync()
     if (_stopping || std::exchange(_closing, true))
         co_return;
     const QScopeGuard decided([this] { _closing = false; });
-    // An import, an export or a move of the library is not left half done.
+    // An import, an export or a move of the library is not left half done. Work that can stop early does so.
+    Progress::Cancel();
     co_await WaitWhileAsync(Progress::IsOpen);
 
     _instance.SetListening(false);

@@ -90,6 +90,10 @@ void Editor::ConnectControls()
 
 void Editor::ConnectSheets()
 {
+    connect(&_session, &NoteSession::Opening, this, [this] {
+        ShowNoteName();
+        _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());
+    });
     connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
     connect(&_saveAs, &SaveAs::Renamed, this, &Editor::ShowNoteName);
     connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });
@@ -97,7 +101,10 @@ void Editor::ConnectSheets()
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
     connect(&Sheets(), &SheetManager::ViewChanged, _layout,
             [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
-    _layout->SetNotice(new DamagedPageNotice(Sheets()));
+    auto* notice = new DamagedPageNotice(Sheets());
+    _layout->SetNotice(notice);
+    // It names where the damaged page was kept, which has moved with the note.
+    connect(&_saveAs, &SaveAs::Renamed, notice, &DamagedPageNotice::Update);
 }
 
 void Editor::OnNavigatedTo()
@@ -142,6 +149,7 @@ Task<bool> Editor::ConfirmCloseAsync()
 
 void Editor::OnSettingsUpdated()
 {
+    const bool paperChanged = std::exchange(_paperShown, SettingsCurrent::Paper()) != SettingsCurrent::Paper();
     _layout->CloseMenu();
     const double width = Sheets().GetSheetList().GetStackSize().width();
     Sheets().ApplySettings();
@@ -149,6 +157,9 @@ void Editor::OnSettingsUpdated()
         _layout->FitPages(false);
     Theme::SetDark(ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor));
     emit SettingsApplied();
+    // Until they are saved, the files show the pages on the paper before.
+    if (paperChanged && !Sheets().IsUpToDate())
+        _autoSave.SaveNow();
 }
 
 Task<> Editor::BrowseAsync()
@@ -161,6 +172,8 @@ Task<> Editor::BrowseAsync()
 
 void Editor::OnNoteOpened()
 {
+    // A note comes with its own paper, which its files have.
+    _paperShown = SettingsCurrent::Paper();
     OnSettingsUpdated();
     ShowNoteName();
     _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());

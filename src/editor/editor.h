@@ -12,6 +12,7 @@
 #include "editor/page/toolbars.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/page.h"
+#include "setting/settings_current.h"
 
 namespace pavilune::editor {
 
@@ -65,6 +66,8 @@ private:
     PageCommands _pageCommands{*this};
     std::unique_ptr<Overlay> _help;
     StorageFile _startFile;
+    /// The note's paper as the pages have it.
+    PaperSettings _paperShown;
     Toolbars _toolbars{*this};
 };
 

@@ -28,6 +28,7 @@ struct Bar {
     int value = 0;
     QString message;
     bool interruptible = false;
+    bool cancelled = false;
 };
 
 bool interrupted = false;
@@ -52,6 +53,7 @@ public:
         // An empty line would leave the bar off the middle.
         _message->setVisible(!bar.message.isEmpty());
         _cancel->setVisible(bar.interruptible);
+        _cancel->setEnabled(!bar.cancelled);
     }
 
 private:
@@ -66,10 +68,8 @@ private:
         _message->setAlignment(Qt::AlignCenter);
         _cancel = new QPushButton(Dictionary::GetString("Cancel"));
         Theme::SetRole(_cancel, Theme::Role::Primary);
-        connect(_cancel, &QPushButton::clicked, this, [this] {
-            interrupted = true;
-            _cancel->setEnabled(false);
-        });
+        connect(_cancel, &QPushButton::clicked, this, &Cancel);
+        SetCancelButton(_cancel);
 
         auto* content = new QWidget;
         auto* stack = new QVBoxLayout(content);
@@ -197,6 +197,16 @@ void Message(const QString& text)
 void EnableInterrupt()
 {
     ChangeBar([](Bar& bar) { bar.interruptible = true; });
+}
+
+void Cancel()
+{
+    ChangeBar([](Bar& bar) {
+        if (!bar.interruptible)
+            return;
+        bar.cancelled = true;
+        interrupted = true;
+    });
 }
 
 bool Interrupted()

@@ -23,6 +23,8 @@ void Step(int value, const QString& message);
 void Message(const QString& text);
 /// Offers the cancel button. The work polls Interrupted() between its steps.
 void EnableInterrupt();
+/// What the cancel button does, when it is offered: also for Escape and for closing the window.
+void Cancel();
 
 /// Whether the user has pressed cancel since the last Show. It outlasts Hide.
 bool Interrupted();

@@ -12,6 +12,7 @@
 #include "sheet/selection/selection.h"
 #include "storage/image_file_helper.h"
 
+#include <QFile>
 #include <QPointer>
 
 #include <algorithm>
@@ -264,6 +265,14 @@ Task<> Sheet::ReadFileAsync()
     ShowContentOnPaper();
     if (hasRead && _openedDamaged)
         co_await KeepDamagedFileAsync();
+}
+
+QString Sheet::OriginalKeptAs() const
+{
+    if (_originalKeptAs.isEmpty() || !_file || QFile::exists(_originalKeptAs))
+        return _originalKeptAs;
+    const QString followed = _file.Path() + _keptAsSuffix;
+    return QFile::exists(followed) ? followed : _originalKeptAs;
 }
 
 Task<> Sheet::KeepDamagedFileAsync()

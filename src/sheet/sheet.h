@@ -101,8 +101,9 @@ public:
     bool InkShownAsPicture() const { return _inkShownAsPicture; }
     /// It opened damaged, but with all that its file holds.
     bool OpenedWhole() const { return _openedWhole; }
-    /// Where the file was kept as it was when the page opened damaged; empty until it has been.
-    const QString& OriginalKeptAs() const { return _originalKeptAs; }
+    /// Where the file was kept as it was when the page opened damaged; empty until it has been. The copy goes along
+    /// when the note is given another name or folder.
+    QString OriginalKeptAs() const;
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
     Task<InkSnapshot> ReadInkAsync();
     /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
@@ -186,6 +187,8 @@ private:
     bool _inkShownAsPicture = false;
     bool _openedWhole = false;
     QString _originalKeptAs;
+    /// What the copy's name adds to the file's.
+    QString _keptAsSuffix;
 
     Status _status;
     /// Loading, caching and restoring take turns, and so do saves.

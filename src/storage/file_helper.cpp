@@ -5,6 +5,9 @@
 #include "services/logging.h"
 #include "storage/folder_helper.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QUuid>
 
@@ -141,6 +144,27 @@ StorageFile Copy(const StorageFile& file, const StorageFolder& folder)
 StorageFile CopyToTemp(const StorageFile& file, const StorageFolder& folder)
 {
     return file ? file.Copy(folder, QUuid::createUuid().toString(QUuid::Id128) + Extension) : StorageFile();
+}
+
+QString DamagedCopyPath(const QString& pagePath, int number)
+{
+    return number == 1 ? pagePath + ".damaged" : pagePath + QString(".%1.damaged").arg(number);
+}
+
+void MoveDamagedCopies(const QString& from, const QString& to)
+{
+    const QFileInfo page(from);
+    const QString prefix = page.fileName() + '.';
+    for (const QString& name : page.dir().entryList({"*.damaged"}, QDir::Files)) {
+        bool isNumber = name == prefix + "damaged";
+        const int number = isNumber ? 1 : name.sliced(prefix.size()).chopped(8).toInt(&isNumber);
+        if (!name.startsWith(prefix) || !isNumber || number < 1)
+            continue;
+        const QString copy = page.dir().filePath(name);
+        const QString target = DamagedCopyPath(to, number);
+        if (QFile::exists(target) || !QFile::rename(copy, target))
+            Logging::Message(QString("The copy \"%1\" of a damaged page stays where it is.").arg(copy));
+    }
 }
 
 void Delete(const StorageFile& file)

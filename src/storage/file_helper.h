@@ -52,6 +52,13 @@ QString PathToString(const QString& rootPath, const QString& folderPath);
 bool IsPDF(const StorageFile& file);
 bool IsZeroSize(const StorageFile& file);
 
+/// Where a page file that could not be read whole is kept, beside it, before it is saved over: ".damaged" after its
+/// name for the first copy, ".2.damaged" for the second and so on.
+QString DamagedCopyPath(const QString& pagePath, int number);
+/// Moves the kept copies of the page file at `from` along with it to `to`, under the same numbers. One whose place is
+/// taken by another file stays where it is, and is logged. Needs the disk.
+void MoveDamagedCopies(const QString& from, const QString& to);
+
 /// Replaces a file of the same name in `folder`.
 StorageFile Copy(const StorageFile& file, const StorageFolder& folder);
 /// Copies under a new name that is no page's, for a page that has no place in its note yet.

@@ -9,6 +9,7 @@
 #include "platform/files/app_folders.h"
 #include "platform/imaging/imaging.h"
 #include "platform/ui/page.h"
+#include "services/progress.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "support/test_support.h"
@@ -73,6 +74,36 @@ TEST_F(AppTest, APageMayRefuseTheCloseButtonButNotASignal)
     EXPECT_EQ(App().Run({}), 0);
     EXPECT_THAT(calls, ElementsAre("shown", "saved", "asked", "resumed", "saved"));
     EXPECT_FALSE(Suspension::IsSuspending());
+}
+
+TEST_F(AppTest, ClosingTheWindowStopsWorkThatCanStopEarlyAndWaitsForTheRest)
+{
+    /// Shows a bar that the user may cancel, and counts its steps until the end or the cancel.
+    struct BusyPage : Page {
+        explicit BusyPage(Calls& calls) : calls(calls) {}
+        void OnNavigatedTo() override { Spawn(WorkAsync()); }
+
+        Task<> WorkAsync()
+        {
+            const Progress::Scope bar(100);
+            Progress::EnableInterrupt();
+            int step = 0;
+            while (step < 100 && !Progress::Interrupted()) {
+                co_await DelayAsync(std::chrono::milliseconds(50));
+                Progress::Step(++step);
+            }
+            calls.push_back(step < 100 ? "cancelled" : "finished");
+        }
+
+        Calls& calls;
+    };
+    QTimer::singleShot(0, [this] {
+        auto* window = static_cast<MainPage*>(HostWindow());
+        window->Navigate(new BusyPage(calls));
+        QTimer::singleShot(200, window, [window] { window->close(); });
+    });
+    EXPECT_EQ(App().Run({}), 0);
+    EXPECT_THAT(calls, ElementsAre("cancelled"));
 }
 
 TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)

@@ -8,11 +8,14 @@
 #include "services/support/dialogs.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 #include <gtest/gtest-spi.h>
 
@@ -106,6 +109,28 @@ TEST(Progress, ComesLateWithAllThatWasSaidAndCanBeCancelled)
     EXPECT_EQ(Overlay::Opened().size(), 1);
     Progress::Hide();
     EXPECT_EQ(Overlay::Top(), nullptr);
+}
+
+TEST(Progress, EscapeAndAClosingWindowManagerCancelAsTheButtonDoes)
+{
+    const std::function<void(QWidget*)> pressEscape = [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); };
+    const std::function<void(QWidget*)> close = [](QWidget* dialog) {
+        QCloseEvent closing;
+        QApplication::sendEvent(dialog, &closing);
+    };
+    for (const auto& cancel : {pressEscape, close}) {
+        Progress::Show(10);
+        ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
+        Overlay* dialog = Overlay::Top();
+        pressEscape(dialog);
+        EXPECT_FALSE(Progress::Interrupted()) << "there is nothing to cancel yet";
+
+        Progress::EnableInterrupt();
+        cancel(dialog);
+        EXPECT_TRUE(Progress::Interrupted());
+        EXPECT_EQ(Overlay::Top(), dialog) << "it stays until the work has stopped";
+        Progress::Hide();
+    }
 }
 
 TEST(Progress, NeverCoversAQuestionAndEndsWithItsOutermostScope)

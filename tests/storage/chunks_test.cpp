@@ -3,6 +3,7 @@
 #include "platform/files/file_error.h"
 #include "platform/imaging/imaging.h"
 #include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/page_picture.h"
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/reader.h"
 #include "storage/chunks/writer.h"
@@ -11,6 +12,7 @@
 #include "support/test_support.h"
 
 #include <QImage>
+#include <QRandomGenerator>
 
 namespace pavilune {
 namespace {
@@ -151,6 +153,28 @@ TEST(AssemblePageFile, SaysWhereAPictureOfPartOfThePageLies)
     EXPECT_EQ(Imaging::Decode(page), Imaging::Decode(Png()));
     EXPECT_EQ(AssemblePageFile(Png(), {}), AssemblePageFile(Png(), {}, {0, 0}));
     EXPECT_EQ(ScanChunks(AssemblePageFile(Png(), {})).chunks[1].type, "pHYs");
+}
+
+TEST(PagePicture, OfADamagedPictureShowsWhatIsWhole)
+{
+    // Writing on the upper rows, which a cut into the picture data leaves whole.
+    const PaperSettings paper;
+    QImage image(paper.PageSize().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(0, int(noise.bounded(64)), 255));
+    }
+    QByteArray bytes = AssemblePageFile(Imaging::EncodePng(image), {});
+    bytes.truncate(bytes.indexOf("IDAT") + 200'000);
+    const StorageFile page = PageFile(bytes);
+
+    const QImage drawn = DrawPageOn(page.Path(), paper, {400, 400});
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(qRed(drawn.pixel(drawn.width() / 2, 0)), 0);
+    EXPECT_GT(qBlue(drawn.pixel(drawn.width() / 2, 0)), 200);
+    EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), QColor(Qt::white).rgb()) << "paper after the cut";
 }
 
 TEST(ChunkScan, GoesOnAfterEmptyPictureData)

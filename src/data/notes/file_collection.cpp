@@ -186,11 +186,21 @@ Task<> FileCollection::MoveFilesAsync(QString noteName, StorageFolder folder)
 {
     PageFiles files = _files;
     PageChange change(folder);
-    for (int index = 0; index < std::ssize(files); ++index)
-        change.Move(files[index], FileHelper::GetPageName(noteName, index));
+    std::vector<std::pair<QString, QString>> moves;
+    for (int index = 0; index < std::ssize(files); ++index) {
+        const QString name = FileHelper::GetPageName(noteName, index);
+        if (files[index] && files[index] != folder.File(name))
+            moves.emplace_back(files[index].Path(), folder.File(name).Path());
+        change.Move(files[index], name);
+    }
     EnsureFirstPage(files, noteName, change);
     co_await change.RunAsync();
     _files = files;
+    // The copies that were kept of damaged pages go with them, so that the user finds them beside the note.
+    co_await RunOnWorker([moves] {
+        for (const auto& [from, to] : moves)
+            FileHelper::MoveDamagedCopies(from, to);
+    });
 }
 
 Task<> FileCollection::AddCopiesAsync(PageFiles files, QString noteName, StorageFolder folder)

@@ -26,7 +26,7 @@ constexpr int Width = 560;
 QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
-    const QString& keptAs = sheet.OriginalKeptAs();
+    const QString keptAs = sheet.OriginalKeptAs();
     QStringList text{GetString(sheet.OpenedWhole() ? "OddPage" : "DamagedPage", page),
                      keptAs.isEmpty() ? GetString("DamagedPageNotKept")
                                       : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};

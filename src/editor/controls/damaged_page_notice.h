@@ -25,9 +25,11 @@ public:
     Sheet* Shown() const { return _shown; }
     QString Text() const { return _text->text(); }
 
-private:
-    /// Shows the first damaged page that is on screen and not yet dismissed, or hides the bar.
+    /// Shows the first damaged page that is on screen and not yet dismissed, or hides the bar. To be called also when
+    /// the note has moved, with the copies of its damaged pages.
     void Update();
+
+private:
     void Dismiss();
     bool IsOnScreen(const Sheet& sheet) const;
 

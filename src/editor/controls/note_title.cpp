@@ -77,7 +77,9 @@ void NoteTitle::SetName(const QString& name)
 
 void NoteTitle::SetPage(int current, int total)
 {
-    _page->setText(QString("(%1/%2)").arg(current).arg(total));
+    // A note that is being opened has no pages until they have been found.
+    _page->setText(total > 0 ? QString("(%1/%2)").arg(current).arg(total) : QString());
+    _page->setVisible(total > 0);
     SetAppTitle();
 }
 
@@ -89,7 +91,7 @@ void NoteTitle::showEvent(QShowEvent*)
 void NoteTitle::SetAppTitle()
 {
     if (isVisible() && !_name->text().isEmpty())
-        window()->setWindowTitle(_name->text() + ' ' + _page->text());
+        window()->setWindowTitle(_page->text().isEmpty() ? _name->text() : _name->text() + ' ' + _page->text());
 }
 
 TitleTop::TitleTop()

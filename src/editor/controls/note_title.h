@@ -15,7 +15,7 @@ public:
     NoteTitle();
 
     void SetName(const QString& name);
-    /// `current` counts from 1.
+    /// `current` counts from 1. Without pages, there is no counter.
     void SetPage(int current, int total);
 
 signals:

@@ -15,7 +15,7 @@ namespace pavilune::editor {
 AutoSave::AutoSave(SheetManager& sheets) : _sheets(sheets)
 {
     SaveTimer::Initialize();
-    connect(SaveTimer::Instance(), &SaveTimer::TimerTick, this, &AutoSave::OnTimerTick);
+    connect(SaveTimer::Instance(), &SaveTimer::TimerTick, this, &AutoSave::SaveNow);
     connect(&Suspension::Instance(), &Suspension::Suspending, this, &SaveTimer::Suspend);
     connect(&Suspension::Instance(), &Suspension::Resumed, this, &SaveTimer::Resume);
 }
@@ -25,7 +25,7 @@ AutoSave::~AutoSave()
     SaveTimer::Stop();
 }
 
-void AutoSave::OnTimerTick()
+void AutoSave::SaveNow()
 {
     const QWidget* window = _sheets.window();
     if (!window->isVisible() || window->isMinimized())

@@ -16,13 +16,16 @@ public:
     explicit AutoSave(SheetManager& sheets);
     ~AutoSave() override;
 
+    /// What the end of the countdown does, at once: for a change that the pictures of all the pages show, which the
+    /// page list and the gallery take from the files.
+    void SaveNow();
+
 signals:
     /// True once a timed save has lasted long enough to be noticed, false after every timed save. A command that is
     /// given during a quick one simply waits for its turn at the files.
     void SlowSaveChanged(bool slow);
 
 private:
-    void OnTimerTick();
     Task<> SaveAsync();
 
     SheetManager& _sheets;

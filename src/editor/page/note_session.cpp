@@ -327,6 +327,7 @@ void NoteSession::SetCurrentNote(const NotePtr& note)
 {
     _currentNote = note;
     LastNote::Set(note);
+    emit Opening();
 }
 
 bool NoteSession::PromptToSave() const

@@ -62,6 +62,8 @@ public:
     Task<> MoveLibraryAsync(StorageFolder newRoot);
 
 signals:
+    /// Another note is being opened, and is the current one from now on. Its pages follow.
+    void Opening();
     /// Another note is on screen, on its own paper.
     void Opened();
     /// Follows Opened for a note that NewAsync has begun.

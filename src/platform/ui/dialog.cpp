@@ -132,6 +132,16 @@ QRect Dialog::PlaceCard(const QRect& room) const
     return card;
 }
 
+bool Dialog::event(QEvent* event)
+{
+    if (event->type() != QEvent::Close || !_cancelButton || _cancelButton->isHidden())
+        return Overlay::event(event);
+    // The dialog goes when the work behind it has stopped.
+    event->ignore();
+    _cancelButton->click();
+    return true;
+}
+
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
     // A key that is still held from before must not answer a question that the user has not seen.
@@ -142,12 +152,19 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         auto* focused = qobject_cast<QPushButton*>(focusWidget());
         button = focused ? focused : Button(Result::Primary);
     } else if (event->key() == Qt::Key_Escape) {
-        button = Button(_escapeButton) ? Button(_escapeButton) : Button(Result::Secondary);
-        if (!button && _buttons.size() == 1)
-            button = _buttons.begin()->second;
+        button = EscapeButton();
     }
     if (button && button->isVisible())
         button->click();
+}
+
+QPushButton* Dialog::EscapeButton() const
+{
+    if (_cancelButton)
+        return _cancelButton;
+    if (QPushButton* chosen = Button(_escapeButton) ? Button(_escapeButton) : Button(Result::Secondary))
+        return chosen;
+    return _buttons.size() == 1 ? _buttons.begin()->second : nullptr;
 }
 
 void Dialog::paintEvent(QPaintEvent* event)

@@ -17,7 +17,8 @@ class Dialog : public Overlay {
     Q_OBJECT
 
 public:
-    /// Enter presses the primary button. Escape presses the button of None, or else the secondary or only one.
+    /// Enter presses the primary button. Escape presses the cancel button, or the button of None, or else the
+    /// secondary or only one.
     enum class Result { None, Primary, Secondary };
 
     explicit Dialog(const QString& title = {});
@@ -35,6 +36,9 @@ public:
     void AddSideButton(QWidget* button);
     /// Makes Escape press this button instead: for a question whose primary answer is the harmless one.
     void SetEscapeButton(Result result) { _escapeButton = result; }
+    /// Makes Escape, and closing the dialog from outside as the window manager does, press `button` of the content
+    /// while it is shown. It need not close the dialog: it may be the Cancel of work that goes on until it has stopped.
+    void SetCancelButton(QPushButton* button) { _cancelButton = button; }
     /// Null when there is none.
     QPushButton* Button(Result result) const;
 
@@ -46,16 +50,21 @@ public:
 
 protected:
     QRect PlaceCard(const QRect& room) const override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Null when Escape presses nothing.
+    QPushButton* EscapeButton() const;
+
     QLabel* _title;
     QLabel* _text;
     QVBoxLayout* _body;
     QHBoxLayout* _buttonRow = nullptr;
     std::map<Result, QPushButton*> _buttons;
     Result _escapeButton = Result::None;
+    QPointer<QPushButton> _cancelButton;
     Result _result = Result::None;
 };
 

@@ -14,6 +14,7 @@
 #include "sheet/sheet_cacher.h"
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/writer.h"
+#include "storage/file_helper.h"
 
 #include <QFile>
 
@@ -88,11 +89,11 @@ void CreateIfMissing(const QString& path)
 QString CopyAsDamaged(const QString& path)
 {
     const QByteArray original = StorageFile(path).ReadAll();
-    QString copy = path + ".damaged";
+    QString copy = FileHelper::DamagedCopyPath(path, 1);
     for (int number = 2; QFile::exists(copy); ++number) {
         if (StorageFile(copy).ReadAll() == original)
             return copy;
-        copy = path + QString(".%1.damaged").arg(number);
+        copy = FileHelper::DamagedCopyPath(path, number);
     }
     SafeWrite(copy, original);
     return copy;
@@ -201,6 +202,7 @@ Task<> SheetSaver::KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path)
         co_return;
     sheet->_damage.clear();
     sheet->_originalKeptAs = copy;
+    sheet->_keptAsSuffix = copy.sliced(path.size());
     emit sheet->DamageFound();
 }
 

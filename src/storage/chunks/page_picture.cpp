@@ -1,5 +1,6 @@
 #include "storage/chunks/page_picture.h"
 
+#include "platform/error.h"
 #include "platform/files/storage_item.h"
 #include "platform/imaging/imaging.h"
 #include "storage/chunks/chunk_scan.h"
@@ -35,11 +36,24 @@ std::optional<QPoint> OriginOnPage(QByteArrayView bytes)
     return isOurs ? std::optional(origin) : std::nullopt;
 }
 
+/// Of a picture that is damaged, what is whole, as its page in the editor shows it.
+QImage DecodeWhatIsWhole(const QByteArray& bytes, const QString& name, QSize limit)
+{
+    try {
+        return Imaging::Decode(bytes, name, limit);
+    } catch (const Error&) {
+        QImage rows = Imaging::DecodeWholeRows(bytes, limit);
+        if (rows.isNull())
+            throw;
+        return rows;
+    }
+}
+
 /// Composes the page only where the picture leaves some of the paper to be seen.
 QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& page, QSize limit)
 {
     if (page.CoversPage()) {
-        if (QImage picture = Imaging::Decode(bytes, name, limit); !picture.hasAlphaChannel())
+        if (QImage picture = DecodeWhatIsWhole(bytes, name, limit); !picture.hasAlphaChannel())
             return picture;
     }
     const QSizeF pageSize =
@@ -48,7 +62,7 @@ QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& pag
     const QSize drawn = page.PlaceIn(whole.rect()).size().toSize().expandedTo({1, 1});
     QPainter painter(&whole);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    page.Paint(painter, whole.rect(), Imaging::Decode(bytes, name, drawn));
+    page.Paint(painter, whole.rect(), DecodeWhatIsWhole(bytes, name, drawn));
     return whole;
 }
 

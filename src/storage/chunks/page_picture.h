@@ -44,7 +44,8 @@ struct PagePicture {
 std::optional<QPoint> ReadPictureOrigin(QByteArrayView offset);
 
 /// The whole page of the file at `path`, as large as fits into `limit`, on the paper that the file names. A file
-/// that names none is a plain picture, and is its own page. Throws Error.
+/// that names none is a plain picture, and is its own page. Of a damaged picture, what is whole of it shows, as on
+/// the page in the editor. Throws Error when nothing is.
 QImage DrawWholePage(const QString& path, QSize limit);
 /// The same for a page of a note on `paper`, where a plain picture is fitted into the page. Throws Error.
 QImage DrawPageOn(const QString& path, const PaperSettings& paper, QSize limit);

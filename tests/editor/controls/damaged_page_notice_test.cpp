@@ -5,6 +5,7 @@
 #include "setting/settings.h"
 #include "sheet/support/note_maker.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace pavilune {
@@ -64,6 +65,25 @@ TEST_F(DamagedPageNoticeTest, TellsOnceWhileTheDamagedPageIsOnScreen)
     GoTo(1);
     GoTo(6);
     EXPECT_FALSE(Notice().isVisible());
+}
+
+TEST_F(DamagedPageNoticeTest, TheKeptCopyGoesWithTheNoteThatIsSavedUnderAnotherName)
+{
+    OpenWithDamagedPage();
+    GoTo(6);
+    ASSERT_TRUE(test::WaitUntil([&] { return Notice().isVisible(); }));
+    Press(Qt::CTRL | Qt::Key_S);
+    Button("Options");
+    auto& title = dynamic_cast<QLineEdit&>(*page->focusWidget());
+    title.clear();
+    QTest::keyClicks(&title, "Voyage");
+    Press(Qt::Key_Return);
+    Settle();
+
+    EXPECT_EQ(OpenNote()->name, "Voyage");
+    EXPECT_TRUE(library.Folder("Work").File("Voyage#07.png.damaged").Exists());
+    EXPECT_FALSE(library.Folder("Work").File("Trip#07.png.damaged").Exists());
+    EXPECT_THAT(Notice().Text().toStdString(), HasSubstr("Voyage#07.png.damaged"));
 }
 
 TEST_F(DamagedPageNoticeTest, SaysWhenTheWholePageIsAPictureAndCoversNoneOfIt)

@@ -30,7 +30,7 @@ TEST_F(PaletteTest, AMixedColourIsAddedOrReplacesTheEditedOne)
     ASSERT_EQ(Shown<Swatch>().size(), 30);
     EXPECT_TRUE(Shown<Swatch>()[0]->isChecked());
     Click("Color/Add");
-    EXPECT_EQ(Shown<QLineEdit>().at(0)->text(), "#008080");
+    EXPECT_EQ(Shown<QLineEdit>().at(0)->text(), "#000000") << "the pen's colour";
     TypeCode("12345");
     EXPECT_FALSE(Button("OkButton/Content").isEnabled());
     Click("Cancel");

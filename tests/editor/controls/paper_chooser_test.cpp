@@ -5,6 +5,8 @@
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
 
+#include <QLineEdit>
+
 namespace pavilune::editor {
 namespace {
 
@@ -41,6 +43,9 @@ TEST_F(PaperChooserTest, ANoteKeepsItsOwnDesignAndColourWhenItIsTurnedOrNothingI
     paper.paperName = "/Assets/Paper/Portrait/HighRes/monthly.png";
     paper.backgroundColor = 0xF5F5DC;
     Click("Paper/Color");
+    Click("Color/Add");
+    EXPECT_EQ(Shown<QLineEdit>().at(0)->text(), "#F5F5DC") << "the paper's colour";
+    Press(Qt::Key_Escape);
     Press(Qt::Key_Escape);
     Click("Paper/Landscape");
     QCoreApplication::processEvents();
@@ -65,6 +70,17 @@ TEST_F(PaperChooserTest, DarkPaperClosesItAndSwapsBlackAndWhitePens)
     PickColor("#FFFFFF");
     EXPECT_EQ(TextBuilder::WritingColor(), QColor(Qt::black));
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+}
+
+TEST_F(PaperChooserTest, OtherPaperIsSavedAtOnceForThePageListAndTheGalleryThatShowTheFiles)
+{
+    Press(Qt::Key_Escape);
+    Open({1, 2, 3});
+    Click("Paper/Choose");
+    PickColor("#181818");
+    EXPECT_FALSE(Sheets().IsUpToDate());
+    EXPECT_TRUE(test::WaitUntil([this] { return Sheets().IsUpToDate(); }, std::chrono::seconds(3)));
+    EXPECT_THAT(StrokesOnDisk(), testing::ElementsAre(1, 2, 3));
 }
 
 TEST_F(PaperChooserTest, APictureBecomesThePaperUnlessThePickerIsCancelled)

@@ -252,12 +252,14 @@ TEST_F(NoteSessionTest, ACancelWhileTheFirstPagesAreReadGoesBackToTheNoteBeforeA
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->maximum(), 3);
     EXPECT_THAT(bar->value(), testing::AllOf(testing::Ge(1), testing::Lt(3)));
+    EXPECT_EQ(page->windowTitle(), "Thick (1/3)") << "the note that is being opened";
     Click("Cancel");
     QObject::disconnect(stall);
     slowDisk.reset();
     Settle();
 
     EXPECT_EQ(OpenNote()->name, "Trip");
+    EXPECT_EQ(page->windowTitle(), "Trip (1/2)");
     EXPECT_EQ(StrokesOnFirstPage(), 1);
     EXPECT_THAT(StrokesOnDisk("Work/Thick"), ElementsAre(3, 4, 5));
     EXPECT_EQ(Settings::NoteName(), "Trip");

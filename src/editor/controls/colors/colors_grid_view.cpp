@@ -84,7 +84,9 @@ void ColorsGridView::ShowContextMenu(QWidget* cell, size_t index)
 Task<> ColorsGridView::EditAsync(size_t index)
 {
     const QPointer self(this);
-    CustomColorDialog dialog(IsColor(index) ? _brushes.items[index] : QColorConstants::Svg::teal);
+    // A new colour starts from the one in use, which the user most likely wants a shade of.
+    const QColor start = _selected.isValid() ? _selected : QColorConstants::Svg::teal;
+    CustomColorDialog dialog(IsColor(index) ? _brushes.items[index] : start);
     if (co_await dialog.ShowAsync() != Dialog::Result::Primary || !self)
         co_return;
 
