@@ -161,7 +161,7 @@ void SheetTools::OnTapped(QPointF scenePosition)
 {
     Sheet* sheet = _list.Get(SheetScrollViewer(_view).FindPageIndex(_view.viewportTransform().map(scenePosition)));
     if (sheet && sheet->Mode().Is(Modes::Selecting))
-        sheet->GetSelection().SelectWithTap(sheet->mapFromScene(scenePosition));
+        sheet->GetSelection().SelectWithTap(sheet->mapFromScene(scenePosition), _view.ZoomFactor());
     else if (_currentMode == Modes::Typing && _currentSheet)
         _currentSheet->GetTextLayer().CloseEditing();
 }

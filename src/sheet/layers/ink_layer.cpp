@@ -55,11 +55,11 @@ const InkStrokeContainer& InkLayer::Container() const
     return _canvas ? _canvas->StrokeContainer() : _withoutCanvas;
 }
 
-InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPoint(QPointF point) const
+InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPoint(QPointF point, double reach) const
 {
     InkStrokeList found;
-    std::ranges::copy_if(GetStrokes(), std::back_inserter(found), [point](const InkStrokePtr& stroke) {
-        return RectHelper::IsPointInside(stroke->BoundingRect(), point);
+    std::ranges::copy_if(GetStrokes(), std::back_inserter(found), [=](const InkStrokePtr& stroke) {
+        return RectHelper::IsPointInside(stroke->BoundingRect(), point, reach);
     });
     return found;
 }

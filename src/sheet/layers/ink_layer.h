@@ -43,8 +43,8 @@ private:
 /// The ink that is written on. The Select operations find strokes; StrokeLayer moves them to the selection.
 class InkDrawingLayer : public InkLayer {
 public:
-    /// Those whose bounds hold `point`.
-    InkStrokeList SelectDrawingLayerWithPoint(QPointF point) const;
+    /// Those whose bounds, widened by `reach`, hold `point`.
+    InkStrokeList SelectDrawingLayerWithPoint(QPointF point, double reach = 0) const;
     InkStrokeList SelectDrawingLayerWithPolyLine(const QPolygonF& lasso);
     /// Those whose ink the segment touches.
     InkStrokeList SelectDrawingLayerWithLine(QPointF a, QPointF b);

@@ -1,6 +1,7 @@
 #include "sheet/selection/selection.h"
 
 #include "base/geometry/rect_helper.h"
+#include "base/geometry/tap_helper.h"
 #include "sheet/history/history.h"
 #include "sheet/selection/selection_drags.h"
 #include "sheet/selection/selection_layer.h"
@@ -123,10 +124,10 @@ void Selection::SelectWithLasso(const QPolygonF& lasso)
     emit _sheet.SelectionChanged();
 }
 
-void Selection::SelectWithTap(QPointF point)
+void Selection::SelectWithTap(QPointF point, double zoom)
 {
     emit _sheet.SelectionClear();
-    _sheet.SelectWithPoint(point);
+    _sheet.SelectWithPoint(point, TapHelper::Reach / zoom);
     emit _sheet.SelectionChanged();
 }
 

@@ -47,8 +47,9 @@ public:
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
-    /// What is at `point` takes the place of the selection of every page.
-    void SelectWithTap(QPointF point);
+    /// What is at `point`, or within a tap's reach of it in a view at `zoom`, takes the place of the selection of
+    /// every page.
+    void SelectWithTap(QPointF point, double zoom);
     /// Adds everything below `point`.
     void SelectFromPointDown(QPointF point);
 
