@@ -259,6 +259,26 @@ TEST_F(PageInput, PointErasingCutsAndIsUndoneInOneStepPerRun)
     EXPECT_EQ(ContentOf(Page()), last);
 }
 
+TEST_F(PageInput, AnErasersTapCutsWhatItLiesOnWhicheverWayTheHandTrembles)
+{
+    const QPointF jitters[] = {{1, 0}, {-1, 0}, {0, 1}, {1, -1}};
+    for (std::size_t row = 0; row < std::size(jitters); ++row) {
+        const QPointF jitter = jitters[row];
+        SCOPED_TRACE(testing::PrintToString(std::pair(jitter.x(), jitter.y())));
+        const double y = 200 + 100 * static_cast<double>(row);
+        DrawStroke({100, y}, {900, y});
+        const std::size_t before = Strokes().size();
+        UseEraser(EraserModes::PointMedium);
+        // Beside the ink, but well within the eraser's reach of it.
+        const QPointF press(500, y + 12);
+        input.Press(press);
+        input.Move(press + jitter);
+        input.Release();
+        EXPECT_THAT(Strokes(), SizeIs(before + 1));
+        SetMode(Modes::Inking);
+    }
+}
+
 TEST_F(PageInput, TheCursorPictureFollowsThePointerInItsModes)
 {
     const QColor paper = Screen().pixelColor(300, 300);

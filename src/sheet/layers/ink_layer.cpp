@@ -78,8 +78,10 @@ InkStrokeList InkDrawingLayer::SelectDrawingLayerWithLine(QPointF a, QPointF b)
 
 InkStrokeList InkDrawingLayer::SelectWithLine(QPointF a, QPointF b)
 {
-    const QLineF reach = LinearOffsetter::Extend(a, b, PointEraser::GetTolerance());
-    Container().SelectWithLine(reach.p1(), reach.p2());
+    // Those that the eraser crosses on its way, and those that lie under it where it is, however short the way.
+    const double tolerance = PointEraser::GetTolerance();
+    const QLineF way = LinearOffsetter::Extend(a, b, tolerance);
+    Container().SelectWithLine(way.p1(), way.p2(), tolerance);
     return InkStrokeListHelper::SplitStrokesWithPoint(GetStrokes(), b);
 }
 
