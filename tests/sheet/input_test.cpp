@@ -277,6 +277,14 @@ TEST_F(PageInput, AnErasersTapCutsWhatItLiesOnWhicheverWayTheHandTrembles)
         EXPECT_THAT(Strokes(), SizeIs(before + 1));
         SetMode(Modes::Inking);
     }
+
+    DrawShape(EntityType::rect, {600, 620}, {900, 720});
+    UseEraser(EraserModes::PointMedium);
+    input.Press({750, 610});
+    input.Move({751, 610});
+    input.Release();
+    EXPECT_THAT(Shapes(), IsEmpty());
+    EXPECT_THAT(Strokes(), SizeIs(std::size(jitters) * 2 + 2)) << "the rest of its outline, on either side";
 }
 
 TEST_F(PageInput, TheCursorPictureFollowsThePointerInItsModes)

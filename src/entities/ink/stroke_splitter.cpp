@@ -140,6 +140,11 @@ InkStrokeList Split(const InkStroke& stroke, QPointF a, QPointF b, double tolera
     return StrokeBuilderByPoints(data, tolerance).Split(a, b);
 }
 
+bool IsWhole(const InkStrokeList& pieces, const InkStroke& stroke)
+{
+    return pieces.size() == 1 && pieces.front()->Points() == stroke.Points();
+}
+
 InkStrokeList CutAtRows(const InkStroke& stroke, double pitch)
 {
     const InkStrokeData& data = *stroke.Data();

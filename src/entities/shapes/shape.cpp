@@ -104,12 +104,22 @@ bool Shape::HitTest(QPointF a, QPointF b) const
     return std::ranges::adjacent_find(outline, crosses) != outline.end();
 }
 
-InkStrokeList Shape::SplitToStrokes(QPointF a, QPointF b) const
+std::optional<InkStrokeList> Shape::SplitToStrokes(QPointF a, QPointF b) const
 {
+    const QPolygonF drawn = DrawnOutline();
+    // Most shapes lie far from the eraser.
+    const double reach = Tolerance + _pen.size;
+    const QRectF way = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+    if (!way.intersects(drawn.boundingRect().adjusted(-1, -1, 1, 1)))
+        return std::nullopt;
     const InkDrawingAttributes attributes{.color = _pen.color,
                                           .size = QSizeF(_pen.size, _pen.size),
                                           .fitToCurve = IsRound(_kind) || _kind.shapeClass == ShapeClass::Bullet};
-    return StrokeSplitter::Split(*InkStroke::FromPositions(DrawnOutline(), attributes), a, b, Tolerance);
+    const InkStrokePtr outline = InkStroke::FromPositions(drawn, attributes);
+    InkStrokeList pieces = StrokeSplitter::Split(*outline, a, b, Tolerance);
+    if (StrokeSplitter::IsWhole(pieces, *outline))
+        return std::nullopt;
+    return pieces;
 }
 
 /// The key points of a round shape only tell its extent. The eraser needs the curve itself.

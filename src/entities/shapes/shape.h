@@ -7,6 +7,7 @@
 #include "platform/ink/ink_stroke.h"
 
 #include <memory>
+#include <optional>
 
 namespace pavilune {
 
@@ -31,8 +32,9 @@ public:
 
     /// Whether the segment from `a` to `b` crosses the outline.
     bool HitTest(QPointF a, QPointF b) const;
-    /// The outline as ink, without what the eraser took on its way from `a` to `b`.
-    InkStrokeList SplitToStrokes(QPointF a, QPointF b) const;
+    /// The outline as ink, without what the eraser took on its way from `a` to `b`. Nothing when it reached none of
+    /// the outline.
+    std::optional<InkStrokeList> SplitToStrokes(QPointF a, QPointF b) const;
 
     QGraphicsItem& Element() const override;
     EntityPtr Clone() const override;
