@@ -51,6 +51,19 @@ QRectF Selection::GroupBoundingRectangle() const
     return group;
 }
 
+std::vector<QRectF> Selection::HandleAreasInScene() const
+{
+    std::vector<QRectF> areas;
+    for (Sheet* page : SelectedPages()) {
+        const SelectionLayer* layer = page->GetSelection().GetSelectionLayer();
+        if (!layer)
+            continue;
+        for (const QRectF& area : layer->GetAdorners().HandleAreas())
+            areas.push_back(layer->mapRectToScene(area));
+    }
+    return areas;
+}
+
 QPointF Selection::OffsetOf(const Sheet& page) const
 {
     return _sheet.mapFromItem(&page, QPointF());
