@@ -158,9 +158,7 @@ void EditorLayout::KeepContextBarsOff(const QRectF& sceneRect, const std::vector
     const QRect top = bars.translated(0, room.top() - bars.top());
     const QRect bottom = bars.translated(0, room.bottom() - bars.bottom());
 
-    const PageView& view = sheets->View();
-    const QPoint viewport = view.viewport()->mapTo(holder->parentWidget(), QPoint());
-    const auto shown = [&](const QRectF& rect) { return view.mapFromScene(rect).boundingRect().translated(viewport); };
+    const auto shown = [&](const QRectF& rect) { return sheets->View().MapToAncestor(rect, holder->parentWidget()); };
     // Handles come first: without them the selection cannot be changed.
     const auto covered = [&](const QRect& place) {
         const auto covers = [&](const QRectF& handle) { return place.intersects(shown(handle)); };

@@ -35,6 +35,9 @@ public:
     void AddSideButton(QWidget* button);
     /// Makes Escape press this button instead: for a question whose primary answer is the harmless one.
     void SetEscapeButton(Result result) { _escapeButton = result; }
+    /// Keeps the card off this part of the window, in its coordinates, which shows what the dialog is about: the card
+    /// goes beside it rather than in the middle, or where it covers least of it.
+    void KeepClearOf(const QRect& area) { _clearOf = area; }
     /// Null when there is none.
     QPushButton* Button(Result result) const;
 
@@ -56,6 +59,7 @@ private:
     QHBoxLayout* _buttonRow = nullptr;
     std::map<Result, QPushButton*> _buttons;
     Result _escapeButton = Result::None;
+    QRect _clearOf;
     Result _result = Result::None;
 };
 
