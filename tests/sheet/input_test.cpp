@@ -227,6 +227,17 @@ TEST_F(PageInput, TheStrokeEraserTakesWholeStrokesAndShapes)
     EXPECT_THAT(Shapes(), IsEmpty());
     EXPECT_EQ(mode, Modes::Erasing);
 
+    // A trembling press beside the ink, where the eraser still covers it.
+    DrawStroke({100, 500}, {400, 500});
+    DrawShape(EntityType::rect, {100, 600}, {400, 700});
+    for (const QPointF at : {QPointF(250, 506), QPointF(250, 594)}) {
+        input.Press(at);
+        input.Move(at + QPointF(1, 0));
+        input.Release();
+    }
+    EXPECT_EQ(Strokes(), InkStrokeList{beside});
+    EXPECT_THAT(Shapes(), IsEmpty());
+
     Settings::BackToPen.Set(true);
     input.Tap({700, 200}, WithMouse);
     EXPECT_THAT(Strokes(), IsEmpty());

@@ -1,11 +1,11 @@
 #include "entities/shapes/shape.h"
 
-#include "base/geometry/point_helper.h"
 #include "entities/entity_ids.h"
 #include "entities/ink/stroke_splitter.h"
 #include "entities/keypoints.h"
 #include "entities/shapes/drawing_shape_session.h"
 #include "entities/shapes/shape_snapshot.h"
+#include "platform/ink/ink_geometry.h"
 
 #include <QGraphicsItem>
 
@@ -97,11 +97,9 @@ void Shape::InvertColor(const QColor& paperColor, const QColor& newColor)
         SetAttributes({.color = newColor, .size = _pen.size});
 }
 
-bool Shape::HitTest(QPointF a, QPointF b) const
+bool Shape::HitTest(QPointF a, QPointF b, double reach) const
 {
-    const QPolygonF outline = DrawnOutline();
-    const auto crosses = [a, b](QPointF from, QPointF to) { return IntersectHelper::IsLineIntersect(a, b, from, to); };
-    return std::ranges::adjacent_find(outline, crosses) != outline.end();
+    return InkGeometry::Touches(*OutlineAsInk(DrawnOutline())->Data(), QLineF(a, b), reach);
 }
 
 std::optional<InkStrokeList> Shape::SplitToStrokes(QPointF a, QPointF b) const
@@ -112,14 +110,19 @@ std::optional<InkStrokeList> Shape::SplitToStrokes(QPointF a, QPointF b) const
     const QRectF way = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
     if (!way.intersects(drawn.boundingRect().adjusted(-1, -1, 1, 1)))
         return std::nullopt;
-    const InkDrawingAttributes attributes{.color = _pen.color,
-                                          .size = QSizeF(_pen.size, _pen.size),
-                                          .fitToCurve = IsRound(_kind) || _kind.shapeClass == ShapeClass::Bullet};
-    const InkStrokePtr outline = InkStroke::FromPositions(drawn, attributes);
+    const InkStrokePtr outline = OutlineAsInk(drawn);
     InkStrokeList pieces = StrokeSplitter::Split(*outline, a, b, Tolerance);
     if (StrokeSplitter::IsWhole(pieces, *outline))
         return std::nullopt;
     return pieces;
+}
+
+InkStrokePtr Shape::OutlineAsInk(const QPolygonF& drawn) const
+{
+    const InkDrawingAttributes attributes{.color = _pen.color,
+                                          .size = QSizeF(_pen.size, _pen.size),
+                                          .fitToCurve = IsRound(_kind) || _kind.shapeClass == ShapeClass::Bullet};
+    return InkStroke::FromPositions(drawn, attributes);
 }
 
 /// The key points of a round shape only tell its extent. The eraser needs the curve itself.

@@ -30,8 +30,9 @@ public:
     /// A shape of exactly the paper's colour takes the new one.
     void InvertColor(const QColor& paperColor, const QColor& newColor);
 
-    /// Whether the segment from `a` to `b` crosses the outline.
-    bool HitTest(QPointF a, QPointF b) const;
+    /// Whether the segment from `a` to `b` meets the outline as it is drawn, or comes within `reach` of it: as it
+    /// would meet a stroke.
+    bool HitTest(QPointF a, QPointF b, double reach = 0) const;
     /// The outline as ink, without what the eraser took on its way from `a` to `b`. Nothing when it reached none of
     /// the outline.
     std::optional<InkStrokeList> SplitToStrokes(QPointF a, QPointF b) const;
@@ -49,6 +50,8 @@ protected:
 
 private:
     QPolygonF DrawnOutline() const;
+    /// `drawn`, the DrawnOutline, as a stroke of the shape's pen.
+    InkStrokePtr OutlineAsInk(const QPolygonF& drawn) const;
 
     const ShapeKind& _kind;
     PenAttributes _pen;

@@ -12,8 +12,10 @@ namespace {
 
 void EraseWithStroke(Sheet& sheet, QPointF a, QPointF b)
 {
-    History::ExecuteDelete(sheet, sheet.GetStrokeLayer().Drawing().SelectDrawingLayerWithLine(a, b),
-                           sheet.GetShapeLayer().HitTest(a, b));
+    // What the eraser lies on, as far as it reaches: on its way there or not.
+    const double reach = PointEraser::GetTolerance();
+    History::ExecuteDelete(sheet, sheet.GetStrokeLayer().Drawing().SelectDrawingLayerWithLine(a, b, reach),
+                           sheet.GetShapeLayer().HitTest(a, b, reach));
 }
 
 void EraseStrokesWithPoint(Sheet& sheet, QPointF a, QPointF b)

@@ -70,9 +70,9 @@ InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPolyLine(const QPolygonF& l
     return Container().GetSelected();
 }
 
-InkStrokeList InkDrawingLayer::SelectDrawingLayerWithLine(QPointF a, QPointF b)
+InkStrokeList InkDrawingLayer::SelectDrawingLayerWithLine(QPointF a, QPointF b, double reach)
 {
-    Container().SelectWithLine(a, b);
+    Container().SelectWithLine(a, b, reach);
     return Container().GetSelected();
 }
 

@@ -27,11 +27,11 @@ void ShapeLayer::InvertColor(const EntityList& shapes, const QColor& paper, cons
         AsShape(shape).InvertColor(paper, replacement);
 }
 
-EntityList ShapeLayer::HitTest(QPointF a, QPointF b) const
+EntityList ShapeLayer::HitTest(QPointF a, QPointF b, double reach) const
 {
     EntityList hit;
     std::ranges::copy_if(Items(), std::back_inserter(hit),
-                         [&](const EntityPtr& shape) { return AsShape(shape).HitTest(a, b); });
+                         [&](const EntityPtr& shape) { return AsShape(shape).HitTest(a, b, reach); });
     return hit;
 }
 

@@ -17,8 +17,8 @@ public:
     PenAttributes GetSelectionPenAttributes() const;
     static void InvertColor(const EntityList& shapes, const QColor& paper, const QColor& replacement);
 
-    /// The shapes whose outline the segment crosses.
-    EntityList HitTest(QPointF a, QPointF b) const;
+    /// The shapes whose outline the segment meets, or comes within `reach` of.
+    EntityList HitTest(QPointF a, QPointF b, double reach = 0) const;
     /// The shapes whose outline the point eraser reached on its way from `a` to `b`, and their outlines as ink
     /// without what it took.
     std::pair<EntityList, InkStrokeList> SplitWithLine(QPointF a, QPointF b) const;
