@@ -116,11 +116,11 @@ void EntityManager::UnselectAll()
         _layers.AddToDrawingLayer(*entity);
 }
 
-QRectF EntityManager::SelectWithPoint(QPointF point)
+QRectF EntityManager::SelectWithPoint(QPointF point, double reach)
 {
     // As with a stroke, a tap meets what is drawn: a level line, too, has the width of its pen.
-    const EntityList hit = Filter(_items, [point](const Entity& entity) {
-        return !entity.IsBackground() && RectHelper::IsPointInside(entity.GetDrawnRectangle(), point);
+    const EntityList hit = Filter(_items, [=](const Entity& entity) {
+        return !entity.IsBackground() && RectHelper::IsPointInside(entity.GetDrawnRectangle(), point, reach);
     });
     return hit.empty() ? QRectF() : Select({hit.back()});
 }

@@ -40,8 +40,8 @@ public:
     EntityList GetSelected() const;
     void UnselectAll();
     // These three yield the upright box around what they selected, and leave an earlier selection as it is.
-    /// The topmost entity under the point, but never a background.
-    QRectF SelectWithPoint(QPointF point);
+    /// The topmost entity under the point, or within `reach` of what is drawn of it, but never a background.
+    QRectF SelectWithPoint(QPointF point, double reach = 0);
     /// Every entity whose whole outline lies inside the lasso.
     QRectF SelectWithPolyLine(const QPolygonF& lasso);
     /// All but a background.

@@ -37,9 +37,11 @@ void ShowNoWait(const QString& message)
         Spawn(ShowErrorAsync(message));
 }
 
-Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey)
+Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey,
+                                    QRect about)
 {
     Dialog dialog(Dictionary::GetString(titleKey));
+    dialog.KeepClearOf(about);
     dialog.SetText(Dictionary::GetString(contentKey));
     dialog.AddButton(Dialog::Result::Primary, Dictionary::GetString(firstKey));
     dialog.AddButton(Dialog::Result::Secondary, Dictionary::GetString(secondKey));

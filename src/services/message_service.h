@@ -3,6 +3,7 @@
 
 #include "platform/async/async.h"
 
+#include <QRect>
 #include <QString>
 
 namespace pavilune::MessageService {
@@ -13,8 +14,10 @@ Task<> ShowErrorAsync(QString message);
 void ShowNoWait(const QString& message);
 
 /// Every argument is a key of the Dictionary; an empty `titleKey` gives no title. Enter chooses the first button and
-/// Escape the second. The result is the key of the button chosen, or empty when the dialog went away otherwise.
-Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey);
+/// Escape the second. The result is the key of the button chosen, or empty when the dialog went away otherwise. The
+/// question keeps clear of `about`, in the coordinates of the window, where there is room.
+Task<QString> ShowConfirmationAsync(QString titleKey, QString contentKey, QString firstKey, QString secondKey,
+                                    QRect about = {});
 
 /// The question before a step that destroys or throws away something, in texts that are looked up already. True when
 /// the user goes on, by the button marked as dangerous; Enter and Escape both stay.

@@ -71,7 +71,8 @@ TEST(Shape, TheEraserMeetsTheDrawnOutline)
 
     ellipse->Rotate({90, {250, 100}});
     EXPECT_FALSE(ellipse->HitTest({100, 100}, {60, 20}));
-    const InkStrokeList pieces = ellipse->SplitToStrokes({245, 340}, {245, 360});
+    EXPECT_FALSE(ellipse->SplitToStrokes({100, 100}, {60, 20}));
+    const InkStrokeList pieces = ellipse->SplitToStrokes({245, 340}, {245, 360}).value_or(InkStrokeList());
     ASSERT_EQ(pieces.size(), 2);
     EXPECT_EQ(pieces[0]->Attributes().color, QColor(Qt::red));
     EXPECT_EQ(pieces[0]->Attributes().size, QSizeF(6, 6));

@@ -113,6 +113,39 @@ TEST_F(OverlayTest, ADialogKeepsPointerAndKeysToItself)
     EXPECT_EQ(test::Await(std::move(second)), Dialog::Result::Secondary);
 }
 
+TEST_F(OverlayTest, AQuestionKeepsClearOfWhatItIsAbout)
+{
+    const struct {
+        const char* what;
+        QRect about;
+        int mostCovered;
+    } cases[] = {
+        {"a band across the middle", {100, 230, 600, 140}, 0},
+        {"the lower half", {0, 300, 800, 300}, 0},
+        {"the left half", {0, 0, 380, 600}, 0},
+        {"a narrow column in the middle", {390, 0, 20, 600}, 0},
+        // There is no room beside it; the card covers only a strip of it.
+        {"nearly everything", {20, 20, 760, 560}, 760 * 160},
+    };
+    for (const auto& [what, about, mostCovered] : cases) {
+        Dialog dialog;
+        dialog.SetText("What you have moved would cover writing on the neighbouring page.");
+        dialog.AddButton(Dialog::Result::Primary, "Overlap");
+        dialog.AddButton(Dialog::Result::Secondary, "Insert a blank page");
+        dialog.KeepClearOf(about);
+        dialog.Show();
+        const QRect card = dialog.Card()->geometry();
+        const QRect covered = card & about;
+        EXPECT_LE(covered.width() * covered.height(), mostCovered) << what;
+        EXPECT_TRUE(window->rect().contains(card)) << what;
+        EXPECT_GE(card.width(), 300) << what;
+    }
+    Dialog plain;
+    plain.SetText("Question");
+    plain.Show();
+    EXPECT_EQ(plain.Card()->geometry().center(), window->rect().center()) << "nothing to keep clear of";
+}
+
 TEST_F(OverlayTest, ADialogEndsWhenItsWindowIsDestroyed)
 {
     Dialog dialog("Question");

@@ -227,6 +227,17 @@ TEST_F(PageInput, TheStrokeEraserTakesWholeStrokesAndShapes)
     EXPECT_THAT(Shapes(), IsEmpty());
     EXPECT_EQ(mode, Modes::Erasing);
 
+    // A trembling press beside the ink, where the eraser still covers it.
+    DrawStroke({100, 500}, {400, 500});
+    DrawShape(EntityType::rect, {100, 600}, {400, 700});
+    for (const QPointF at : {QPointF(250, 506), QPointF(250, 594)}) {
+        input.Press(at);
+        input.Move(at + QPointF(1, 0));
+        input.Release();
+    }
+    EXPECT_EQ(Strokes(), InkStrokeList{beside});
+    EXPECT_THAT(Shapes(), IsEmpty());
+
     Settings::BackToPen.Set(true);
     input.Tap({700, 200}, WithMouse);
     EXPECT_THAT(Strokes(), IsEmpty());
@@ -257,6 +268,34 @@ TEST_F(PageInput, PointErasingCutsAndIsUndoneInOneStepPerRun)
     History::Redo();
     History::Redo();
     EXPECT_EQ(ContentOf(Page()), last);
+}
+
+TEST_F(PageInput, AnErasersTapCutsWhatItLiesOnWhicheverWayTheHandTrembles)
+{
+    const QPointF jitters[] = {{1, 0}, {-1, 0}, {0, 1}, {1, -1}};
+    for (std::size_t row = 0; row < std::size(jitters); ++row) {
+        const QPointF jitter = jitters[row];
+        SCOPED_TRACE(testing::PrintToString(std::pair(jitter.x(), jitter.y())));
+        const double y = 200 + 100 * static_cast<double>(row);
+        DrawStroke({100, y}, {900, y});
+        const std::size_t before = Strokes().size();
+        UseEraser(EraserModes::PointMedium);
+        // Beside the ink, but well within the eraser's reach of it.
+        const QPointF press(500, y + 12);
+        input.Press(press);
+        input.Move(press + jitter);
+        input.Release();
+        EXPECT_THAT(Strokes(), SizeIs(before + 1));
+        SetMode(Modes::Inking);
+    }
+
+    DrawShape(EntityType::rect, {600, 620}, {900, 720});
+    UseEraser(EraserModes::PointMedium);
+    input.Press({750, 610});
+    input.Move({751, 610});
+    input.Release();
+    EXPECT_THAT(Shapes(), IsEmpty());
+    EXPECT_THAT(Strokes(), SizeIs(std::size(jitters) * 2 + 2)) << "the rest of its outline, on either side";
 }
 
 TEST_F(PageInput, TheCursorPictureFollowsThePointerInItsModes)

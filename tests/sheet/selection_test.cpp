@@ -80,6 +80,26 @@ TEST_F(Selecting, LassoRectangleAndTapSelectWithEveryDevice)
     }
 }
 
+TEST_F(Selecting, ATapMeetsAThinFigureOrAStrokeAFewPixelsAwayAtAnyZoom)
+{
+    Page().SetCurrentPen({.size = 4});
+    // As thick as its pen: what is drawn is its rectangle.
+    const EntityPtr sliver = Box({50, 200, 200, 4});
+    const InkStrokePtr stroke = DrawStroke({50, 100}, {250, 100});
+    for (const double zoom : {0.25, 1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        view.ChangeView({}, zoom);
+        for (const double below : {sliver->GetDrawnRectangle().bottom(), stroke->BoundingRect().bottom()}) {
+            // Before anything is selected, whose handles a tap would grab.
+            input.Tap({150, below + 10 / zoom});
+            EXPECT_EQ(CountSelected(), 0);
+            input.Tap({150, below + 4 / zoom});
+            EXPECT_EQ(CountSelected(), 1);
+            Page().UnselectAll();
+        }
+    }
+}
+
 TEST_F(Selecting, TheBarrelButtonSelectsWhileInking)
 {
     Settings::SelectionMode.Set(SelectionModes::Rectangular);

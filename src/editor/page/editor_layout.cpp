@@ -148,11 +148,24 @@ void EditorLayout::SetNotice(QWidget* notice)
     _notices->addWidget(notice);
 }
 
-void EditorLayout::KeepContextBarsOff(const QRectF& sceneRect)
+void EditorLayout::KeepContextBarsOff(const QRectF& sceneRect, const std::vector<QRectF>& handles)
 {
-    const QRect shown = sheets->View().mapFromScene(sceneRect).boundingRect();
-    const int band = _contextBars->sizeHint().height() + Metrics::Spacing;
-    const bool atBottom = !sceneRect.isNull() && shown.top() < band && shown.bottom() < sheets->height() - band;
+    // Where the bars would stand, in the grid's widget, over all of its width.
+    const QWidget* holder = _contextBars->parentWidget();
+    const QRect room = _pagesGrid->cellRect(0, 0) | _pagesGrid->cellRect(0, 1);
+    QRect bars(QPoint(), holder->sizeHint());
+    bars.moveCenter(room.center());
+    const QRect top = bars.translated(0, room.top() - bars.top());
+    const QRect bottom = bars.translated(0, room.bottom() - bars.bottom());
+
+    const auto shown = [&](const QRectF& rect) { return sheets->View().MapToAncestor(rect, holder->parentWidget()); };
+    // Handles come first: without them the selection cannot be changed.
+    const auto covered = [&](const QRect& place) {
+        const auto covers = [&](const QRectF& handle) { return place.intersects(shown(handle)); };
+        const bool coversContent = !sceneRect.isNull() && place.intersects(shown(sceneRect));
+        return std::pair(std::ranges::count_if(handles, covers), coversContent);
+    };
+    const bool atBottom = covered(bottom) < covered(top);
     _contextBars->setDirection(atBottom ? QBoxLayout::BottomToTop : QBoxLayout::TopToBottom);
     _pagesGrid->setAlignment(_contextBars->parentWidget(),
                              (atBottom ? Qt::AlignBottom : Qt::AlignTop) | Qt::AlignHCenter);

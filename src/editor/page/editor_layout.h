@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QBoxLayout;
 class QGridLayout;
 
@@ -39,8 +41,9 @@ public:
     void SetNotice(QWidget* notice);
     void SetPagePane(QWidget* pane);
 
-    /// Moves the context bars to the bottom if at the top they would cover this part of the scene, and else back.
-    void KeepContextBarsOff(const QRectF& sceneRect);
+    /// Moves the context bars to the bottom if at the top they would cover more of `handles` than there, or as many
+    /// but this part of the scene, and else back. All in the scene.
+    void KeepContextBarsOff(const QRectF& sceneRect, const std::vector<QRectF>& handles = {});
 
     void SetPagePaneOpen(bool open);
     bool IsPagePaneOpen() const;

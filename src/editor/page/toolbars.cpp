@@ -49,6 +49,9 @@ void Toolbars::ConnectContextBars(Editor& editor)
     connect(&editor.Keys(), &Keyboard::Escape, this, &Toolbars::Escape);
 
     connect(&_sheets, &SheetManager::SelectionChanged, this, &Toolbars::OnSelectionChanged);
+    // The bars follow the selection wherever it comes to lie on screen.
+    connect(&_sheets, &SheetManager::SelectionPlaced, this, &Toolbars::UncoverSelection);
+    connect(&_sheets, &SheetManager::ViewChanged, this, &Toolbars::UncoverSelection);
     // A selection also goes with its page.
     connect(&_sheets, &SheetManager::PagesRemoved, this, &Toolbars::OnSelectionChanged);
     connect(&_sheets, &SheetManager::Cleared, this, &Toolbars::Escape);
@@ -121,8 +124,11 @@ void Toolbars::UncoverSelection()
     if (!_textToolbar->isHidden())
         return;
     const Sheet* sheet = _sheets.GetCurrentSelectionSheet();
-    _layout.KeepContextBarsOff(sheet ? sheet->mapRectToScene(sheet->GetSelection().GroupBoundingRectangle())
-                                     : QRectF());
+    if (!sheet)
+        return _layout.KeepContextBarsOff({});
+    const Selection& selection = sheet->GetSelection();
+    _layout.KeepContextBarsOff(sheet->mapRectToScene(selection.GroupBoundingRectangle()),
+                               selection.HandleAreasInScene());
 }
 
 void Toolbars::Recognize()

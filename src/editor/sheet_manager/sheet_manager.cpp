@@ -78,6 +78,7 @@ void SheetManager::ForwardSignals()
     connect(&from.tools, &SheetTools::ModeChanged, this, &SheetManager::ModeChanged);
     connect(&from.tools, &SheetTools::TextFocused, this, &SheetManager::TextFocused);
     connect(&from.tools, &SheetTools::SelectionChanged, this, &SheetManager::SelectionChanged);
+    connect(&from.tools, &SheetTools::SelectionPlaced, this, &SheetManager::SelectionPlaced);
     connect(&from.viewHandlers, &ViewHandlers::ViewChanged, this, &SheetManager::ViewChanged);
     connect(&from.viewHandlers, &ViewHandlers::CanOpenPanel, this, &SheetManager::CanOpenPanel);
 }

@@ -144,6 +144,8 @@ signals:
     void ModeChanged(pavilune::Modes mode);
     void TextFocused(pavilune::Text* text);
     void SelectionChanged();
+    /// The same selection lies elsewhere now: it was moved or reshaped.
+    void SelectionPlaced();
 
     /// The view has come to rest on this page, or the pages have changed under it.
     void ViewChanged(int pageIndex);

@@ -150,8 +150,10 @@ void SheetTools::Equip(Sheet* sheet)
     connect(sheet, &Sheet::SelectionClear, &_list, &SheetList::UnselectAll);
     connect(sheet, &Sheet::SelectionMoving, &_list, &SheetList::SelectionMoving);
     connect(sheet, &Sheet::SelectionMoved, this, &SheetTools::OnSelectionMoved);
-    connect(sheet, &Sheet::SelectionReshaped, this,
-            [this] { Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher)); });
+    connect(sheet, &Sheet::SelectionReshaped, this, [this] {
+        emit SelectionPlaced();
+        Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher));
+    });
     connect(sheet, &Sheet::ContentPlaced, this,
             [this, sheet](const Keys& keys) { Spawn(Overflow::ProcessPlacedAsync(&_list, &_cacher, sheet, keys)); });
 }
@@ -161,7 +163,7 @@ void SheetTools::OnTapped(QPointF scenePosition)
 {
     Sheet* sheet = _list.Get(SheetScrollViewer(_view).FindPageIndex(_view.viewportTransform().map(scenePosition)));
     if (sheet && sheet->Mode().Is(Modes::Selecting))
-        sheet->GetSelection().SelectWithTap(sheet->mapFromScene(scenePosition));
+        sheet->GetSelection().SelectWithTap(sheet->mapFromScene(scenePosition), _view.ZoomFactor());
     else if (_currentMode == Modes::Typing && _currentSheet)
         _currentSheet->GetTextLayer().CloseEditing();
 }
@@ -169,8 +171,10 @@ void SheetTools::OnTapped(QPointF scenePosition)
 void SheetTools::OnSelectionMoved(QPointF translation)
 {
     _list.SelectionMove(translation);
-    if (!translation.isNull())
-        Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher));
+    if (translation.isNull())
+        return;
+    emit SelectionPlaced();
+    Spawn(Overflow::ProcessOverflowAsync(&_list, &_cacher));
 }
 
 void SheetTools::OnModeChangeRequested(Modes mode)

@@ -60,6 +60,8 @@ signals:
     void InkInputModeApplied();
     void TextFocused(pavilune::Text* text);
     void SelectionChanged();
+    /// The same selection lies elsewhere now: it was moved or reshaped.
+    void SelectionPlaced();
 
 private:
     void Equip(Sheet* sheet);

@@ -7,6 +7,7 @@
 #include "editor/sheet_manager/sheet_tools.h"
 #include "editor/sheet_manager/spacer.h"
 #include "platform/error.h"
+#include "platform/view/page_view.h"
 #include "services/message_service.h"
 #include "setting/settings_current.h"
 #include "sheet/selection/selection.h"
@@ -20,7 +21,7 @@ namespace pavilune::editor {
 
 SpacingManager::SpacingManager(PageView& view, SheetList& list, SheetTools& tools, Cacher& cacher,
                                PageOperations& operations)
-    : _list(list), _tools(tools), _cacher(cacher), _operations(operations), _spacer(new Spacer(view))
+    : _view(view), _list(list), _tools(tools), _cacher(cacher), _operations(operations), _spacer(new Spacer(view))
 {
     connect(&tools, &SheetTools::ModeChanged, this, &SpacingManager::SetMode);
     connect(_spacer, &Spacer::Started, this, &SpacingManager::Start);
@@ -111,8 +112,12 @@ Task<> SpacingManager::AvoidOverlapAsync()
         co_await _cacher.RestoreAsync(destination);
     if (!Overflow::OverlapContent(last, destination))
         co_return;
-    const QString answer =
-        co_await MessageService::ShowConfirmationAsync({}, "OverlapMessage", "Overlap", "InsertBlankPage");
+    // Beside what has been moved, so that the user sees what the question is about.
+    const QWidget* window = _view.window();
+    const QRect moved =
+        _view.MapToAncestor(last->mapRectToScene(last->GetSelection().GroupBoundingRectangle()), window);
+    const QString answer = co_await MessageService::ShowConfirmationAsync(
+        {}, "OverlapMessage", "Overlap", "InsertBlankPage", moved & _view.MapToAncestor(_view.VisibleRect(), window));
     if (answer == "InsertBlankPage" && last && last->IsSelectedSheet() && destination)
         co_await _operations.InsertNewSheetAndNotifyAsync(std::max(last->SaveIndex(), destination->SaveIndex()));
 }

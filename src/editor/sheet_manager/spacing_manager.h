@@ -39,6 +39,7 @@ private:
     /// Offers a blank page when the moved content would cover that of the page which it reaches into.
     Task<> AvoidOverlapAsync();
 
+    PageView& _view;
     SheetList& _list;
     SheetTools& _tools;
     Cacher& _cacher;

@@ -3,6 +3,7 @@
 #include "base/geometry/point_helper.h"
 #include "base/geometry/rect_helper.h"
 #include "entities/ink/linear_offsetter.h"
+#include "platform/ink/ink_geometry.h"
 
 #include <QLineF>
 
@@ -31,7 +32,7 @@ public:
         if (IsNear(0, b) || IsNear(_last, b))
             RemoveEnds(b);
         else
-            CutAtCrossings(LinearOffsetter::Extend(a, b, _tolerance));
+            CutAtCrossings(LinearOffsetter::Extend(a, b, _tolerance), b);
         return std::move(_pieces);
     }
 
@@ -61,17 +62,34 @@ private:
         BuildStroke();
     }
 
-    void CutAtCrossings(const QLineF& eraser)
+    /// Where the span from `index` to the next point crosses the eraser's way, or else comes nearest to the eraser,
+    /// if that is within reach of it. So the eraser also takes what it has come to lie on, whichever way it moved
+    /// there: a short way along a level stroke crosses nothing.
+    std::optional<QPointF> MeetingAt(qsizetype index, const QLineF& way, QPointF eraser) const
+    {
+        const QLineF span(_positions[index], _positions[index + 1]);
+        if (IntersectHelper::IsLineIntersect(span.p1(), span.p2(), way.p1(), way.p2()))
+            return IntersectHelper::GetIntersectionPoint(span.p1(), span.p2(), way.p1(), way.p2());
+        const double share = InkGeometry::NearestShare(span, eraser);
+        // Where the next span begins as near, that one is the place.
+        if (share == 1 && index + 1 < _last)
+            return std::nullopt;
+        const QPointF nearest = span.pointAt(share);
+        if (PointHelper::Distance(nearest, eraser) < _tolerance)
+            return nearest;
+        return std::nullopt;
+    }
+
+    void CutAtCrossings(const QLineF& way, QPointF eraser)
     {
         qsizetype first = 0;
         for (qsizetype i = 0; i < _last;) {
-            const QPointF from = _positions[i];
-            const QPointF to = _positions[i + 1];
-            if (!IntersectHelper::IsLineIntersect(from, to, eraser.p1(), eraser.p2())) {
+            const std::optional<QPointF> meeting = MeetingAt(i, way, eraser);
+            if (!meeting) {
                 ++i;
                 continue;
             }
-            const QPointF crossing = IntersectHelper::GetIntersectionPoint(from, to, eraser.p1(), eraser.p2());
+            const QPointF crossing = *meeting;
             if (const qsizetype last = SkipNear(i, -1, crossing); last >= first) {
                 AddPoints(first, last);
                 AddCutPoint(last, last + 1, crossing);
@@ -120,6 +138,11 @@ InkStrokeList Split(const InkStroke& stroke, QPointF a, QPointF b, double tolera
     if (data.points.isEmpty() || RectHelper::IsRectInsidePointToleranceBox(data.bounds, b, tolerance))
         return {};
     return StrokeBuilderByPoints(data, tolerance).Split(a, b);
+}
+
+bool IsWhole(const InkStrokeList& pieces, const InkStroke& stroke)
+{
+    return pieces.size() == 1 && pieces.front()->Points() == stroke.Points();
 }
 
 InkStrokeList CutAtRows(const InkStroke& stroke, double pitch)

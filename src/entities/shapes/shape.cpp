@@ -1,12 +1,12 @@
 #include "entities/shapes/shape.h"
 
 #include "base/color_helper.h"
-#include "base/geometry/point_helper.h"
 #include "entities/entity_ids.h"
 #include "entities/ink/stroke_splitter.h"
 #include "entities/keypoints.h"
 #include "entities/shapes/drawing_shape_session.h"
 #include "entities/shapes/shape_snapshot.h"
+#include "platform/ink/ink_geometry.h"
 
 #include <QGraphicsItem>
 
@@ -99,19 +99,32 @@ void Shape::ShowOn(const QColor& paper)
         SetAttributes({.color = shown, .size = _pen.size});
 }
 
-bool Shape::HitTest(QPointF a, QPointF b) const
+bool Shape::HitTest(QPointF a, QPointF b, double reach) const
 {
-    const QPolygonF outline = DrawnOutline();
-    const auto crosses = [a, b](QPointF from, QPointF to) { return IntersectHelper::IsLineIntersect(a, b, from, to); };
-    return std::ranges::adjacent_find(outline, crosses) != outline.end();
+    return InkGeometry::Touches(*OutlineAsInk(DrawnOutline())->Data(), QLineF(a, b), reach);
 }
 
-InkStrokeList Shape::SplitToStrokes(QPointF a, QPointF b) const
+std::optional<InkStrokeList> Shape::SplitToStrokes(QPointF a, QPointF b) const
+{
+    const QPolygonF drawn = DrawnOutline();
+    // Most shapes lie far from the eraser.
+    const double reach = Tolerance + _pen.size;
+    const QRectF way = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+    if (!way.intersects(drawn.boundingRect().adjusted(-1, -1, 1, 1)))
+        return std::nullopt;
+    const InkStrokePtr outline = OutlineAsInk(drawn);
+    InkStrokeList pieces = StrokeSplitter::Split(*outline, a, b, Tolerance);
+    if (StrokeSplitter::IsWhole(pieces, *outline))
+        return std::nullopt;
+    return pieces;
+}
+
+InkStrokePtr Shape::OutlineAsInk(const QPolygonF& drawn) const
 {
     const InkDrawingAttributes attributes{.color = _pen.color,
                                           .size = QSizeF(_pen.size, _pen.size),
                                           .fitToCurve = IsRound(_kind) || _kind.shapeClass == ShapeClass::Bullet};
-    return StrokeSplitter::Split(*InkStroke::FromPositions(DrawnOutline(), attributes), a, b, Tolerance);
+    return InkStroke::FromPositions(drawn, attributes);
 }
 
 /// The key points of a round shape only tell its extent. The eraser needs the curve itself.

@@ -7,6 +7,7 @@
 #include "platform/ink/ink_stroke.h"
 
 #include <memory>
+#include <optional>
 
 namespace pavilune {
 
@@ -29,10 +30,12 @@ public:
     /// Takes the colour that its own has on this paper (ColorHelper::ShownOn).
     void ShowOn(const QColor& paper);
 
-    /// Whether the segment from `a` to `b` crosses the outline.
-    bool HitTest(QPointF a, QPointF b) const;
-    /// The outline as ink, without what the eraser took on its way from `a` to `b`.
-    InkStrokeList SplitToStrokes(QPointF a, QPointF b) const;
+    /// Whether the segment from `a` to `b` meets the outline as it is drawn, or comes within `reach` of it: as it
+    /// would meet a stroke.
+    bool HitTest(QPointF a, QPointF b, double reach = 0) const;
+    /// The outline as ink, without what the eraser took on its way from `a` to `b`. Nothing when it reached none of
+    /// the outline.
+    std::optional<InkStrokeList> SplitToStrokes(QPointF a, QPointF b) const;
 
     QGraphicsItem& Element() const override;
     EntityPtr Clone() const override;
@@ -47,6 +50,8 @@ protected:
 
 private:
     QPolygonF DrawnOutline() const;
+    /// `drawn`, the DrawnOutline, as a stroke of the shape's pen.
+    InkStrokePtr OutlineAsInk(const QPolygonF& drawn) const;
 
     const ShapeKind& _kind;
     PenAttributes _pen;

@@ -54,10 +54,7 @@ QPointF Handle(QPointF chord, QPointF neighbour)
 
 double Distance(QPointF point, const QLineF& segment)
 {
-    const QPointF way = segment.p2() - segment.p1();
-    const double squared = QPointF::dotProduct(way, way);
-    const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), way) / squared, 0.0, 1.0) : 0;
-    return Length(point - segment.pointAt(t));
+    return Length(point - segment.pointAt(InkGeometry::NearestShare(segment, point)));
 }
 
 double Distance(const QLineF& a, const QLineF& b)
@@ -160,9 +157,16 @@ std::vector<QRectF> InkGeometry::RunBounds(const InkPoints& points, const InkDra
     return runs;
 }
 
-bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line)
+double InkGeometry::NearestShare(const QLineF& segment, QPointF point)
 {
-    const QRectF lineBounds = QRectF(line.p1(), line.p2()).normalized();
+    const QPointF way = segment.p2() - segment.p1();
+    const double squared = QPointF::dotProduct(way, way);
+    return squared > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), way) / squared, 0.0, 1.0) : 0;
+}
+
+bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line, double reach)
+{
+    const QRectF lineBounds = QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
     if (!Meet(stroke.bounds, lineBounds))
         return false;
     const InkNib nib(stroke.attributes);
@@ -175,8 +179,9 @@ bool InkGeometry::Touches(const InkStrokeData& stroke, const QLineF& line)
         if (!stroke.runBounds.empty() && !Meet(stroke.runBounds[size_t(first / RunLength)], lineBounds))
             continue;
         for (qsizetype i = first; i < std::min(first + runLength, count); ++i) {
-            const QSizeF reach = nib.Reach(stroke.points[i].pressure);
-            if (Distance(QLineF(position(i), position(i + 1)), line) <= std::max(reach.width(), reach.height()))
+            const QSizeF nibReach = nib.Reach(stroke.points[i].pressure);
+            if (Distance(QLineF(position(i), position(i + 1)), line) <=
+                std::max(nibReach.width(), nibReach.height()) + reach)
                 return true;
         }
     }

@@ -52,7 +52,10 @@ inline constexpr qsizetype RunLength = 1024;
 std::vector<QRectF> RunBounds(const InkPoints& points, const InkDrawingAttributes& attributes,
                               const QTransform& transform);
 
-bool Touches(const InkStrokeData& stroke, const QLineF& line);
+/// How far along `segment` its point nearest to `point` lies, from 0 at its start to 1 at its end.
+double NearestShare(const QLineF& segment, QPointF point);
+/// Whether the ink comes within `reach` of `line`.
+bool Touches(const InkStrokeData& stroke, const QLineF& line, double reach = 0);
 /// Judged by length, so that it does not matter where the pen was slow.
 bool LiesMostlyInside(const InkStrokeData& stroke, const QPolygonF& lasso);
 

@@ -128,10 +128,10 @@ QRectF InkStrokeContainer::SelectWithPolyLine(const QList<QPointF>& lasso)
                   [&](const InkStrokeData& stroke) { return InkGeometry::LiesMostlyInside(stroke, polygon); });
 }
 
-QRectF InkStrokeContainer::SelectWithLine(QPointF from, QPointF to)
+QRectF InkStrokeContainer::SelectWithLine(QPointF from, QPointF to, double reach)
 {
     const QLineF line(from, to);
-    return Select(_strokes, [&](const InkStrokeData& stroke) { return InkGeometry::Touches(stroke, line); });
+    return Select(_strokes, [&](const InkStrokeData& stroke) { return InkGeometry::Touches(stroke, line, reach); });
 }
 
 void InkStrokeContainer::DeleteSelected()

@@ -37,9 +37,10 @@ public:
     void Clear();
 
     /// Both selections replace the one before, and return the bounds of what they found, or the null rectangle.
-    /// The lasso takes the strokes that lie mostly inside it, the line those whose ink it touches.
+    /// The lasso takes the strokes that lie mostly inside it, the line those whose ink it touches, or comes within
+    /// `reach` of.
     QRectF SelectWithPolyLine(const QList<QPointF>& lasso);
-    QRectF SelectWithLine(QPointF from, QPointF to);
+    QRectF SelectWithLine(QPointF from, QPointF to, double reach = 0);
     void DeleteSelected();
     void MoveSelected(QPointF offset);
 

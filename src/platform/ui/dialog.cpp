@@ -10,6 +10,11 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <ranges>
+#include <utility>
+
 namespace pavilune {
 namespace {
 
@@ -127,9 +132,38 @@ void Dialog::Finish(Result result)
 QRect Dialog::PlaceCard(const QRect& room) const
 {
     const bool hasText = !_title->isHidden() || !_text->isHidden();
-    QRect card(QPoint(), CardSize(room.size(), hasText ? LeastWidth : 0));
+    const int leastWidth = hasText ? LeastWidth : 0;
+    QRect card(QPoint(), CardSize(room.size(), leastWidth));
     card.moveCenter(room.center());
-    return card;
+    const QRect clear = _clearOf.intersected(room);
+    if (!card.intersects(clear))
+        return card;
+
+    // In the middle of the room above, below or beside the area: where it covers least of it, and of those the largest.
+    const int gap = Metrics::Spacing;
+    const std::array sides{
+        QRect(room.topLeft(), QPoint(room.right(), clear.top() - gap - 1)),
+        QRect(QPoint(room.left(), clear.bottom() + gap + 1), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(clear.left() - gap - 1, room.bottom())),
+        QRect(QPoint(clear.right() + gap + 1, room.top()), room.bottomRight()),
+    };
+    const int narrowest = CardLayout()->totalMinimumSize().width();
+    const auto placedIn = [&](const QRect& side) {
+        // Narrower, with its text in more lines, where that is all that it takes to fit.
+        QRect placed(QPoint(),
+                     side.width() >= narrowest ? CardSize({side.width(), room.height()}, leastWidth) : card.size());
+        placed.moveCenter(side.center());
+        placed.moveTo(std::clamp(placed.left(), room.left(), room.right() + 1 - placed.width()),
+                      std::clamp(placed.top(), room.top(), room.bottom() + 1 - placed.height()));
+        return placed;
+    };
+    const auto cost = [&](const QRect& side) {
+        const QRect covered = placedIn(side).intersected(clear);
+        return std::pair(covered.width() * covered.height(), -side.width() * side.height());
+    };
+    auto beside = sides | std::views::filter(&QRect::isValid);
+    const auto best = std::ranges::min_element(beside, {}, cost);
+    return best == beside.end() ? card : placedIn(*best);
 }
 
 bool Dialog::event(QEvent* event)

@@ -39,6 +39,9 @@ public:
     /// Makes Escape, and closing the dialog from outside as the window manager does, press `button` of the content
     /// while it is shown. It need not close the dialog: it may be the Cancel of work that goes on until it has stopped.
     void SetCancelButton(QPushButton* button) { _cancelButton = button; }
+    /// Keeps the card off this part of the window, in its coordinates, which shows what the dialog is about: the card
+    /// goes beside it rather than in the middle, or where it covers least of it.
+    void KeepClearOf(const QRect& area) { _clearOf = area; }
     /// Null when there is none.
     QPushButton* Button(Result result) const;
 
@@ -65,6 +68,7 @@ private:
     std::map<Result, QPushButton*> _buttons;
     Result _escapeButton = Result::None;
     QPointer<QPushButton> _cancelButton;
+    QRect _clearOf;
     Result _result = Result::None;
 };
 

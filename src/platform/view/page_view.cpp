@@ -109,6 +109,11 @@ QRectF PageView::VisibleRect() const
     return viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
 }
 
+QRect PageView::MapToAncestor(const QRectF& sceneRect, const QWidget* widget) const
+{
+    return mapFromScene(sceneRect).boundingRect().translated(viewport()->mapTo(widget, QPoint()));
+}
+
 void PageView::SetMinZoomFactor(double zoom)
 {
     _motion->SetMinZoom(zoom);

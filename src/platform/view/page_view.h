@@ -46,6 +46,9 @@ public:
     QSizeF ScrollableSize() const;
     /// The part of the scene that the viewport shows.
     QRectF VisibleRect() const;
+    /// Where `sceneRect` shows, in the coordinates of `widget`, an ancestor of the view. The part outside the
+    /// viewport, too.
+    QRect MapToAncestor(const QRectF& sceneRect, const QWidget* widget) const;
 
     void SetMinZoomFactor(double zoom);
     /// Both values are clamped. Without animation the view has moved on return; it settles a moment later.

@@ -12,8 +12,10 @@ namespace {
 
 void EraseWithStroke(Sheet& sheet, QPointF a, QPointF b)
 {
-    History::ExecuteDelete(sheet, sheet.GetStrokeLayer().Drawing().SelectDrawingLayerWithLine(a, b),
-                           sheet.GetShapeLayer().HitTest(a, b));
+    // What the eraser lies on, as far as it reaches: on its way there or not.
+    const double reach = PointEraser::GetTolerance();
+    History::ExecuteDelete(sheet, sheet.GetStrokeLayer().Drawing().SelectDrawingLayerWithLine(a, b, reach),
+                           sheet.GetShapeLayer().HitTest(a, b, reach));
 }
 
 void EraseStrokesWithPoint(Sheet& sheet, QPointF a, QPointF b)
@@ -22,8 +24,7 @@ void EraseStrokesWithPoint(Sheet& sheet, QPointF a, QPointF b)
     InkStrokeList pieces;
     for (const InkStrokePtr& stroke : sheet.GetStrokeLayer().Drawing().SelectWithLine(a, b)) {
         const InkStrokeList rest = StrokeSplitter::Split(*stroke, a, b, PointEraser::GetTolerance());
-        const bool onlyGrazed = rest.size() == 1 && rest.front()->Points() == stroke->Points();
-        if (onlyGrazed)
+        if (StrokeSplitter::IsWhole(rest, *stroke))
             continue;
         cut.push_back(stroke);
         pieces.insert(pieces.end(), rest.begin(), rest.end());
@@ -33,8 +34,8 @@ void EraseStrokesWithPoint(Sheet& sheet, QPointF a, QPointF b)
 
 void EraseShapesWithPoint(Sheet& sheet, QPointF a, QPointF b)
 {
-    const EntityList shapes = sheet.GetShapeLayer().HitTest(a, b);
-    History::ExecuteReplace(sheet, {}, shapes, ShapeLayer::SplitWithLine(shapes, a, b));
+    const auto [shapes, pieces] = sheet.GetShapeLayer().SplitWithLine(a, b);
+    History::ExecuteReplace(sheet, {}, shapes, pieces);
 }
 
 } // namespace

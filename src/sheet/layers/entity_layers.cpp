@@ -134,12 +134,12 @@ QRectF EntityLayers::SelectAllLayers()
     return Select(_strokes.GetStrokes(), &EntityManager::SelectAll);
 }
 
-QRectF EntityLayers::SelectWithPoint(QPointF point)
+QRectF EntityLayers::SelectWithPoint(QPointF point, double reach)
 {
-    const InkStrokeList strokes = _strokes.Drawing().SelectDrawingLayerWithPoint(point);
+    const InkStrokeList strokes = _strokes.Drawing().SelectDrawingLayerWithPoint(point, reach);
     if (strokes.empty())
         _strokes.UnselectAll();
-    return Select(strokes, [point](EntityManager& manager) { return manager.SelectWithPoint(point); });
+    return Select(strokes, [=](EntityManager& manager) { return manager.SelectWithPoint(point, reach); });
 }
 
 QRectF EntityLayers::SelectWithPolyline(const QPolygonF& lasso)

@@ -52,8 +52,8 @@ public:
     // CanSelect.
 
     QRectF SelectAllLayers();
-    /// When no stroke is at `point`, the selected strokes are unselected.
-    QRectF SelectWithPoint(QPointF point);
+    /// What lies within `reach` of `point`. When no stroke does, the selected strokes are unselected.
+    QRectF SelectWithPoint(QPointF point, double reach = 0);
     QRectF SelectWithPolyline(const QPolygonF& lasso);
     void SelectKeys(const Keys& keys);
     void AddToSelectionLayer(const Entity& entity);

@@ -55,11 +55,11 @@ const InkStrokeContainer& InkLayer::Container() const
     return _canvas ? _canvas->StrokeContainer() : _withoutCanvas;
 }
 
-InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPoint(QPointF point) const
+InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPoint(QPointF point, double reach) const
 {
     InkStrokeList found;
-    std::ranges::copy_if(GetStrokes(), std::back_inserter(found), [point](const InkStrokePtr& stroke) {
-        return RectHelper::IsPointInside(stroke->BoundingRect(), point);
+    std::ranges::copy_if(GetStrokes(), std::back_inserter(found), [=](const InkStrokePtr& stroke) {
+        return RectHelper::IsPointInside(stroke->BoundingRect(), point, reach);
     });
     return found;
 }
@@ -70,16 +70,18 @@ InkStrokeList InkDrawingLayer::SelectDrawingLayerWithPolyLine(const QPolygonF& l
     return Container().GetSelected();
 }
 
-InkStrokeList InkDrawingLayer::SelectDrawingLayerWithLine(QPointF a, QPointF b)
+InkStrokeList InkDrawingLayer::SelectDrawingLayerWithLine(QPointF a, QPointF b, double reach)
 {
-    Container().SelectWithLine(a, b);
+    Container().SelectWithLine(a, b, reach);
     return Container().GetSelected();
 }
 
 InkStrokeList InkDrawingLayer::SelectWithLine(QPointF a, QPointF b)
 {
-    const QLineF reach = LinearOffsetter::Extend(a, b, PointEraser::GetTolerance());
-    Container().SelectWithLine(reach.p1(), reach.p2());
+    // Those that the eraser crosses on its way, and those that lie under it where it is, however short the way.
+    const double tolerance = PointEraser::GetTolerance();
+    const QLineF way = LinearOffsetter::Extend(a, b, tolerance);
+    Container().SelectWithLine(way.p1(), way.p2(), tolerance);
     return InkStrokeListHelper::SplitStrokesWithPoint(GetStrokes(), b);
 }
 

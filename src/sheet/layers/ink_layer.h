@@ -43,11 +43,11 @@ private:
 /// The ink that is written on. The Select operations find strokes; StrokeLayer moves them to the selection.
 class InkDrawingLayer : public InkLayer {
 public:
-    /// Those whose bounds hold `point`.
-    InkStrokeList SelectDrawingLayerWithPoint(QPointF point) const;
+    /// Those whose bounds, widened by `reach`, hold `point`.
+    InkStrokeList SelectDrawingLayerWithPoint(QPointF point, double reach = 0) const;
     InkStrokeList SelectDrawingLayerWithPolyLine(const QPolygonF& lasso);
-    /// Those whose ink the segment touches.
-    InkStrokeList SelectDrawingLayerWithLine(QPointF a, QPointF b);
+    /// Those whose ink the segment touches, or comes within `reach` of.
+    InkStrokeList SelectDrawingLayerWithLine(QPointF a, QPointF b, double reach = 0);
     /// Those that the point eraser reaches on its way from `a` to `b`.
     InkStrokeList SelectWithLine(QPointF a, QPointF b);
 

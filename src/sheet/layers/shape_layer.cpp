@@ -27,20 +27,26 @@ void ShapeLayer::ShowOn(const EntityList& shapes, const QColor& paper)
         AsShape(shape).ShowOn(paper);
 }
 
-EntityList ShapeLayer::HitTest(QPointF a, QPointF b) const
+EntityList ShapeLayer::HitTest(QPointF a, QPointF b, double reach) const
 {
     EntityList hit;
     std::ranges::copy_if(Items(), std::back_inserter(hit),
-                         [&](const EntityPtr& shape) { return AsShape(shape).HitTest(a, b); });
+                         [&](const EntityPtr& shape) { return AsShape(shape).HitTest(a, b, reach); });
     return hit;
 }
 
-InkStrokeList ShapeLayer::SplitWithLine(const EntityList& shapes, QPointF a, QPointF b)
+std::pair<EntityList, InkStrokeList> ShapeLayer::SplitWithLine(QPointF a, QPointF b) const
 {
+    EntityList cut;
     InkStrokeList pieces;
-    for (const EntityPtr& shape : shapes)
-        std::ranges::move(AsShape(shape).SplitToStrokes(a, b), std::back_inserter(pieces));
-    return pieces;
+    for (const EntityPtr& shape : Items()) {
+        std::optional<InkStrokeList> rest = AsShape(shape).SplitToStrokes(a, b);
+        if (!rest)
+            continue;
+        cut.push_back(shape);
+        std::ranges::move(*rest, std::back_inserter(pieces));
+    }
+    return {cut, pieces};
 }
 
 } // namespace pavilune

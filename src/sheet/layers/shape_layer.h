@@ -5,6 +5,8 @@
 #include "platform/ink/ink_stroke.h"
 #include "sheet/layers/entity_layer.h"
 
+#include <utility>
+
 namespace pavilune {
 
 class ShapeLayer : public EntityLayer {
@@ -15,10 +17,11 @@ public:
     PenAttributes GetSelectionPenAttributes() const;
     static void ShowOn(const EntityList& shapes, const QColor& paper);
 
-    /// The shapes whose outline the segment crosses.
-    EntityList HitTest(QPointF a, QPointF b) const;
-    /// The outlines of `shapes` as ink, without what the eraser took on its way from `a` to `b`.
-    static InkStrokeList SplitWithLine(const EntityList& shapes, QPointF a, QPointF b);
+    /// The shapes whose outline the segment meets, or comes within `reach` of.
+    EntityList HitTest(QPointF a, QPointF b, double reach = 0) const;
+    /// The shapes whose outline the point eraser reached on its way from `a` to `b`, and their outlines as ink
+    /// without what it took.
+    std::pair<EntityList, InkStrokeList> SplitWithLine(QPointF a, QPointF b) const;
 };
 
 } // namespace pavilune

@@ -199,6 +199,15 @@ QRectF Adorners::Extent() const
     return _kind == Kind::None ? QRectF() : GrabArea().adjusted(-reach, -reach, reach, reach);
 }
 
+std::vector<QRectF> Adorners::HandleAreas() const
+{
+    const double reach = Reach / _zoom;
+    std::vector<QRectF> areas;
+    for (const Adorner& handle : Handles())
+        areas.emplace_back(handle.center - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    return areas;
+}
+
 void Adorners::Paint(QPainter& painter, std::optional<int> lit) const
 {
     if (_kind == Kind::None)

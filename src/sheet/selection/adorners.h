@@ -46,6 +46,8 @@ public:
     QRectF GrabArea() const;
     /// Around all that is painted or can be grabbed.
     QRectF Extent() const;
+    /// Around each handle, where a press can grab it.
+    std::vector<QRectF> HandleAreas() const;
 
     /// The handle with the index `lit` shows its whole size.
     void Paint(QPainter& painter, std::optional<int> lit) const;

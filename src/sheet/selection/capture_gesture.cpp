@@ -33,7 +33,7 @@ void CaptureGesture::Release(const PointerEvent& event)
 {
     Move(event);
     if (TapHelper::IsTap(_trace, event.zoom))
-        _selection.SelectWithTap(_trace.first());
+        _selection.SelectWithTap(_trace.first(), event.zoom);
     else
         _selection.SelectWithLasso(_trace);
 }

@@ -1,6 +1,7 @@
 #include "sheet/selection/selection.h"
 
 #include "base/geometry/rect_helper.h"
+#include "base/geometry/tap_helper.h"
 #include "sheet/history/history.h"
 #include "sheet/selection/selection_drags.h"
 #include "sheet/selection/selection_layer.h"
@@ -48,6 +49,19 @@ QRectF Selection::GroupBoundingRectangle() const
     for (const Sheet* page : SelectedPages())
         group = RectHelper::Union(group, page->GetSelectedBoundingRectangle().translated(OffsetOf(*page)));
     return group;
+}
+
+std::vector<QRectF> Selection::HandleAreasInScene() const
+{
+    std::vector<QRectF> areas;
+    for (Sheet* page : SelectedPages()) {
+        const SelectionLayer* layer = page->GetSelection().GetSelectionLayer();
+        if (!layer)
+            continue;
+        for (const QRectF& area : layer->GetAdorners().HandleAreas())
+            areas.push_back(layer->mapRectToScene(area));
+    }
+    return areas;
 }
 
 QPointF Selection::OffsetOf(const Sheet& page) const
@@ -123,10 +137,10 @@ void Selection::SelectWithLasso(const QPolygonF& lasso)
     emit _sheet.SelectionChanged();
 }
 
-void Selection::SelectWithTap(QPointF point)
+void Selection::SelectWithTap(QPointF point, double zoom)
 {
     emit _sheet.SelectionClear();
-    _sheet.SelectWithPoint(point);
+    _sheet.SelectWithPoint(point, TapHelper::Reach / zoom);
     emit _sheet.SelectionChanged();
 }
 

@@ -33,6 +33,8 @@ public:
     std::vector<Sheet*> SelectedPages() const;
     /// Of the selections of all those pages, in this page's points.
     QRectF GroupBoundingRectangle() const;
+    /// Where the handles of those selections can be grabbed, in the scene.
+    std::vector<QRectF> HandleAreasInScene() const;
     /// Where the points of `page` lie in this page's. The pages of a note differ only in their place.
     QPointF OffsetOf(const Sheet& page) const;
     /// Copies of what all those pages have selected, in this page's points, on no page and unselected.
@@ -47,8 +49,9 @@ public:
 
     /// Adds what lies inside. A lasso round nothing, away from the selection, unselects the page.
     void SelectWithLasso(const QPolygonF& lasso);
-    /// What is at `point` takes the place of the selection of every page.
-    void SelectWithTap(QPointF point);
+    /// What is at `point`, or within a tap's reach of it in a view at `zoom`, takes the place of the selection of
+    /// every page.
+    void SelectWithTap(QPointF point, double zoom);
     /// Adds everything below `point`.
     void SelectFromPointDown(QPointF point);
 

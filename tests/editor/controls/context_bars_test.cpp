@@ -6,10 +6,12 @@
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/block_letters.h"
 #include "platform/ui/metrics.h"
+#include "platform/view/page_view.h"
 #include "services/dictionary.h"
 #include "services/support/dialogs.h"
 #include "setting/settings.h"
 #include "sheet/recognizer/recognizer.h"
+#include "sheet/selection/selection.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -69,6 +71,40 @@ TEST_F(ContextBarsTest, TheSelectionBarFollowsTheSelectionAndActsOnIt)
     Click("Selection/Cut");
     EXPECT_TRUE(SheetAt(0).IsEmpty());
     EXPECT_FALSE(The<SelectionToolbar>().isVisible());
+}
+
+TEST_F(ContextBarsTest, TheSelectionBarKeepsClearOfTheHandlesWhereverTheSelectionGoes)
+{
+    Press(Qt::Key_G);
+    Drag({900, 500}, {1300, 700});
+    SelectAll();
+    const auto& bar = The<SelectionToolbar>();
+    const auto barOnPage = [&] { return QRect(bar.mapTo(page.get(), QPoint()), bar.size()); };
+    const auto handleCovered = [&] {
+        const PageView& view = Sheets().View();
+        const QPoint viewport = view.viewport()->mapTo(page.get(), QPoint());
+        return std::ranges::any_of(SheetAt(0).GetSelection().HandleAreasInScene(), [&](const QRectF& area) {
+            return barOnPage().intersects(view.mapFromScene(area).boundingRect().translated(viewport));
+        });
+    };
+    const int top = barOnPage().top();
+
+    // Up to the top of the page, under where the bar was, and back.
+    Drag({1100, 600}, {1100, 80});
+    ASSERT_TRUE(test::WaitUntil([&] { return !handleCovered(); }));
+    EXPECT_GT(barOnPage().top(), top);
+    Drag({1100, 100}, {1100, 600});
+    EXPECT_TRUE(test::WaitUntil([&] { return barOnPage().top() == top; }));
+    EXPECT_FALSE(handleCovered());
+
+    // Just below the bar, where only the handles reach into it.
+    const PageView& view = Sheets().View();
+    const QPoint below = view.viewport()->mapFrom(page.get(), barOnPage().bottomLeft() + QPoint(0, 4));
+    const double down =
+        SheetAt(0).mapFromScene(view.mapToScene(below)).y() - SheetAt(0).GetSelectedBoundingRectangle().top();
+    Drag({1100, 600}, {1100, 600 + down});
+    ASSERT_TRUE(handleCovered() || barOnPage().top() != top);
+    EXPECT_TRUE(test::WaitUntil([&] { return !handleCovered(); }));
 }
 
 TEST_F(ContextBarsTest, ThePenWritesAgainWhenASelectionByItsBarrelButtonIsOver)

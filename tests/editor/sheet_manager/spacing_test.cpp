@@ -91,6 +91,13 @@ TEST_F(SpacingTest, TheUserChoosesBetweenOverlapAndABlankPage)
     // What the question is about lies over the next page.
     ASSERT_TRUE(test::WaitUntil([] { return Overlay::Top() != nullptr; }));
     EXPECT_GT(Page(0).zValue(), Page(1).zValue());
+    // And the question stands beside it.
+    const QWidget* window = view.window();
+    const QRect moved = view.MapToAncestor(Page(0).mapRectToScene(Page(0).GetSelectedBoundingRectangle()), window) &
+                        view.MapToAncestor(view.VisibleRect(), window);
+    const QWidget* card = Overlay::Top()->Card();
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_FALSE(QRect(card->mapTo(window, QPoint()), card->size()).intersects(moved));
     test::AnswerDialog("Overlap");
     ExpectTheEnd();
     EXPECT_THAT(Lines(1), ElementsAre(150, 200));
