@@ -156,9 +156,11 @@ void MoveDamagedCopies(const QString& from, const QString& to)
     const QFileInfo page(from);
     const QString prefix = page.fileName() + '.';
     for (const QString& name : page.dir().entryList({"*.damaged"}, QDir::Files)) {
-        bool isNumber = name == prefix + "damaged";
-        const int number = isNumber ? 1 : name.sliced(prefix.size()).chopped(8).toInt(&isNumber);
-        if (!name.startsWith(prefix) || !isNumber || number < 1)
+        // "page.damaged", or "page.N.damaged" for a later one.
+        const QStringView rest = name.startsWith(prefix) ? QStringView(name).sliced(prefix.size()) : QStringView();
+        bool isNumber = rest == u"damaged";
+        const int number = isNumber ? 1 : rest.endsWith(u".damaged") ? rest.chopped(8).toInt(&isNumber) : 0;
+        if (!isNumber || number < 1)
             continue;
         const QString copy = page.dir().filePath(name);
         const QString target = DamagedCopyPath(to, number);

@@ -491,7 +491,8 @@ TEST_F(PageSaving, ARoundOfPapersGivesBackTheColoursThatItStartedWith)
     const auto contentChunks = [this] {
         Save();
         QByteArrayList chunks;
-        for (const Chunk& chunk : ScanChunks(FileOf(0).ReadAll()).chunks) {
+        const QByteArray bytes = FileOf(0).ReadAll();
+        for (const Chunk& chunk : ScanChunks(bytes).chunks) {
             if (chunk.type.startsWith('s'))
                 chunks << chunk.type.toByteArray() + chunk.data.toByteArray().toHex();
         }

@@ -64,7 +64,7 @@ TEST(FileHelper, MovesTheKeptCopiesOfAPageWithItUnlessTheirPlaceIsTaken)
     const StorageFolder from = test::Scratch().CreateFolder("Old");
     const StorageFolder to = test::Scratch().CreateFolder("New");
     for (const char* name : {"Trip#07.png.damaged", "Trip#07.png.2.damaged", "Trip#07.png.3.damaged",
-                             "Trip#07.png.x.damaged", "Trip#070.png.damaged"})
+                             "Trip#07.png.x.damaged", "Trip#070.png.damaged", "T.damaged"})
         from.File(name).Write(name);
     to.File("Voyage#07.png.3.damaged").Write("theirs");
 
@@ -75,8 +75,8 @@ TEST(FileHelper, MovesTheKeptCopiesOfAPageWithItUnlessTheirPlaceIsTaken)
     QStringList left;
     for (const StorageFile& file : from.GetFiles())
         left << file.Name();
-    EXPECT_THAT(
-        left, testing::UnorderedElementsAre("Trip#07.png.3.damaged", "Trip#07.png.x.damaged", "Trip#070.png.damaged"));
+    EXPECT_THAT(left, testing::UnorderedElementsAre("Trip#07.png.3.damaged", "Trip#07.png.x.damaged",
+                                                    "Trip#070.png.damaged", "T.damaged"));
 }
 
 TEST(FolderHelper, MergesACopyIntoWhatIsThere)
