@@ -155,6 +155,33 @@ TEST_F(Selecting, HandlesHaveOneSizeOnScreenAndLeaveRoomToMoveASmallSelection)
     }
 }
 
+TEST_F(Selecting, EveryHandleCanBeReachedWhereverTheSelectionLies)
+{
+    // Turned, a box at the top of the first page has the corner of its rotate handle above the paper, where the view
+    // cannot go; at the left edge, its corners are beside the paper.
+    const EntityPtr box = Box({400, 30, 300, 60});
+    box->Geometry().rotateAngle = 30;
+    box->UpdatePoints();
+    const EntityPtr edge = Box({0, 600, 300, 60});
+    for (const double zoom : {0.4, 1.0}) {
+        for (const EntityPtr& entity : {box, edge}) {
+            SCOPED_TRACE(testing::Message() << zoom << (entity == box ? " turned" : " at the edge"));
+            view.ChangeView({}, zoom);
+            Page().SelectEntity(*entity);
+            const double reach = Adorner::Size / 2 / zoom;
+            const QRectF room = view.ReachableRect().adjusted(reach, reach, -reach, -reach);
+            for (const auto& [index, center] : HandlesOf(Page()))
+                EXPECT_TRUE(room.contains(center)) << index << ' ' << center.x() << ',' << center.y();
+        }
+    }
+
+    // The rotate handle turns the box from where it is shown.
+    view.ChangeView({}, 1);
+    Page().SelectEntity(*box);
+    DragHandle(Vertex::TopLeft, {0, 150});
+    EXPECT_LT(box->Geometry().rotateAngle, 0);
+}
+
 TEST_F(Selecting, AHandleReshapesOneEntityAsOneUndoStep)
 {
     const EntityPtr picture = AddPicture({200, 200, 400, 200});

@@ -109,6 +109,11 @@ QRectF PageView::VisibleRect() const
     return viewportTransform().inverted().mapRect(QRectF(viewport()->rect()));
 }
 
+QRectF PageView::ReachableRect() const
+{
+    return sceneRect() | VisibleRect();
+}
+
 QRect PageView::MapToAncestor(const QRectF& sceneRect, const QWidget* widget) const
 {
     return mapFromScene(sceneRect).boundingRect().translated(viewport()->mapTo(widget, QPoint()));

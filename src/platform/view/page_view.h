@@ -46,6 +46,8 @@ public:
     QSizeF ScrollableSize() const;
     /// The part of the scene that the viewport shows.
     QRectF VisibleRect() const;
+    /// What the viewport can come to show: all that it scrolls to, and the margin beside content narrower than it.
+    QRectF ReachableRect() const;
     /// Where `sceneRect` shows, in the coordinates of `widget`, an ancestor of the view. The part outside the
     /// viewport, too.
     QRect MapToAncestor(const QRectF& sceneRect, const QWidget* widget) const;

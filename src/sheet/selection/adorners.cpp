@@ -147,12 +147,23 @@ Adorners::Adorners(const Entity& entity)
         _kind = Kind::Ends;
 }
 
-Adorners Adorners::Shown(const QTransform& preview, double zoom) const
+Adorners Adorners::Shown(const QTransform& preview, double zoom, const QRectF& room) const
 {
     Adorners shown = *this;
     shown._transform *= preview;
     shown._zoom = zoom;
+    shown._room = room;
     return shown;
+}
+
+QPointF Adorners::Reachable(QPointF center) const
+{
+    const double reach = Reach / _zoom;
+    const QRectF inside = _room.adjusted(reach, reach, -reach, -reach);
+    if (!inside.isValid())
+        return center;
+    return {std::clamp(center.x(), inside.left(), inside.right()),
+            std::clamp(center.y(), inside.top(), inside.bottom())};
 }
 
 QRectF Adorners::Frame() const
@@ -166,12 +177,14 @@ std::vector<Adorner> Adorners::Handles() const
 {
     if (_kind == Kind::Ends) {
         const QLineF ends = _transform.map(_ends);
-        return {{Vertex::BottomLeft, ends.p1(), ends.p1()}, {Vertex::TopRight, ends.p2(), ends.p2()}};
+        return {{Vertex::BottomLeft, Reachable(ends.p1()), ends.p1()},
+                {Vertex::TopRight, Reachable(ends.p2()), ends.p2()}};
     }
     std::vector<Adorner> handles;
     const int last = _kind == Kind::CornersAndEdges ? Vertex::LeftEdge : Vertex::BottomLeft;
     for (int index = Vertex::TopLeft; _kind != Kind::None && index <= last; ++index)
-        handles.push_back({index, _transform.map(PlaceOn(Frame(), index)), _transform.map(PlaceOn(_rect, index))});
+        handles.push_back(
+            {index, Reachable(_transform.map(PlaceOn(Frame(), index))), _transform.map(PlaceOn(_rect, index))});
     return handles;
 }
 

@@ -36,8 +36,10 @@ public:
     explicit Adorners(const Entity& entity);
     explicit Adorners(const QRectF& group) : _kind(Kind::Corners), _rect(group) {}
 
-    /// While a drag shows the selection transformed, in a view at `zoom`.
-    Adorners Shown(const QTransform& preview, double zoom) const;
+    /// While a drag shows the selection transformed, in a view at `zoom` that can show no more than `room`. A handle
+    /// that would lie beyond it, where no pointer can reach it, stands just inside it: a drag acts on what the handle
+    /// stands for, wherever it is grabbed.
+    Adorners Shown(const QTransform& preview, double zoom, const QRectF& room = {}) const;
 
     std::vector<Adorner> Handles() const;
     /// The nearest within reach. On a small frame they reach less far inward, so that it can still be grabbed.
@@ -59,12 +61,15 @@ private:
 
     /// Before the transform. It is never so small that the handles would hide what is selected.
     QRectF Frame() const;
+    /// Where a handle meant for `center` can be grabbed whole.
+    QPointF Reachable(QPointF center) const;
 
     Kind _kind = Kind::None;
     QRectF _rect;
     QLineF _ends;
     QTransform _transform;
     double _zoom = 1;
+    QRectF _room;
 };
 
 } // namespace pavilune

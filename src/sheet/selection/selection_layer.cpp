@@ -21,11 +21,15 @@ SelectionLayer::SelectionLayer(Sheet& sheet) : _sheet(sheet)
     setZValue(Level);
     setPos(sheet.pos());
     sheet.scene()->addItem(this);
-    connect(&sheet, &Sheet::yChanged, this, [this] { setPos(_sheet.pos()); });
     if (const PageView* view = PageView::Of(this)) {
-        SetZoom(view->ZoomFactor());
-        connect(view, &PageView::ViewChanging, this, [this, view] { SetZoom(view->ZoomFactor()); });
+        FollowView(*view);
+        connect(view, &PageView::ViewChanging, this, [this, view] { FollowView(*view); });
     }
+    connect(&sheet, &Sheet::yChanged, this, [this] {
+        setPos(_sheet.pos());
+        if (const PageView* view = PageView::Of(this))
+            FollowView(*view);
+    });
 }
 
 SelectionLayer::~SelectionLayer() = default;
@@ -58,7 +62,7 @@ Adorners SelectionLayer::GetAdorners() const
         else
             _adorners = Adorners();
     }
-    return _adorners->Shown(_preview, _zoom);
+    return _adorners->Shown(_preview, _zoom, _room);
 }
 
 void SelectionLayer::Update()
@@ -67,6 +71,9 @@ void SelectionLayer::Update()
         CancelDrag();
     prepareGeometryChange();
     _adorners.reset();
+    // The pages may have come or gone since.
+    if (const PageView* view = PageView::Of(this))
+        FollowView(*view);
 }
 
 void SelectionLayer::SetPreview(const QTransform& preview)
@@ -81,12 +88,15 @@ void SelectionLayer::SetTrace(const QPolygonF& trace)
     _trace = trace;
 }
 
-void SelectionLayer::SetZoom(double zoom)
+void SelectionLayer::FollowView(const PageView& view)
 {
-    if (zoom == _zoom)
+    const double zoom = view.ZoomFactor();
+    const QRectF room = mapRectFromScene(view.ReachableRect());
+    if (zoom == _zoom && room == _room)
         return;
     prepareGeometryChange();
     _zoom = zoom;
+    _room = room;
 }
 
 void SelectionLayer::CancelDrag()

@@ -13,6 +13,7 @@
 
 namespace pavilune {
 
+class PageView;
 class SelectionDrag;
 class Sheet;
 
@@ -43,13 +44,15 @@ private:
     /// Null when the press is not for the selection.
     std::unique_ptr<SelectionDrag> StartDrag(const PointerEvent& press);
     void Light(const std::optional<Adorner>& handle);
-    void SetZoom(double zoom);
+    /// Its zoom, and what it can show of this layer.
+    void FollowView(const PageView& view);
 
     Sheet& _sheet;
     mutable std::optional<Adorners> _adorners;
     QTransform _preview;
     QPolygonF _trace;
     double _zoom = 1;
+    QRectF _room;
     /// The index of the handle that is hovered or held.
     std::optional<int> _lit;
     std::unique_ptr<SelectionDrag> _drag;
