@@ -150,8 +150,8 @@ Task<> App::CloseAsync()
     if (_stopping || std::exchange(_closing, true))
         co_return;
     const QScopeGuard decided([this] { _closing = false; });
-    // An import, an export or a move of the library is not left half done. Work that can stop early does so.
-    Progress::Cancel();
+    // An import, an export or a move of the library is not left half done, and a note that is being opened is opened
+    // whole: what was written on it while it came is kept.
     co_await WaitWhileAsync(Progress::IsOpen);
 
     _instance.SetListening(false);

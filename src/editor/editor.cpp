@@ -90,17 +90,21 @@ void Editor::ConnectControls()
 
 void Editor::ConnectSheets()
 {
+    // While a note is being opened, the title names it, and counts its pages once they are all there.
     connect(&_session, &NoteSession::Opening, this, [this] {
+        _opening = true;
         ShowNoteName();
-        _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());
+        _layout->title->SetPage(1, 0);
     });
     connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
     connect(&_saveAs, &SaveAs::Renamed, this, &Editor::ShowNoteName);
     connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });
     connect(&Sheets(), &SheetManager::StatusChanged, &_session, [this] { ShowSavedState(); });
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);
-    connect(&Sheets(), &SheetManager::ViewChanged, _layout,
-            [this](int index) { _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount()); });
+    connect(&Sheets(), &SheetManager::ViewChanged, _layout, [this](int index) {
+        if (!_opening)
+            _layout->title->SetPage(index + 1, Sheets().GetSheetList().GetCount());
+    });
     auto* notice = new DamagedPageNotice(Sheets());
     _layout->SetNotice(notice);
     // It names where the damaged page was kept, which has moved with the note.
@@ -172,6 +176,7 @@ Task<> Editor::BrowseAsync()
 
 void Editor::OnNoteOpened()
 {
+    _opening = false;
     // A note comes with its own paper, which its files have.
     _paperShown = SettingsCurrent::Paper();
     OnSettingsUpdated();

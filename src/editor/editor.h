@@ -68,6 +68,8 @@ private:
     StorageFile _startFile;
     /// The note's paper as the pages have it.
     PaperSettings _paperShown;
+    /// From the start of opening a note until it is shown.
+    bool _opening = false;
     Toolbars _toolbars{*this};
 };
 

@@ -23,7 +23,7 @@ void Step(int value, const QString& message);
 void Message(const QString& text);
 /// Offers the cancel button. The work polls Interrupted() between its steps.
 void EnableInterrupt();
-/// What the cancel button does, when it is offered: also for Escape and for closing the window.
+/// What the cancel button does, when it is offered, and Escape and closing the dialog with it.
 void Cancel();
 
 /// Whether the user has pressed cancel since the last Show. It outlasts Hide.

@@ -76,8 +76,9 @@ TEST_F(AppTest, APageMayRefuseTheCloseButtonButNotASignal)
     EXPECT_FALSE(Suspension::IsSuspending());
 }
 
-TEST_F(AppTest, ClosingTheWindowStopsWorkThatCanStopEarlyAndWaitsForTheRest)
+TEST_F(AppTest, ClosingTheWindowLetsWorkThatTheUserCouldCancelEndWhole)
 {
+    // A note that is being opened may have been written on already: only the user's Cancel stops it.
     /// Shows a bar that the user may cancel, and counts its steps until the end or the cancel.
     struct BusyPage : Page {
         explicit BusyPage(Calls& calls) : calls(calls) {}
@@ -85,14 +86,14 @@ TEST_F(AppTest, ClosingTheWindowStopsWorkThatCanStopEarlyAndWaitsForTheRest)
 
         Task<> WorkAsync()
         {
-            const Progress::Scope bar(100);
+            const Progress::Scope bar(20);
             Progress::EnableInterrupt();
             int step = 0;
-            while (step < 100 && !Progress::Interrupted()) {
-                co_await DelayAsync(std::chrono::milliseconds(50));
+            while (step < 20 && !Progress::Interrupted()) {
+                co_await DelayAsync(std::chrono::milliseconds(20));
                 Progress::Step(++step);
             }
-            calls.push_back(step < 100 ? "cancelled" : "finished");
+            calls.push_back(step < 20 ? "cancelled" : "finished");
         }
 
         Calls& calls;
@@ -103,7 +104,7 @@ TEST_F(AppTest, ClosingTheWindowStopsWorkThatCanStopEarlyAndWaitsForTheRest)
         QTimer::singleShot(200, window, [window] { window->close(); });
     });
     EXPECT_EQ(App().Run({}), 0);
-    EXPECT_THAT(calls, ElementsAre("cancelled"));
+    EXPECT_THAT(calls, ElementsAre("finished"));
 }
 
 TEST_F(AppTest, ASaveThatFailsAtASignalShowsInTheExitStatus)

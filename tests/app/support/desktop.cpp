@@ -129,7 +129,7 @@ QString Desktop::WindowOf(Process& program) const
 QString Desktop::WindowOf(Process& program, const QString& title) const
 {
     const QString window = WindowOf(program);
-    Expect("the window's title", [&] { return Run("xdotool", {"getwindowname", window}).startsWith(title); });
+    Expect("the window's title", [&] { return Run("xdotool", {"getwindowname", window}).startsWith(title + " ("); });
     return window;
 }
 

@@ -46,7 +46,8 @@ public:
     std::unique_ptr<Process> StartWithGuide(const QStringList& arguments = {}) const;
     /// Waits for the window of `program`, and gives its id for wmctrl and xdotool.
     QString WindowOf(Process& program) const;
-    /// The same, once the window's title begins with `title`: for the editor, once it shows that note.
+    /// The same, once the window's title begins with `title` and a page counter: for the editor, once it shows that
+    /// note, which it names from the moment it begins to open it.
     QString WindowOf(Process& program, const QString& title) const;
     /// Until `done`: a window that is only just coming up may still activate itself, which restores it.
     void Minimize(const QString& window, const std::function<bool()>& done) const;

@@ -252,7 +252,7 @@ TEST_F(NoteSessionTest, ACancelWhileTheFirstPagesAreReadGoesBackToTheNoteBeforeA
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->maximum(), 3);
     EXPECT_THAT(bar->value(), testing::AllOf(testing::Ge(1), testing::Lt(3)));
-    EXPECT_EQ(page->windowTitle(), "Thick (1/3)") << "the note that is being opened";
+    EXPECT_EQ(page->windowTitle(), "Thick") << "the note that is being opened, whose pages are not all there yet";
     Click("Cancel");
     QObject::disconnect(stall);
     slowDisk.reset();
