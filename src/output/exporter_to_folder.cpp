@@ -15,20 +15,28 @@
 namespace pavilune::ExporterToFolder {
 namespace {
 
-/// A note goes over an earlier copy of itself, so that copying it again adds nothing. Otherwise it keeps its name
-/// unless an earlier one of this copy took it, or another note of the library has it there. Whatever else of that
-/// name is in the folder gives way to it.
+/// A note takes its own name where nothing has it. Otherwise it goes over an earlier copy of itself, under its name or
+/// a number after it, so that copying it again adds nothing. Failing that, it keeps its name unless an earlier one of
+/// this copy took it, or another note of the library has it there; whatever else of that name is in the folder gives
+/// way to it.
 Task<QString> NameInFolderAsync(StorageFolder folder, NotePtr note, QSet<QString> landed)
 {
-    const QString copy = co_await note->files.FindCopyAsync(folder, [landed, name = note->name](const QString& other) {
+    const QString name = note->name;
+    const bool isOwnFree = !landed.contains(name.toCaseFolded()) && !NoteData::FindById(folder.Path() + '/' + name);
+    const bool isOnDisk = co_await RunOnWorker([path = folder.Path(), name] {
+        return std::ranges::any_of(FileHelper::GetFiles(StorageFolder(path), name), &StorageFile::Exists);
+    });
+    if (isOwnFree && !isOnDisk)
+        co_return name;
+    const QString copy = co_await note->files.FindCopyAsync(folder, [landed, name](const QString& other) {
         return !landed.contains(other.toCaseFolded()) && IsNameOrNumbered(other, name);
     });
     if (!copy.isEmpty())
         co_return copy;
-    const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + note->name);
-    if (!landed.contains(note->name.toCaseFolded()) && (!namesake || namesake == note))
-        co_return QString(note->name);
-    co_return co_await FreeNameAsync(folder, note->name);
+    const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + name);
+    if (!landed.contains(name.toCaseFolded()) && (!namesake || namesake == note))
+        co_return name;
+    co_return co_await FreeNameAsync(folder, name);
 }
 
 } // namespace

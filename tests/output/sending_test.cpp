@@ -191,6 +191,14 @@ TEST_F(Sending, NotesOfOneNameLandWholeUnderNamesOfTheirOwnAndWhatTheyReplaceGoe
     EXPECT_THAT(test::PagesOnDisk(folder, "A (2)"), ElementsAre("h1", "h2"));
     EXPECT_FALSE(folder.File("A (3)#01.png").Exists());
 
+    // Where nothing has its name, a note takes it, though a copy of the same pages lies there under a number.
+    const StorageFolder other = test::Scratch().CreateFolder("other");
+    other.File("A (2)#01.png").Write("h1");
+    other.File("A (2)#02.png").Write("h2");
+    CopyTo(other);
+    EXPECT_THAT(test::PagesOnDisk(other, "A"), ElementsAre("h1", "h2"));
+    EXPECT_THAT(test::PagesOnDisk(other, "A (2)"), ElementsAre("h1", "h2"));
+
     // A note that has changed since is another note.
     library.AddNote("Home/A", {"h1", "h2 changed"});
     library.Load();
