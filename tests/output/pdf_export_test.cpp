@@ -2,6 +2,7 @@
 #include "output/pdf/pdf_picture.h"
 #include "output/pdf/pdf_writer.h"
 #include "output/pdf_exporter.h"
+#include "output/support/damaged_pages.h"
 #include "output/support/pdf_file.h"
 #include "platform/error.h"
 #include "platform/imaging/imaging.h"
@@ -180,18 +181,28 @@ TEST_F(PdfExport, APictureOfOnlyTheContentLiesInPlaceOnTheNotesPaper)
     }
 }
 
+TEST_F(PdfExport, ADamagedPageShowsWhatIsWholeOfItsPictureOnThePaper)
+{
+    const std::vector<test::DamagedPage> damaged = test::DamagedPages();
+    QByteArrayList pages{test::FirstPageOnNight()};
+    for (const test::DamagedPage& page : damaged)
+        pages << page.file;
+    const test::PdfFile pdf = Finish(PdfExporter::ExportAsync({Add("Damaged", pages)}));
+
+    // A Letter page is 532 points wide between the margins.
+    for (int page = 2; const test::DamagedPage& each : damaged)
+        test::ExpectShowsWhatIsWhole(pdf.Draw(page++), QRectF(40, 40, 532, 688), each);
+}
+
 TEST_F(PdfExport, AFailureLeavesTheOldFileAsItWas)
 {
     const QByteArray page = Page(Qt::red);
-    QByteArray flipped = page;
-    flipped[page.indexOf("IDAT") + 200] ^= 0x10;
     const NotePtr sound = Add("Sound", {page});
     const NotePtr gone = Add("Gone", {page, page});
     gone->files.GetFile(1).DeletePermanently();
     const std::pair<NotePtr, const char*> cases[] = {
         {Add("Blank", {"", "-", ""}), "nothing to export"},
-        {Add("Flipped", {page, flipped}), "\"Flipped#02.png\" can't be opened"},
-        {Add("Cut", {page, page.first(page.size() / 2)}), "Cut#02.png"},
+        {Add("Foreign", {page, "no picture"}), "\"Foreign#02.png\" can't be opened"},
         {gone, "Gone#02.png"},
     };
     const QByteArray old(100'000, 'x');

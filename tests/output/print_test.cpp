@@ -1,6 +1,7 @@
 #include "data/support/test_library.h"
 #include "output/print/print_preview.h"
 #include "output/printer.h"
+#include "output/support/damaged_pages.h"
 #include "output/support/pdf_file.h"
 #include "platform/imaging/imaging.h"
 #include "platform/ui/icon_button.h"
@@ -121,6 +122,45 @@ TEST_F(Printing, ThePreviewFollowsThePaperAndThePageChosen)
     test::AnswerDialog("Cancel");
     test::Await(std::move(printing));
     EXPECT_EQ(test::OpenDialog(), nullptr);
+}
+
+TEST_F(Printing, ADamagedPageShowsWhatIsWholeOfItsPictureOnThePaperInPrintAndInThePreview)
+{
+    const std::vector<test::DamagedPage> damaged = test::DamagedPages();
+    QByteArrayList pages{test::FirstPageOnNight()};
+    for (const test::DamagedPage& page : damaged)
+        pages << page.file;
+    auto printing = Print(pages);
+    Dialog& dialog = test::WaitForDialog();
+    auto* preview = dialog.findChild<PrintPreview*>();
+    IconButton* next = dialog.findChildren<IconButton*>().last();
+    // The page that is shown, as wide as its band or its paper, and as high as the note's pages.
+    const QSizeF pageSize = PaperSettings().PageSize();
+    const auto shownPage = [&](const QImage& shown) {
+        const QRect band = AreaOf(shown, Qt::red);
+        const QRect paper = AreaOf(shown, test::NightPaper);
+        const QRect along = band.isEmpty() ? paper : band;
+        return QRectF(along.topLeft(), QSizeF(along.width(), along.width() * pageSize.height() / pageSize.width()));
+    };
+    const auto looksLike = [](const QImage& shown, test::DamagedPage::Band band) {
+        using enum test::DamagedPage::Band;
+        return AreaOf(shown, Qt::red).isEmpty() == (band == None) &&
+               AreaOf(shown, test::NightPaper).isEmpty() == (band == Whole);
+    };
+    for (const test::DamagedPage& page : damaged) {
+        next->click();
+        if (!test::WaitUntil([&] { return looksLike(preview->grab().toImage(), page.band); })) {
+            ADD_FAILURE() << "The preview does not show the page " << page.what;
+            break;
+        }
+        const QImage shown = preview->grab().toImage();
+        test::ExpectShowsWhatIsWhole(shown, shownPage(shown), page);
+    }
+    PrintToFile(std::move(printing));
+
+    // The Letter page fills the width of the A5 sheet.
+    for (int sheet = 2; const test::DamagedPage& page : damaged)
+        test::ExpectShowsWhatIsWhole(test::PdfFile(target.Path()).Draw(sheet++), QRectF(0, 26, 420, 543), page);
 }
 
 TEST_F(Printing, ADamagedPageIsReportedAndLeavesNoFile)

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QWidget>
 #include <QtEndian>
 
@@ -145,6 +146,24 @@ TEST(Imaging, RefusesBadFilesByName)
     }
 }
 
+/// The rows before the damage are as they were stored, and all after them is transparent.
+void ExpectWholeRowsOf(const QByteArray& damaged, const QImage& expected)
+{
+    const QImage rows = Imaging::DecodeWholeRows(damaged);
+    ASSERT_FALSE(rows.isNull()) << expected.format();
+    const auto row = [](const QImage& image, int y) {
+        return QByteArrayView(image.constScanLine(y), image.bytesPerLine());
+    };
+    int whole = 0;
+    while (whole < rows.height() && row(rows, whole) == row(expected, whole))
+        ++whole;
+    EXPECT_GT(whole, 10) << expected.format();
+    EXPECT_LT(whole, rows.height()) << expected.format();
+    const QByteArray none(rows.bytesPerLine(), '\0');
+    for (int y = whole; y < rows.height(); ++y)
+        ASSERT_EQ(row(rows, y), none) << expected.format() << " row " << y;
+}
+
 TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
 {
     // Another encoder than ours, so that every filter of the rows occurs.
@@ -162,17 +181,21 @@ TEST(Imaging, ShowsTheRowsOfACutPngThatAreWhole)
         const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
 
         EXPECT_EQ(Imaging::DecodeWholeRows(png), expected) << format;
-        const QImage rows = Imaging::DecodeWholeRows(png.first(png.size() / 2));
-        ASSERT_FALSE(rows.isNull()) << format;
-        int whole = 0;
-        while (whole < rows.height() &&
-               std::equal(rows.constScanLine(whole), rows.constScanLine(whole) + rows.bytesPerLine(),
-                          expected.constScanLine(whole)))
-            ++whole;
-        EXPECT_GT(whole, 10) << format;
-        EXPECT_LT(whole, rows.height()) << format;
-        EXPECT_EQ(rows.pixelColor(0, rows.height() - 1), QColor(Qt::transparent)) << format;
+        // Its header alone still tells its size.
+        EXPECT_EQ(Imaging::PngHeaderSize(png.first(33)), picture.size()) << format;
+        ExpectWholeRowsOf(png.first(png.size() / 2), expected);
     }
+    // Ours writes the picture data in many chunks. One whose check value is wrong holds what was not written.
+    QImage noise(300, 200, QImage::Format_RGB32);
+    QRandomGenerator random(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    }
+    QByteArray flipped = Imaging::EncodePng(noise);
+    const qsizetype flip = flipped.lastIndexOf("IDAT") + 10;
+    flipped[flip] = char(~flipped[flip]);
+    ExpectWholeRowsOf(flipped, noise.convertToFormat(QImage::Format_ARGB32));
     EXPECT_TRUE(Imaging::DecodeWholeRows(Imaging::EncodePng(QImage(8, 8, QImage::Format_RGB32)).first(40)).isNull());
     EXPECT_TRUE(Imaging::DecodeWholeRows("no picture").isNull());
 }

@@ -4,6 +4,7 @@
 #include "platform/files/storage_item.h"
 #include "platform/imaging/imaging.h"
 #include "storage/chunks/chunk_scan.h"
+#include "storage/chunks/page_picture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -80,7 +81,14 @@ QImage OnBackdrop(const QImage& image, const QColor& backdrop)
 
 PdfPicture PdfPicture::FromFile(const QString& path, const QColor& backdrop)
 {
-    PdfPicture picture{.path = path, .size = Imaging::SizeOfFile(path), .backdrop = backdrop};
+    PdfPicture picture{.path = path, .backdrop = backdrop};
+    try {
+        picture.size = Imaging::SizeOfFile(path);
+    } catch (const Error&) {
+        // A PNG cut right after its header is read whole for its size.
+        const StorageFile file(path);
+        picture.size = PagePictureSize(file.ReadAll(), file.Name());
+    }
     if (QImageReader::imageFormat(path) != "png")
         picture.encoding = EncodingFor(StorageFile(path).ReadAll());
     return picture;
@@ -90,12 +98,13 @@ QByteArray PdfPicture::ReadData() const
 {
     const StorageFile file(path);
     const QByteArray bytes = file.ReadAll();
-    if (Imaging::SizeOf(bytes, file.Name()) != size || EncodingFor(bytes) != encoding)
+    if (PagePictureSize(bytes, file.Name()) != size || EncodingFor(bytes) != encoding)
         throw Error(QString("\"%1\" has changed during the export. Please try again.").arg(file.Name()));
     if (QByteArray rows = PngRows(bytes); !rows.isEmpty())
         return rows;
-    // A JPEG has no check values, so only decoding it shows whether it is sound.
-    const QImage image = Imaging::Decode(bytes, file.Name());
+    // A JPEG has no check values, so only decoding it shows whether it is sound. Of a damaged PNG, what is whole shows,
+    // as on its page.
+    const QImage image = DecodePagePicture(bytes, file.Name());
     return encoding == Encoding::Jpeg ? bytes : PngRows(Imaging::EncodePng(OnBackdrop(image, backdrop)));
 }
 

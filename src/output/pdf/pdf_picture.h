@@ -10,7 +10,8 @@
 namespace pavilune {
 
 /// Always 8-bit RGB: what is transparent takes the backdrop's colour. Both functions are safe on a worker, and throw
-/// Error for a file that is no picture or is damaged.
+/// Error for a file that is no picture. Of a PNG that is damaged in its picture data, what is whole of it shows, on the
+/// backdrop, as on its page.
 struct PdfPicture {
     enum class Encoding { PngRows, Jpeg };
 

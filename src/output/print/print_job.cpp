@@ -3,7 +3,6 @@
 #include "platform/error.h"
 #include "platform/files/safe_write.h"
 #include "platform/files/storage_item.h"
-#include "platform/imaging/imaging.h"
 #include "services/dictionary.h"
 
 #include <QLocale>
@@ -122,7 +121,7 @@ PrintedPage PrintedPage::Load(const QString& path, const PaperSettings& paper, Q
         layout.pageSize = layout.pictureSize;
         layout.place = QRectF({}, layout.pageSize);
     }
-    return {.picture = Imaging::Decode(bytes, file.Name(), limit), .layout = layout};
+    return {.picture = DecodePagePicture(bytes, file.Name(), limit), .layout = layout};
 }
 
 void PrintedPage::Paint(QPainter& painter, const QRectF& sheet) const

@@ -333,14 +333,24 @@ std::optional<int> ChannelsOf(uchar colorType)
     }
 }
 
-/// The picture data of all IDAT chunks, the one that the file ends in as far as it goes.
+/// The picture data of the IDAT chunks before the first whose check value is wrong, and of the one that the file ends
+/// in as far as it goes. Past a wrong check value the data is not what was written, and would only show noise.
 QByteArray PictureData(const QByteArray& png)
 {
     QByteArray packed;
     WalkChunks(png, [&](qsizetype position, QByteArrayView type, qsizetype length) {
         const qsizetype data = position + ChunkHead;
-        if (type == "IDAT")
-            packed.append(png.sliced(data).first(std::min(length, png.size() - data)));
+        if (type != "IDAT")
+            return true;
+        if (data + length + 4 <= png.size()) {
+            // A page's own chunks carry the complement, and a chunk is taken with either, as in any scan of ours.
+            const auto covered = reinterpret_cast<const Bytef*>(png.constData() + position + 4);
+            const auto check = quint32(crc32_z(0, covered, size_t(length) + 4));
+            const auto stored = qFromBigEndian<quint32>(png.constData() + data + length);
+            if (stored != check && stored != ~check)
+                return false;
+        }
+        packed.append(png.sliced(data).first(std::min(length, png.size() - data)));
         return true;
     });
     return packed;
@@ -431,16 +441,26 @@ QByteArray WithoutPrivateChunks(const QByteArray& bytes)
     return cut < 0 ? bytes : bytes.first(cut).append(PngEnd);
 }
 
-QImage DecodeWholeRows(const QByteArray& bytes, QSize limit)
+std::optional<QSize> PngHeaderSize(QByteArrayView bytes)
 {
     constexpr qsizetype HeaderEnd = 8 + 8 + 13;
     if (!bytes.startsWith(PngSignature) || bytes.size() < HeaderEnd || bytes.sliced(12, 4) != "IHDR")
+        return std::nullopt;
+    const QSize size(qFromBigEndian<qint32>(bytes.data() + 16), qFromBigEndian<qint32>(bytes.data() + 20));
+    if (size.width() < 1 || size.height() < 1 || qint64(size.width()) * size.height() > MaxPixels)
+        return std::nullopt;
+    return size;
+}
+
+QImage DecodeWholeRows(const QByteArray& bytes, QSize limit)
+{
+    const std::optional<QSize> size = PngHeaderSize(bytes);
+    if (!size)
         return {};
-    const int width = qFromBigEndian<qint32>(bytes.constData() + 16);
-    const int height = qFromBigEndian<qint32>(bytes.constData() + 20);
+    const int width = size->width(), height = size->height();
     const auto depth = uchar(bytes[24]), colorType = uchar(bytes[25]), interlaced = uchar(bytes[28]);
     const std::optional<int> channels = ChannelsOf(colorType);
-    if (width < 1 || height < 1 || qint64(width) * height > MaxPixels || depth != 8 || interlaced || !channels)
+    if (depth != 8 || interlaced || !channels)
         return {};
 
     RowUnfilter rows(width, *channels);

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace pavilune::Imaging {
 
 /// Larger pictures are refused before any memory is taken for them.
@@ -23,6 +25,10 @@ void CheckDecodes(const QByteArray& bytes, const QString& name = {});
 /// The size that decoding would give, from the header alone.
 QSize SizeOf(const QByteArray& bytes, const QString& name = {});
 QSize SizeOfFile(const QString& path);
+
+/// The size in the header of a PNG, if that is whole and within MaxPixels. Qt reads on to the picture data for it,
+/// which a PNG cut right after its header lacks.
+std::optional<QSize> PngHeaderSize(QByteArrayView bytes);
 
 /// A PNG without whatever follows its picture data, such as the chunks of a page. Other bytes stay as they are.
 QByteArray WithoutPrivateChunks(const QByteArray& bytes);

@@ -36,24 +36,11 @@ std::optional<QPoint> OriginOnPage(QByteArrayView bytes)
     return isOurs ? std::optional(origin) : std::nullopt;
 }
 
-/// Of a picture that is damaged, what is whole, as its page in the editor shows it.
-QImage DecodeWhatIsWhole(const QByteArray& bytes, const QString& name, QSize limit)
-{
-    try {
-        return Imaging::Decode(bytes, name, limit);
-    } catch (const Error&) {
-        QImage rows = Imaging::DecodeWholeRows(bytes, limit);
-        if (rows.isNull())
-            throw;
-        return rows;
-    }
-}
-
 /// Composes the page only where the picture leaves some of the paper to be seen.
 QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& page, QSize limit)
 {
     if (page.CoversPage()) {
-        if (QImage picture = DecodeWhatIsWhole(bytes, name, limit); !picture.hasAlphaChannel())
+        if (QImage picture = DecodePagePicture(bytes, name, limit); !picture.hasAlphaChannel())
             return picture;
     }
     const QSizeF pageSize =
@@ -62,7 +49,7 @@ QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& pag
     const QSize drawn = page.PlaceIn(whole.rect()).size().toSize().expandedTo({1, 1});
     QPainter painter(&whole);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    page.Paint(painter, whole.rect(), DecodeWhatIsWhole(bytes, name, drawn));
+    page.Paint(painter, whole.rect(), DecodePagePicture(bytes, name, drawn));
     return whole;
 }
 
@@ -70,7 +57,7 @@ QImage Draw(const QByteArray& bytes, const QString& name, const PagePicture& pag
 
 PagePicture PagePicture::Of(const QByteArray& bytes, const PaperSettings& paper, const QString& name)
 {
-    PagePicture picture{.pictureSize = Imaging::SizeOf(bytes, name),
+    PagePicture picture{.pictureSize = PagePictureSize(bytes, name),
                         .pageSize = paper.PageSize(),
                         .paper = OverWhite(paper.backgroundColor)};
     if (const std::optional<QPoint> origin = OriginOnPage(bytes)) {
@@ -100,6 +87,39 @@ void PagePicture::Paint(QPainter& painter, const QRectF& page, const QImage& pic
 {
     painter.fillRect(page, paper);
     painter.drawImage(PlaceIn(page), picture);
+}
+
+QSize PagePictureSize(const QByteArray& bytes, const QString& name)
+{
+    try {
+        return Imaging::SizeOf(bytes, name);
+    } catch (const Error&) {
+        if (const std::optional<QSize> size = Imaging::PngHeaderSize(bytes))
+            return *size;
+        throw;
+    }
+}
+
+QImage DecodePagePicture(const QByteArray& bytes, const QString& name, QSize limit)
+{
+    try {
+        return Imaging::Decode(bytes, name, limit);
+    } catch (const Error&) {
+        if (QImage rows = Imaging::DecodeWholeRows(bytes, limit); !rows.isNull())
+            return rows;
+        if (!HasPngHeader(bytes))
+            throw;
+    }
+    // Cut before its first whole row, it shows nothing, and its page the paper, as in the editor. It is as large as
+    // the picture decoded would be, since that is what the caller places.
+    const QSize size = PagePictureSize(bytes, name);
+    const bool fits = !limit.isValid() || size.boundedTo(limit) == size;
+    QImage nothing(fits ? size : size.scaled(limit, Qt::KeepAspectRatio).expandedTo({1, 1}),
+                   QImage::Format_ARGB32_Premultiplied);
+    if (nothing.isNull())
+        throw Error("There is not enough memory to show the picture.");
+    nothing.fill(Qt::transparent);
+    return nothing;
 }
 
 std::optional<QPoint> ReadPictureOrigin(QByteArrayView offset)

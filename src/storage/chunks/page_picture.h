@@ -40,12 +40,21 @@ struct PagePicture {
     bool plain = false;
 };
 
+/// The size of a page file's own picture, which its header gives even where the file is cut right after it. Throws
+/// Error for bytes that are no picture.
+QSize PagePictureSize(const QByteArray& bytes, const QString& name = {});
+/// A page file's own picture as its page shows it, scaled down like Imaging::Decode to fit into a valid `limit`. Of a
+/// PNG that is cut short or damaged in its picture data, the rows before the damage show, and transparency after them,
+/// which is all of it where no row is whole. Throws Error for bytes that are no picture, or a damaged picture of
+/// another kind.
+QImage DecodePagePicture(const QByteArray& bytes, const QString& name = {}, QSize limit = {});
+
 /// The payload of an oFFs chunk as a point in pixels. Empty for one in another unit or form.
 std::optional<QPoint> ReadPictureOrigin(QByteArrayView offset);
 
 /// The whole page of the file at `path`, as large as fits into `limit`, on the paper that the file names. A file
 /// that names none is a plain picture, and is its own page. Of a damaged picture, what is whole of it shows, as on
-/// the page in the editor. Throws Error when nothing is.
+/// the page in the editor. Throws Error for a file that is no picture.
 QImage DrawWholePage(const QString& path, QSize limit);
 /// The same for a page of a note on `paper`, where a plain picture is fitted into the page. Throws Error.
 QImage DrawPageOn(const QString& path, const PaperSettings& paper, QSize limit);
