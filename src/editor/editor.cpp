@@ -180,6 +180,10 @@ void Editor::OnNoteOpened()
     // A note comes with its own paper, which its files have.
     _paperShown = SettingsCurrent::Paper();
     OnSettingsUpdated();
+    // Pages that are not yet as their files show them, such as a page from the desktop whose ink took the colours of
+    // this paper, are saved at once: the page list and the gallery draw the files.
+    if (!Sheets().IsUpToDate())
+        _autoSave.SaveNow();
     ShowNoteName();
     _layout->title->SetPage(1, Sheets().GetSheetList().GetCount());
     _layout->SetPagePaneOpen(_session.CurrentNote()->files.GetFileCount() > 0);

@@ -334,6 +334,8 @@ TEST_F(NoteSessionTest, APageFromTheDesktopBringsItsPaperOrElseItsInkShowsOnTheL
     Settle();
     EXPECT_EQ(SettingsCurrent::Paper().backgroundColor, QColor(24, 24, 24));
     EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetStrokes().front()->Attributes().color, Qt::white);
+    // Without waiting for the timed save, so that the page list shows it so too.
+    EXPECT_TRUE(test::WaitUntil([this] { return Sheets().IsUpToDate(); }, std::chrono::seconds(3)));
     EXPECT_EQ(inkOnDisk(), Qt::white);
 }
 
