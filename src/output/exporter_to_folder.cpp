@@ -22,19 +22,20 @@ namespace {
 Task<QString> NameInFolderAsync(StorageFolder folder, NotePtr note, QSet<QString> landed)
 {
     const QString name = note->name;
-    const bool isOwnFree = !landed.contains(name.toCaseFolded()) && !NoteData::FindById(folder.Path() + '/' + name);
+    const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + name);
+    const bool mayHaveOwn = !landed.contains(name.toCaseFolded()) && (!namesake || namesake == note);
+    // The note itself, where it lies in that folder, is on disk there.
     const bool isOnDisk = co_await RunOnWorker([path = folder.Path(), name] {
         return std::ranges::any_of(FileHelper::GetFiles(StorageFolder(path), name), &StorageFile::Exists);
     });
-    if (isOwnFree && !isOnDisk)
+    if (mayHaveOwn && !isOnDisk)
         co_return name;
     const QString copy = co_await note->files.FindCopyAsync(folder, [landed, name](const QString& other) {
         return !landed.contains(other.toCaseFolded()) && IsNameOrNumbered(other, name);
     });
     if (!copy.isEmpty())
         co_return copy;
-    const NotePtr namesake = NoteData::FindById(folder.Path() + '/' + name);
-    if (!landed.contains(name.toCaseFolded()) && (!namesake || namesake == note))
+    if (mayHaveOwn)
         co_return name;
     co_return co_await FreeNameAsync(folder, name);
 }

@@ -101,22 +101,28 @@ void Shape::ShowOn(const QColor& paper)
 
 bool Shape::HitTest(QPointF a, QPointF b, double reach) const
 {
-    return InkGeometry::Touches(*OutlineAsInk(DrawnOutline())->Data(), QLineF(a, b), reach);
+    const QPolygonF drawn = DrawnOutline();
+    return MayReach(drawn, a, b, reach) && InkGeometry::Touches(*OutlineAsInk(drawn)->Data(), QLineF(a, b), reach);
 }
 
 std::optional<InkStrokeList> Shape::SplitToStrokes(QPointF a, QPointF b) const
 {
     const QPolygonF drawn = DrawnOutline();
-    // Most shapes lie far from the eraser.
-    const double reach = Tolerance + _pen.size;
-    const QRectF way = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
-    if (!way.intersects(drawn.boundingRect().adjusted(-1, -1, 1, 1)))
+    if (!MayReach(drawn, a, b, Tolerance))
         return std::nullopt;
     const InkStrokePtr outline = OutlineAsInk(drawn);
     InkStrokeList pieces = StrokeSplitter::Split(*outline, a, b, Tolerance);
     if (StrokeSplitter::IsWhole(pieces, *outline))
         return std::nullopt;
     return pieces;
+}
+
+bool Shape::MayReach(const QPolygonF& drawn, QPointF a, QPointF b, double reach) const
+{
+    // Most shapes lie far from the eraser, and need not become ink to show it.
+    const double margin = reach + _pen.size;
+    const QRectF way = QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+    return way.intersects(drawn.boundingRect().adjusted(-1, -1, 1, 1));
 }
 
 InkStrokePtr Shape::OutlineAsInk(const QPolygonF& drawn) const

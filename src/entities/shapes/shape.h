@@ -50,6 +50,9 @@ protected:
 
 private:
     QPolygonF DrawnOutline() const;
+    /// Whether the way from `a` to `b` comes near enough to the box of `drawn`, the DrawnOutline, that a stroke of the
+    /// shape's pen there might lie within `reach` of it.
+    bool MayReach(const QPolygonF& drawn, QPointF a, QPointF b, double reach) const;
     /// `drawn`, the DrawnOutline, as a stroke of the shape's pen.
     InkStrokePtr OutlineAsInk(const QPolygonF& drawn) const;
 

@@ -21,14 +21,12 @@ SelectionLayer::SelectionLayer(Sheet& sheet) : _sheet(sheet)
     setZValue(Level);
     setPos(sheet.pos());
     sheet.scene()->addItem(this);
-    if (const PageView* view = PageView::Of(this)) {
-        FollowView(*view);
-        connect(view, &PageView::ViewChanging, this, [this, view] { FollowView(*view); });
-    }
+    if (const PageView* view = PageView::Of(this))
+        connect(view, &PageView::ViewChanging, this, &SelectionLayer::FollowView);
+    FollowView();
     connect(&sheet, &Sheet::yChanged, this, [this] {
         setPos(_sheet.pos());
-        if (const PageView* view = PageView::Of(this))
-            FollowView(*view);
+        FollowView();
     });
 }
 
@@ -72,8 +70,7 @@ void SelectionLayer::Update()
     prepareGeometryChange();
     _adorners.reset();
     // The pages may have come or gone since.
-    if (const PageView* view = PageView::Of(this))
-        FollowView(*view);
+    FollowView();
 }
 
 void SelectionLayer::SetPreview(const QTransform& preview)
@@ -88,10 +85,13 @@ void SelectionLayer::SetTrace(const QPolygonF& trace)
     _trace = trace;
 }
 
-void SelectionLayer::FollowView(const PageView& view)
+void SelectionLayer::FollowView()
 {
-    const double zoom = view.ZoomFactor();
-    const QRectF room = mapRectFromScene(view.ReachableRect());
+    const PageView* view = PageView::Of(this);
+    if (!view)
+        return;
+    const double zoom = view->ZoomFactor();
+    const QRectF room = mapRectFromScene(view->ReachableRect());
     if (zoom == _zoom && room == _room)
         return;
     prepareGeometryChange();

@@ -13,7 +13,6 @@
 
 namespace pavilune {
 
-class PageView;
 class SelectionDrag;
 class Sheet;
 
@@ -44,8 +43,8 @@ private:
     /// Null when the press is not for the selection.
     std::unique_ptr<SelectionDrag> StartDrag(const PointerEvent& press);
     void Light(const std::optional<Adorner>& handle);
-    /// Its zoom, and what it can show of this layer.
-    void FollowView(const PageView& view);
+    /// Takes the zoom of the view that shows it, and what the view can show of this layer.
+    void FollowView();
 
     Sheet& _sheet;
     mutable std::optional<Adorners> _adorners;
