@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "platform/imaging/imaging.h"
 #include "platform/richtext/rich_content.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_text_layout.h"
@@ -106,6 +107,74 @@ TEST_F(RichDocumentTest, WhatOtherProgramsGetWrongCostsOnlyItself)
         RichFormat::PictureOf(FormatOf(QChar(QChar::ObjectReplacementCharacter)));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size, QSizeF(12, 2));
+}
+
+/// The picture in a text that has one.
+std::optional<InlinePicture> PictureIn(const RichDocument& document)
+{
+    return RichFormat::PictureOf(document.find(QChar(QChar::ObjectReplacementCharacter)).charFormat());
+}
+
+TEST_F(RichDocumentTest, APictureIsDecodedNoLargerThanItShowsAndWrittenBackAsItCame)
+{
+    const QByteArray photo = test::PlainPng({8000, 6000}, 90);
+    // At its goal size of 600 × 450, or else across the text.
+    for (const auto& [words, decoded] :
+         {std::pair{R"(\picw8000\pich6000\picwgoal9000\pichgoal6750)", QSize(1000, 750)}, {"", QSize(2000, 1500)}}) {
+        SCOPED_TRACE(words);
+        document.SetRtf(QString(R"({\rtf1 a{\pict\pngblip%1 %2}b\par})").arg(words, photo.toHex()));
+        const std::optional<InlinePicture> picture = PictureIn(document);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->image.size(), decoded);
+        EXPECT_EQ(picture->image.pixelColor(decoded.width() / 2, decoded.height() / 2), QColor(90, 90, 90));
+        EXPECT_TRUE(picture->file == photo);
+        EXPECT_FALSE(document.HasDamagedPictures());
+        EXPECT_THAT(document.Rtf().toStdString(),
+                    testing::AllOf(testing::HasSubstr(R"({\pict\pngblip\picw8000\pich6000)"),
+                                   testing::HasSubstr(' ' + photo.toHex().toStdString() + '}')));
+        ExpectExactRoundTrip();
+    }
+}
+
+TEST_F(RichDocumentTest, APictureThatCanNotBeShownKeepsItsFileAndMarksItsPlace)
+{
+    const QByteArray png = test::PlainPng({400, 300}, 90);
+    const QByteArray jpeg = QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(200, '\x55');
+    const QByteArray metafile = QByteArray::fromHex("0100000058000000") + QByteArray(80, '\x01');
+    struct Case {
+        const char* words;
+        QByteArray file;
+        bool showsPart;
+    };
+    for (const auto& [words, file, showsPart] : {
+             Case{R"(\jpegblip\picw40\pich30\picwgoal9000\pichgoal6750)", jpeg, false},
+             Case{R"(\emfblip\picw15875\pich11906\picwgoal9000\pichgoal6750)", metafile, false},
+             Case{R"(\wmetafile8\picw15875\pich11906\picwgoal9000\pichgoal6750)", metafile, false},
+             Case{R"(\pngblip\picw400\pich300\picwgoal9000\pichgoal6750)", png.first(png.size() / 2), true},
+         }) {
+        SCOPED_TRACE(words);
+        const QString group = QString(R"({\pict%1 %2})").arg(words, file.toHex());
+        document.SetRtf(R"({\rtf1 a)" + group + R"(b\par})");
+        const std::optional<InlinePicture> picture = PictureIn(document);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->file == file);
+        EXPECT_EQ(picture->size, QSizeF(600, 450));
+        EXPECT_EQ(picture->image.isNull(), !showsPart);
+        EXPECT_TRUE(document.HasDamagedPictures());
+        EXPECT_THAT(document.Rtf().toStdString(), testing::HasSubstr(group.toStdString()));
+
+        // What is whole of it, or else the mark of a picture that can't be shown.
+        QImage marked(1, 1, QImage::Format_RGB32);
+        marked.fill(Qt::white);
+        QPainter(&marked).fillRect(marked.rect(), Imaging::UnshownColor);
+        const LineRange place = document.Layout().RangeRects(1, 2).front();
+        const QPoint top(int(place.rect.left()) + 10, int(place.baseline) - 440);
+        const QPoint bottom(top.x(), int(place.baseline) - 10);
+        const QImage shown = PictureOf(document);
+        EXPECT_EQ(shown.pixel(top), showsPart ? qRgb(90, 90, 90) : marked.pixel(0, 0));
+        EXPECT_EQ(shown.pixel(bottom), showsPart ? qRgb(255, 255, 255) : marked.pixel(0, 0));
+        ExpectExactRoundTrip();
+    }
 }
 
 TEST_F(RichDocumentTest, TablesSurviveWhereverTheyStand)

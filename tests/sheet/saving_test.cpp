@@ -1,11 +1,14 @@
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
+#include "entities/support/sample_entities.h"
 #include "entities/text/text.h"
 #include "entities/vertex.h"
 #include "platform/files/file_error.h"
 #include "platform/imaging/imaging.h"
+#include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/handwriting.h"
+#include "platform/support/rich_samples.h"
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/saving/save_timer.h"
@@ -14,6 +17,7 @@
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
 #include "storage/chunks/paper_chunks.h"
+#include "storage/chunks/writer.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
@@ -386,6 +390,49 @@ TEST_F(PageSaving, ADamagedFileIsKeptAsItWasWhenItOpens)
     EXPECT_THAT(note->projectFolder.GetFiles(), SizeIs(3));
     EXPECT_FALSE(Reopen()->OpenedDamaged());
     EXPECT_THAT(errors.Messages(), testing::IsEmpty());
+}
+
+TEST_F(PageSaving, PicturesInATextKeepTheirFilesWhetherTheyCanBeShownOrNot)
+{
+    const QByteArray photo = PlainPng({8000, 6000}, 90);
+    const QByteArray garbled = QByteArray::fromHex("FFD8FFE0").append(100, '\x55');
+    const QString goal = R"(\picwgoal9000\pichgoal6750 )";
+    const QString shown = R"({\pict\pngblip\picw8000\pich6000)" + goal + photo.toHex() + '}';
+    const QString unshown = R"({\pict\jpegblip\picw40\pich30)" + goal + garbled.toHex() + '}';
+    DrawStroke({100, 100}, {400, 100});
+    Save();
+    const QByteArray text =
+        Writer().Concat(QRectF(100, 300, 1400, 1000)).ConcatText(R"({\rtf1 a)" + shown + unshown + "}").Buffer();
+    FileOf(0).Write(AssemblePageFile(QuarteredPng(), Writer().AppendChunk("sRTF", text).Buffer()));
+
+    pages.clear();
+    AddPage(FileOf(0));
+    // As any page that shows less than its file holds, which the bar above the pages tells.
+    EXPECT_TRUE(Page().OpenedDamaged());
+    EXPECT_FALSE(Page().OpenedWhole());
+    EXPECT_FALSE(Page().OriginalKeptAs().isEmpty());
+    const auto picturesOf = [](const Sheet& page) {
+        std::vector<InlinePicture> pictures;
+        const RichDocument& document = static_cast<Text&>(*page.GetTextLayer().Items().at(0)).Box().Document();
+        for (QTextCursor at = document.find(QChar(QChar::ObjectReplacementCharacter)); !at.isNull();
+             at = document.find(QChar(QChar::ObjectReplacementCharacter), at))
+            pictures.push_back(*RichFormat::PictureOf(at.charFormat()));
+        return pictures;
+    };
+    const std::vector<InlinePicture> opened = picturesOf(Page());
+    ASSERT_THAT(opened, SizeIs(2));
+    EXPECT_EQ(opened[0].image.size(), QSize(1000, 750));
+    EXPECT_TRUE(opened[1].image.isNull());
+
+    DrawStroke({100, 200}, {400, 200});
+    Save();
+    for (const QString& picture : {shown, unshown})
+        EXPECT_TRUE(FileOf(0).ReadAll().contains(picture.toLatin1()));
+    const auto reopened = Reopen();
+    const std::vector<InlinePicture> again = picturesOf(*reopened);
+    ASSERT_THAT(again, SizeIs(2));
+    EXPECT_TRUE(again[0].file == photo && again[1].file == garbled);
+    EXPECT_EQ(again[0].image, opened[0].image);
 }
 
 TEST_F(PageSaving, InkThatCanNotBeReadStillShowsAndIsKeptThroughSaves)

@@ -8,6 +8,7 @@
 #include "entities/text/text_builder.h"
 #include "platform/error.h"
 #include "platform/richtext/rich_document.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "services/logging.h"
 
 namespace pavilune {
@@ -56,10 +57,15 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     return scanned;
 }
 
-EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichDocument> laidOut)
+EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichDocument> laidOut, QString& failure)
 {
     auto text = std::make_shared<Text>(std::move(laidOut));
     text->FromBuffer(chunk.data, chunk.type);
+    // The box keeps the picture's file, and so does the next save, but it shows less than the file holds.
+    if (text->Box().Document().HasDamagedPictures()) {
+        failure = "A picture in a text box is damaged, or in a form that can't be read, and can't be shown completely.";
+        Logging::Message(failure);
+    }
     return text;
 }
 
@@ -73,7 +79,8 @@ LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
         page.shapes.push_back(ShapeFactory::Create(shape));
     laidOut.resize(reader.texts.size());
     for (std::size_t index = 0; index < reader.texts.size(); ++index)
-        Attempt(page.failure, [&] { page.texts.push_back(MakeText(reader.texts[index], std::move(laidOut[index]))); });
+        Attempt(page.failure,
+                [&] { page.texts.push_back(MakeText(reader.texts[index], std::move(laidOut[index]), page.failure)); });
     return page;
 }
 

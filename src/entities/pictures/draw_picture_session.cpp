@@ -1,6 +1,7 @@
 #include "entities/pictures/draw_picture_session.h"
 
 #include "entities/pictures/picture_snapshot.h"
+#include "platform/imaging/imaging.h"
 #include "setting/settings_current.h"
 
 #include <QPainter>
@@ -9,8 +10,6 @@
 
 namespace pavilune {
 namespace {
-
-constexpr QColor DamagedColor(128, 128, 128, 64);
 
 /// The pixels that show in `area` of the page when a picture of `size` is stretched over `source`.
 QRectF GetPixelRect(const QRectF& area, const QRectF& source, QSize size)
@@ -47,7 +46,7 @@ void DrawPictureSession::Draw(const PictureSnapshot& picture, const QImage& pixe
     _painter.setRenderHint(QPainter::Antialiasing, geometry.IsRotated() || _painter.transform().isRotating());
     _painter.setTransform(geometry.GetAbsoluteRotateTransform().Matrix(), true);
     if (pixels.isNull())
-        _painter.fillRect(visible, DamagedColor);
+        _painter.fillRect(visible, Imaging::UnshownColor);
     else
         _painter.drawImage(visible, pixels, GetPixelRect(visible, source, pixels.size()));
     _painter.restore();

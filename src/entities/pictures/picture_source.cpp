@@ -9,8 +9,6 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
-
 namespace pavilune {
 namespace {
 
@@ -29,11 +27,6 @@ void* MapCopy(QByteArrayView bytes)
 QByteArray Borrowed(QByteArrayView bytes)
 {
     return QByteArray::fromRawData(bytes.data(), bytes.size());
-}
-
-QSize Halved(QSize size, int times)
-{
-    return {size.width() >> times, size.height() >> times};
 }
 
 } // namespace
@@ -65,29 +58,16 @@ PictureSource::~PictureSource()
 
 int PictureSource::LevelFor(QSizeF shown) const
 {
-    const auto fills = [needed = shown.expandedTo({1, 1})](QSize size) {
-        return size.width() >= needed.width() && size.height() >= needed.height();
-    };
-    int level = 0;
-    while (fills(Halved(_pixelSize, level + 1)))
-        ++level;
-    return level;
+    return Imaging::LevelFor(_pixelSize, shown);
 }
 
 QImage PictureSource::Decode(int level) const
 {
-    try {
-        QImage image = Imaging::Decode(Borrowed(_bytes), {}, Halved(_pixelSize, level));
-        // The two formats that are painted without conversion.
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        return image;
-    } catch (const Error& failure) {
-        Logging::Message(MessageOf(failure));
-    }
-    // What is whole of a damaged picture is still the user's.
-    QImage rows = Imaging::DecodeWholeRows(Borrowed(_bytes), Halved(_pixelSize, level).expandedTo({1, 1}));
-    rows.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return rows;
+    QString failure;
+    const QImage image = Imaging::DecodeShown(Borrowed(_bytes), Imaging::Halved(_pixelSize, level), &failure);
+    if (!failure.isEmpty())
+        Logging::Message(failure);
+    return image;
 }
 
 } // namespace pavilune

@@ -2,6 +2,10 @@
 
 #include "halcyra/tokens/group.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace halcyra {
 namespace {
 
@@ -48,14 +52,17 @@ Picture::Picture(const Group& group)
             bytes = token.As<QByteArray>();
             break;
         default:
-            if (token.Is(TokenType::PictureTypeTag))
+            if (token.Is(TokenType::PictureTypeTag)) {
                 type = token.Kind();
-            else if (!token.Is(TokenKind::Picture))
+                typeNumber = token.Holds<int>() ? std::optional(token.As<int>()) : std::nullopt;
+            } else if (!token.Is(TokenKind::Picture))
                 attributes.push_back(token);
         }
     }
     width = across.Shown();
     height = down.Shown();
+    storedWidth = across.natural;
+    storedHeight = down.natural;
 }
 
 QString Picture::MimeType() const
@@ -74,6 +81,19 @@ QString Picture::MimeType() const
     default:
         return "image/bmp";
     }
+}
+
+QString Picture::TypeWords() const
+{
+    static constexpr std::pair<TokenKind, const char*> Names[] = {
+        {TokenKind::EmfBlip, "emfblip"}, {TokenKind::PngBlip, "pngblip"},      {TokenKind::JpegBlip, "jpegblip"},
+        {TokenKind::MacPict, "macpict"}, {TokenKind::WmMetafile, "wmetafile"}, {TokenKind::PmMetafile, "pmmetafile"},
+        {TokenKind::WBitmap, "wbitmap"}, {TokenKind::DiBitmap, "dibitmap"},
+    };
+    const auto* name = std::ranges::find(Names, type, &std::pair<TokenKind, const char*>::first);
+    if (name == std::end(Names))
+        return {};
+    return '\\' + QLatin1String(name->second) + (typeNumber ? QString::number(*typeNumber) : QString());
 }
 
 } // namespace halcyra

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace halcyra {
@@ -16,11 +17,18 @@ struct Picture {
     explicit Picture(const Group& group);
 
     QString MimeType() const;
+    /// The words that give the picture's type, as the document has them, like "\\pngblip" or "\\wmetafile8".
+    QString TypeWords() const;
 
     TokenKind type = TokenKind::WBitmap;
+    /// Of a type that is a word with a number.
+    std::optional<int> typeNumber;
     QByteArray bytes;
     UnitValue width; ///< Empty when the document gives none.
     UnitValue height;
+    /// The picture's own size as the document states it, in its type's units. Empty when it gives none.
+    UnitValue storedWidth;
+    UnitValue storedHeight;
     std::vector<Token> attributes; ///< What else the group holds.
 };
 

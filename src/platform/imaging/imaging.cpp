@@ -397,6 +397,38 @@ QImage DecodeFile(const QString& path, QSize limit)
     return Decode(file.readAll(), name, limit);
 }
 
+QImage DecodeShown(const QByteArray& bytes, QSize limit, QString* failure)
+{
+    try {
+        QImage image = Decode(bytes, {}, limit);
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        return image;
+    } catch (const Error& refusal) {
+        if (failure)
+            *failure = MessageOf(refusal);
+    }
+    // What is whole of a damaged picture is still the user's.
+    QImage rows = DecodeWholeRows(bytes, limit.isValid() ? limit.expandedTo({1, 1}) : limit);
+    rows.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return rows;
+}
+
+int LevelFor(QSize size, QSizeF shown)
+{
+    const auto fills = [needed = shown.expandedTo({1, 1})](QSize halved) {
+        return halved.width() >= needed.width() && halved.height() >= needed.height();
+    };
+    int level = 0;
+    while (fills(Halved(size, level + 1)))
+        ++level;
+    return level;
+}
+
+QSize Halved(QSize size, int level)
+{
+    return {size.width() >> level, size.height() >> level};
+}
+
 void CheckDecodes(const QByteArray& bytes, const QString& name)
 {
     Decode(bytes, name, {1, 1});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -19,8 +20,20 @@ inline constexpr qint64 MaxPixels = 128'000'000;
 /// then a PNG or a JPEG takes no more memory than the smaller picture, however large it is.
 QImage Decode(const QByteArray& bytes, const QString& name = {}, QSize limit = {});
 QImage DecodeFile(const QString& path, QSize limit = {});
+/// For showing, at the size that a valid `limit` allows as Decode does: in one of the two forms that are painted
+/// without conversion, and of a PNG that is damaged in its picture data, the rows before the damage. Null when nothing
+/// of it can be shown, and then `failure`, if given, says why.
+QImage DecodeShown(const QByteArray& bytes, QSize limit, QString* failure = nullptr);
 /// Throws as Decode does when the picture can't be shown, and keeps no more of it than one row.
 void CheckDecodes(const QByteArray& bytes, const QString& name = {});
+
+/// A level is the number of times that a picture of `size` is halved. This is the highest that still fills `shown`
+/// pixels, so that a picture costs the memory of what is shown, whatever its file claims.
+int LevelFor(QSize size, QSizeF shown);
+QSize Halved(QSize size, int level);
+
+/// Where a picture that can't be shown lies, wherever that is.
+inline constexpr QColor UnshownColor(128, 128, 128, 64);
 
 /// The size that decoding would give, from the header alone.
 QSize SizeOf(const QByteArray& bytes, const QString& name = {});

@@ -72,7 +72,7 @@ QString RichDocument::Rtf(int start, int end) const
 
 void RichDocument::SetRtf(const QString& rtf)
 {
-    const RichContent content = ReadRtf(rtf, _defaultFormat);
+    const RichContent content = ReadRtf(rtf, _defaultFormat, TextAreaWidth());
     QTextCursor cursor = Range(0, Length());
     cursor.beginEditBlock();
     cursor.removeSelectedText();
@@ -85,16 +85,32 @@ void RichDocument::SetRtf(const QString& rtf)
 
 void RichDocument::InsertRtf(QTextCursor& cursor, const QString& rtf)
 {
-    InsertContent(cursor, ReadRtf(rtf, _defaultFormat));
+    InsertContent(cursor, ReadRtf(rtf, _defaultFormat, TextAreaWidth()));
 }
 
 void RichDocument::InsertParagraphs(QTextCursor& cursor, const QString& rtf)
 {
-    RichContent content = ReadRtf(rtf, _defaultFormat);
+    RichContent content = ReadRtf(rtf, _defaultFormat, TextAreaWidth());
     const auto* last = content.empty() ? nullptr : std::get_if<RichParagraph>(&content.back());
     if (last && !last->runs.empty())
         content.emplace_back(RichParagraph{last->format, last->markFormat, {}});
     InsertContent(cursor, content);
+}
+
+qreal RichDocument::TextAreaWidth() const
+{
+    return textWidth() > 0 ? std::max(textWidth() - 2 * documentMargin(), 1.0) : 0;
+}
+
+bool RichDocument::HasDamagedPictures() const
+{
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        for (auto at = block.begin(); !at.atEnd(); ++at) {
+            if (const auto picture = RichFormat::PictureOf(at.fragment().charFormat()); picture && !picture->isWhole)
+                return true;
+        }
+    }
+    return false;
 }
 
 void RichDocument::MergeFormat(QTextCursor& cursor, const QTextCharFormat& change)

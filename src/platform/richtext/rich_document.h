@@ -44,6 +44,9 @@ public:
     /// Like InsertRtf, but the text behind the cursor always goes on in a paragraph of its own.
     void InsertParagraphs(QTextCursor& cursor, const QString& rtf);
 
+    /// Whether a picture in the text can't be shown completely. Its file is kept all the same.
+    bool HasDamagedPictures() const;
+
     /// Changes the selected characters and the empty paragraphs among them, or else what `cursor` will type next.
     static void MergeFormat(QTextCursor& cursor, const QTextCharFormat& change);
     /// The formats of the selected characters, or else that of what `cursor` will type next.
@@ -53,6 +56,9 @@ public:
     void SetLink(QTextCursor& cursor, const QString& address) const;
 
 private:
+    /// The width of the lines that a picture may fill, or 0 for any.
+    qreal TextAreaWidth() const;
+
     RichTextLayout* _layout;
     QTextCharFormat _defaultFormat = RichFormat::Plain();
     mutable std::optional<QString> _rtf;

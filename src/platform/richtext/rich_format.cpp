@@ -14,7 +14,10 @@ enum Property {
     ListLevelProperty,
     ListStartProperty,
     PictureFileProperty,
+    PictureTypeProperty,
+    PictureStoredSizeProperty,
     PictureImageProperty,
+    PictureWholeProperty,
     PictureSizeProperty,
     CellEdgeProperty,
     CellFillProperty,
@@ -132,15 +135,21 @@ std::optional<InlinePicture> RichFormat::PictureOf(const QTextFormat& format)
 {
     if (!format.hasProperty(PictureFileProperty))
         return std::nullopt;
-    return InlinePicture{format.property(PictureFileProperty).toByteArray(),
-                         format.property(PictureImageProperty).value<QImage>(),
-                         format.property(PictureSizeProperty).toSizeF()};
+    return InlinePicture{.file = format.property(PictureFileProperty).toByteArray(),
+                         .type = format.stringProperty(PictureTypeProperty),
+                         .stored = format.property(PictureStoredSizeProperty).toSize(),
+                         .image = format.property(PictureImageProperty).value<QImage>(),
+                         .isWhole = format.boolProperty(PictureWholeProperty),
+                         .size = format.property(PictureSizeProperty).toSizeF()};
 }
 
 void RichFormat::SetPicture(QTextCharFormat& format, const InlinePicture& picture)
 {
     format.setProperty(PictureFileProperty, picture.file);
+    format.setProperty(PictureTypeProperty, picture.type);
+    format.setProperty(PictureStoredSizeProperty, picture.stored);
     format.setProperty(PictureImageProperty, picture.image);
+    format.setProperty(PictureWholeProperty, picture.isWhole);
     format.setProperty(PictureSizeProperty, picture.size);
 }
 

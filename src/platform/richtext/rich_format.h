@@ -37,10 +37,18 @@ private:
     std::array<Item, ListFormat::Levels> _lastItems;
 };
 
-/// A picture within the text. It is the format of an object replacement character.
+/// A picture within the text. It is the format of an object replacement character. Its file is kept as it came,
+/// whether it can be shown or not, and written back so.
 struct InlinePicture {
-    QByteArray file; ///< PNG or JPEG.
+    QByteArray file;
+    /// The RTF words of its type, such as "\\pngblip".
+    QString type;
+    /// Its own size, in the units of its type: pixels for PNG and JPEG. Empty when unknown.
+    QSize stored;
+    /// As large as it may be shown, or a little larger. Null when it can't be shown, and then its place is marked.
     QImage image;
+    /// False when the image is not all of it, or null.
+    bool isWhole = true;
     QSizeF size;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/richtext/rich_text_layout.h"
 
+#include "platform/imaging/imaging.h"
 #include "platform/richtext/rich_content.h"
 
 #include <QPainter>
@@ -126,7 +127,16 @@ void DrawPictures(QPainter& painter, const QTextBlock& block)
             const QTextLine line = LineAt(*block.layout(), offset);
             const QSizeF size = FittedSize(*picture, line.width());
             const QPointF corner(line.cursorToX(offset), line.y() + line.ascent() - size.height());
-            painter.drawImage(QRectF(block.layout()->position() + corner, size), picture->image);
+            const QRectF place(block.layout()->position() + corner, size);
+            if (picture->image.isNull()) {
+                painter.fillRect(place, Imaging::UnshownColor);
+                continue;
+            }
+            // It is decoded a little larger than it shows.
+            const bool wasSmooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(place, picture->image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, wasSmooth);
         }
     }
 }

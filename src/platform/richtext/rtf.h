@@ -11,7 +11,8 @@ namespace pavilune {
 QString WriteRtf(const RichContent& content);
 
 /// Text without a typeface, size or colour takes that of `base`. Nested tables become tabs and paragraphs; hidden
-/// text, and pictures other than PNG and JPEG, are left out. Throws Error when `rtf` cannot be read.
-RichContent ReadRtf(const QString& rtf, const QTextCharFormat& base);
+/// text is left out. A picture keeps its file whatever its form, and is decoded no larger than it shows in lines of
+/// `widest`, if that is given. Throws Error when `rtf` cannot be read.
+RichContent ReadRtf(const QString& rtf, const QTextCharFormat& base, qreal widest = 0);
 
 } // namespace pavilune

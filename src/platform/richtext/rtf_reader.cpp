@@ -6,6 +6,7 @@
 #include "halcyra/tokens/links.h"
 #include "halcyra/tokens/picture.h"
 #include "platform/error.h"
+#include "platform/imaging/imaging.h"
 #include "platform/richtext/rtf.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr std::size_t MostColumns = 63;
 constexpr int HighestStart = 32767;
 constexpr qreal LongestLength = 20000;
 constexpr qreal UnstatedCellWidth = 300;
+constexpr QSizeF UnknownPictureSize(100, 100);
 
 QColor ToColor(ColorValue color)
 {
@@ -65,6 +67,36 @@ CellFormat CellAt(const FormatContext& format, int index)
         }
     }
     return result;
+}
+
+/// A picture decoded as it is shown, as a page's pictures are: at the halving of it that fills its size in the text,
+/// which is no wider than `widest` when that is given, so that it costs the memory of what is shown. What can't be
+/// decoded keeps its file all the same, and shows as a mark of its size.
+InlinePicture InlineOf(const halcyra::Picture& picture, qreal widest)
+{
+    InlinePicture inlined{.file = picture.bytes,
+                          .type = picture.TypeWords(),
+                          .stored = QSize(qRound(picture.storedWidth.value), qRound(picture.storedHeight.value)),
+                          .isWhole = false};
+    QSize pixels;
+    try {
+        pixels = Imaging::SizeOf(picture.bytes);
+        inlined.stored = pixels;
+    } catch (const Error&) {
+    }
+    const QSizeF stated(picture.width.ToPx(), picture.height.ToPx());
+    const QSizeF largest(LongestLength, LongestLength);
+    inlined.size = !stated.isEmpty() ? stated.boundedTo(largest) : (pixels.isEmpty() ? UnknownPictureSize : pixels);
+    if (pixels.isEmpty())
+        return inlined;
+    QSizeF shown = inlined.size;
+    if (widest > 0 && shown.width() > widest)
+        shown *= widest / shown.width();
+    QString failure;
+    inlined.image =
+        Imaging::DecodeShown(picture.bytes, Imaging::Halved(pixels, Imaging::LevelFor(pixels, shown)), &failure);
+    inlined.isWhole = failure.isEmpty();
+    return inlined;
 }
 
 /// RTF goes on counting a list after other paragraphs, where a document begins anew. So each stretch of a list is
@@ -109,7 +141,7 @@ private:
 
 class ContentWriter : public halcyra::IHtmlWriter {
 public:
-    explicit ContentWriter(QTextCharFormat base) : _base(std::move(base)) {}
+    ContentWriter(QTextCharFormat base, qreal widest) : _base(std::move(base)), _widest(widest) {}
 
     RichContent TakeContent() { return std::move(_content); }
 
@@ -124,16 +156,8 @@ public:
 
     void AddPicture(const FormatContext& format, const halcyra::Picture& picture) override
     {
-        if (picture.type != TokenKind::PngBlip && picture.type != TokenKind::JpegBlip)
-            return;
-        const QImage image = QImage::fromData(picture.bytes, picture.type == TokenKind::PngBlip ? "PNG" : "JPEG");
-        if (image.isNull())
-            return;
-        const QSizeF size(picture.width.ToPx(), picture.height.ToPx());
         RichRun run{QChar(QChar::ObjectReplacementCharacter), CharacterFormat(format)};
-        const QSizeF largest(LongestLength, LongestLength);
-        RichFormat::SetPicture(run.format,
-                               {picture.bytes, image, size.isEmpty() ? image.size() : size.boundedTo(largest)});
+        RichFormat::SetPicture(run.format, InlineOf(picture, _widest));
         AddRun(format, std::move(run));
     }
 
@@ -262,6 +286,7 @@ private:
     }
 
     QTextCharFormat _base;
+    qreal _widest;
     ListStarts _listStarts;
     RichContent _content;
     RichRow _row;
@@ -272,12 +297,12 @@ private:
 
 } // namespace
 
-RichContent ReadRtf(const QString& rtf, const QTextCharFormat& base)
+RichContent ReadRtf(const QString& rtf, const QTextCharFormat& base, qreal widest)
 {
     if (!QStringView(rtf).trimmed().startsWith(uR"({\rtf)"))
         throw Error("The formatted text cannot be read: it is not RTF.");
     try {
-        ContentWriter writer(base);
+        ContentWriter writer(base, widest);
         halcyra::Rtf::ToHtml(rtf, writer);
         return writer.TakeContent();
     } catch (const halcyra::RtfError& failure) {

@@ -37,11 +37,13 @@ QString Escaped(const QString& text)
     return rtf;
 }
 
+/// With the file and the words of its type as they came, whatever was decoded of it.
 QString PictureGroup(const InlinePicture& picture)
 {
-    return R"({\pict)" + QString(picture.file.startsWith("\x89PNG") ? R"(\pngblip)" : R"(\jpegblip)") +
-           Word("picw", picture.image.width()) + Word("pich", picture.image.height()) +
-           Length("picwgoal", picture.size.width()) + Length("pichgoal", picture.size.height()) + ' ' +
+    QString group = R"({\pict)" + picture.type;
+    if (!picture.stored.isEmpty())
+        group += Word("picw", picture.stored.width()) + Word("pich", picture.stored.height());
+    return group + Length("picwgoal", picture.size.width()) + Length("pichgoal", picture.size.height()) + ' ' +
            QLatin1String(picture.file.toHex()) + '}';
 }
 

@@ -2,6 +2,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace pavilune::test {
 
@@ -12,6 +15,44 @@ QString HexPicture()
     QBuffer file;
     image.save(&file, "PNG");
     return file.data().toHex();
+}
+
+QByteArray PlainPng(QSize size, int grey)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray framed(4, '\0');
+        qToBigEndian(quint32(data.size()), framed.data());
+        const QByteArray checked = type + data;
+        framed += checked + QByteArray(4, '\0');
+        const auto check = crc32(0, reinterpret_cast<const Bytef*>(checked.constData()), uInt(checked.size()));
+        qToBigEndian(quint32(check), framed.data() + framed.size() - 4);
+        return framed;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 8;
+
+    // Row by row, each unfiltered.
+    QByteArray row(1 + size.width(), char(grey));
+    row[0] = 0;
+    QByteArray packed;
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    for (int y = 0; y < size.height(); ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = uInt(row.size());
+        const int flush = y + 1 == size.height() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            char out[16384];
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            packed.append(out, qsizetype(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", {});
 }
 
 QString RichSample()
