@@ -33,6 +33,8 @@ constexpr QSize PreferredSize(1280, 860);
 bool CanOpen(const StorageFile& file)
 {
     try {
+        if (QFileInfo(file.Path()).isDir())
+            throw FileError("open", file.Path(), "It is a folder, not a picture or a PDF file");
         if (!FileHelper::IsPDF(file))
             Imaging::SizeOfFile(file.Path());
         else if (!file.Exists() || !QFileInfo(file.Path()).isReadable())
@@ -78,8 +80,8 @@ Task<> MainPage::StartAsync(StorageFile file)
     connect(editor, &editor::Editor::OnBrowse, this, &MainPage::Browse);
     Navigate(editor);
     _started = true;
-    if (const StorageFile latest = std::exchange(_pendingFile, {}))
-        OpenWith(latest);
+    for (const StorageFile& pending : std::exchange(_pendingFiles, {}))
+        OpenWith(pending);
 }
 
 void MainPage::Navigate(Page* page)
@@ -106,7 +108,7 @@ Page* MainPage::CurrentPage() const
 void MainPage::OpenWith(const StorageFile& file)
 {
     if (!_started)
-        _pendingFile = file;
+        _pendingFiles << file;
     else if (CanOpen(file) && CurrentPage())
         Guarded([&] { CurrentPage()->OpenWith(file); });
 }

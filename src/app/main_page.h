@@ -5,6 +5,7 @@
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
 
+#include <QList>
 #include <QWidget>
 
 class QStackedLayout;
@@ -52,8 +53,8 @@ private:
 
     QStackedLayout* _pages;
     bool _started = false;
-    /// A file that arrived during start-up.
-    StorageFile _pendingFile;
+    /// Handed over before the start was done, to be opened in turn.
+    QList<StorageFile> _pendingFiles;
 };
 
 } // namespace pavilune

@@ -51,6 +51,8 @@ QString InvalidNameMessage(const QString& name, const QString& invalidKey)
 {
     if (FileHelper::HasInvalidLetters(name))
         return Dictionary::GetString(invalidKey, Shortened(name));
+    if (FileHelper::IsHiddenName(name))
+        return Dictionary::GetString("HiddenName", Shortened(name));
     if (const qsizetype excess = FileHelper::ExcessLetters(name))
         return Dictionary::GetString("NameTooLong", QString::number(excess));
     return {};

@@ -109,15 +109,21 @@ qsizetype ExcessLetters(const QString& name)
     return LettersBeyond(name, MaxNameBytes);
 }
 
+bool IsHiddenName(const QString& name)
+{
+    return name.startsWith('.');
+}
+
 bool IsInvalidName(const QString& name)
 {
-    return HasInvalidLetters(name) || ExcessLetters(name) > 0;
+    return HasInvalidLetters(name) || ExcessLetters(name) > 0 || IsHiddenName(name);
 }
 
 void RequireValidName(const QString& name)
 {
     if (name.trimmed().isEmpty() || IsInvalidName(name))
-        throw Error(QString("\"%1\" can't be the name of a note or project.").arg(name));
+        throw Error(QString("\"%1\" can't be the name of a note or project%2.")
+                        .arg(name, HasInvalidLetters(name) || !IsHiddenName(name) ? "" : ": a dot in front hides it"));
 }
 
 QString PathToString(const QString& rootPath, const QString& folderPath)

@@ -42,8 +42,10 @@ void AddMissingFiles(PageFiles& files, int count);
 bool IsInvalidName(const QString& name);
 /// The reasons for that: a letter that a file name can't hold, or one that would mistake it for a page number...
 bool HasInvalidLetters(const QString& name);
-/// ... or more letters than leave room for a page's number: how many must go.
+/// ... or more letters than leave room for a page's number: how many must go...
 qsizetype ExcessLetters(const QString& name);
+/// ... or a dot in front, which would hide its files from file managers and most backups.
+bool IsHiddenName(const QString& name);
 /// Throws Error for an empty or invalid name, or one of nothing but spaces.
 void RequireValidName(const QString& name);
 /// "Work > 2021" for the folder Work/2021 below the root.

@@ -25,6 +25,7 @@
 namespace pavilune {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -210,8 +211,10 @@ TEST_F(AppTest, OnlyAUsableFileReachesThePageInFront)
     EXPECT_TRUE(NoteData::RootFolder().Exists());
     window.Navigate(new StubbornPage(calls));
     window.OpenWith(text);
+    window.OpenWith(StorageFile(test::Scratch().CreateFolder("Album").Path()));
     window.OpenWith(picture);
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("missing.pdf"), HasSubstr("text.png")));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("missing.pdf"), HasSubstr("text.png"),
+                                               AllOf(HasSubstr("Album"), HasSubstr("It is a folder"))));
 
     const QPointer above = new Page;
     window.Navigate(above);

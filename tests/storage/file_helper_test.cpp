@@ -39,9 +39,9 @@ TEST(FileHelper, FindsOnlyTheNotesOwnPages)
 
 TEST(FileHelper, JudgesNames)
 {
-    for (const QString& name : QStringList{"a#b", "a?", "a:b", "a/b", ".", "..", QString(100, u'旅')})
+    for (const QString& name : QStringList{"a#b", "a?", "a:b", "a/b", ".", "..", ".hidden", QString(100, u'旅')})
         EXPECT_TRUE(FileHelper::IsInvalidName(name)) << name.toStdString();
-    for (const char* name : {"Meeting notes", "v1.2; 50%", "旅行", ".plan", ""})
+    for (const char* name : {"Meeting notes", "v1.2; 50%", "旅行", "plan.", "a..b", ""})
         EXPECT_FALSE(FileHelper::IsInvalidName(name)) << name;
     EXPECT_EQ(FileHelper::PathToString("/notes", "/notes/Work/notes/2021"), "Work > notes > 2021");
 
@@ -57,6 +57,8 @@ TEST(FileHelper, JudgesNames)
         EXPECT_EQ(FileHelper::IsInvalidName(name), excess > 0) << name.toStdString();
     }
     EXPECT_THROW(FileHelper::RequireValidName("  "), Error);
+    // Its files would be hidden from file managers and most backups.
+    EXPECT_THROW(FileHelper::RequireValidName(".hidden"), Error);
 }
 
 TEST(FileHelper, MovesTheKeptCopiesOfAPageWithItUnlessTheirPlaceIsTaken)

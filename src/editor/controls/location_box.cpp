@@ -16,6 +16,12 @@ QStringList History()
     return Settings::AppFolderHistory().split(Separator, Qt::SkipEmptyParts);
 }
 
+void StoreHistory(const QStringList& locations)
+{
+    // The setting has always begun with a separator.
+    Settings::AppFolderHistory.Set(locations.isEmpty() ? QString() : Separator + locations.join(Separator));
+}
+
 /// The program's own folder is stored by a name that means nothing to the user.
 QString Label(const QString& location)
 {
@@ -32,11 +38,26 @@ LocationBox::LocationBox() : _location(Settings::AppFolderOption())
     connect(this, &QComboBox::activated, this, &LocationBox::OnActivated);
 }
 
-void LocationBox::Fill()
+void LocationBox::Remember(const QString& location)
+{
+    // A path with the separator in it would come back as two other places.
+    if (!History().contains(location) && location != Settings::LocalFolder && !location.contains(Separator))
+        StoreHistory(History() << location);
+}
+
+void LocationBox::Forget(const QString& location)
 {
     QStringList locations = History();
-    if (!locations.contains(_location))
-        locations.prepend(_location);
+    if (locations.removeAll(location) > 0)
+        StoreHistory(locations);
+}
+
+void LocationBox::Fill()
+{
+    // The way back to the program's own folder needs no path typed into a picker.
+    QStringList locations{Settings::LocalFolder};
+    locations << History() << _location;
+    locations.removeDuplicates();
     for (const QString& location : locations)
         addItem(Label(location), location);
     addItem(Dictionary::GetString("Browse/Content"));
@@ -62,9 +83,6 @@ Task<> LocationBox::BrowseAsync()
     if (!self || !folder)
         co_return;
     _location = folder.Path();
-    // A path with the separator in it would come back as two other places.
-    if (!History().contains(_location) && !_location.contains(Separator))
-        Settings::AppFolderHistory.Set(Settings::AppFolderHistory() + Separator + _location);
     emit Picked();
 }
 

@@ -30,7 +30,9 @@ void CommandRunner::Run(Preparation preparation, Action action)
 
 void CommandRunner::RunWhenFree(Action action)
 {
-    Spawn(RunWhenFreeAsync(std::move(action)));
+    _waiting.push_back(std::move(action));
+    if (_waiting.size() == 1)
+        Spawn(RunWaitingAsync());
 }
 
 Task<> CommandRunner::AtOnceAsync(std::function<void()> effect)
@@ -39,12 +41,18 @@ Task<> CommandRunner::AtOnceAsync(std::function<void()> effect)
     co_return;
 }
 
-Task<> CommandRunner::RunWhenFreeAsync(Action action)
+Task<> CommandRunner::RunWaitingAsync()
 {
     const QPointer self(this);
-    co_await WaitWhileAsync([self] { return self && self->_busy; });
-    if (self)
-        Run(Preparation::Alone, action);
+    // One at a time and in the order in which they came, such as the files that the desktop hands over.
+    while (self && !_waiting.empty()) {
+        co_await WaitWhileAsync([self] { return self && self->_busy; });
+        if (!self)
+            co_return;
+        // It stays at the head until it has the editor, so that one that comes meanwhile waits behind it.
+        Run(Preparation::Alone, _waiting.front());
+        _waiting.pop_front();
+    }
 }
 
 Task<> CommandRunner::RunAsync(Preparation preparation, Action action)

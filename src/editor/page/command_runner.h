@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -37,7 +38,8 @@ public:
     void Run(Command command);
     /// The same for work that is no row of the table, such as a command on some pages.
     void Run(Preparation preparation, Action action);
-    /// For work that must not be dropped: it waits until the editor is free, and then has it to itself.
+    /// For work that must not be dropped: it waits until the editor is free, and then has it to itself. Such work is
+    /// done in the order in which it came.
     void RunWhenFree(Action action);
 
     bool IsBusy() const { return _busy; }
@@ -51,12 +53,13 @@ signals:
 private:
     static Task<> AtOnceAsync(std::function<void()> effect);
     Task<> RunAsync(Preparation preparation, Action action);
-    Task<> RunWhenFreeAsync(Action action);
+    Task<> RunWaitingAsync();
     /// False when the command is to be dropped.
     Task<bool> PrepareAsync(Preparation preparation);
 
     NoteSession& _session;
     std::map<Command, Action> _actions;
+    std::deque<Action> _waiting;
     bool _busy = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/app_storage_folder.h"
 #include "data/note_data.h"
+#include "editor/controls/location_box.h"
 #include "editor/controls/rating_review_dialog.h"
 #include "editor/controls/settings_flyout.h"
 #include "editor/editor.h"
@@ -45,16 +46,25 @@ Task<> MoveLibraryAsync(QPointer<Editor> editor, QString location)
     } catch (const Error& failure) {
         problem = MessageOf(failure);
     }
-    if (!root)
+    if (!root) {
+        LocationBox::Forget(location);
         throw Error(problem + ' ' + GetString("NotesStay"));
+    }
     if (!editor)
         co_return;
     // Only afterwards, so that a start after a crash in the middle of the copying finds the library whole.
     const QScopeGuard store([&] {
-        if (NoteData::RootFolder().Contains(root) && root.Contains(NoteData::RootFolder()))
+        if (NoteData::RootFolder().Contains(root) && root.Contains(NoteData::RootFolder())) {
             Settings::AppFolderOption.Set(location);
+            LocationBox::Remember(location);
+        }
     });
-    co_await editor->Session().MoveLibraryAsync(root);
+    try {
+        co_await editor->Session().MoveLibraryAsync(root);
+    } catch (const Error&) {
+        LocationBox::Forget(location);
+        throw;
+    }
 }
 
 Task<> ShowSettingsAsync(QPointer<Editor> editor)

@@ -73,7 +73,10 @@ public:
 
 void Open(QFile& file)
 {
-    if (!QFileInfo(file).isFile())
+    const QFileInfo info(file);
+    if (info.isDir())
+        throw FileError("read", file.fileName(), "It is a folder, not a file");
+    if (!info.isFile())
         throw FileError("read", file.fileName(), "There is no such file");
     if (!file.open(QFile::ReadOnly))
         throw FileError("read", file.fileName(), file.errorString());

@@ -290,6 +290,31 @@ TEST_F(NoteSessionTest, AFileFromTheDesktopSavesTheOpenNoteAndAsksAboutATemporar
     EXPECT_EQ(OpenNote()->suggestedName, "Scan");
 }
 
+TEST_F(NoteSessionTest, WorkThatWaitsForTheEditorIsDoneInTheOrderInWhichItCame)
+{
+    Start();
+    bool released = false;
+    page->Commands().Run(Preparation::Alone, [&] { return WaitForAsync(&released); });
+    ASSERT_TRUE(page->Commands().IsBusy());
+
+    // Such as the files that the desktop hands over while a question is up: each comes at its own moment.
+    std::vector<int> done;
+    const auto record = [&done](int number) {
+        return [&done, number]() -> Task<> {
+            done.push_back(number);
+            return DelayAsync(10ms);
+        };
+    };
+    page->Commands().RunWhenFree(record(1));
+    QTest::qWait(50);
+    page->Commands().RunWhenFree(record(2));
+    page->Commands().RunWhenFree(record(3));
+    QTest::qWait(70);
+    released = true;
+    EXPECT_TRUE(test::WaitUntil([&] { return done.size() == 3; }));
+    EXPECT_THAT(done, ElementsAre(1, 2, 3));
+}
+
 TEST_F(NoteSessionTest, OpensAFileThatLiesAmongTheTemporaryOnes)
 {
     Start();

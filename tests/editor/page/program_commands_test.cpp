@@ -82,6 +82,13 @@ TEST_F(ProgramCommandsTest, TheOpenNoteMovesWithTheLibrary)
     page->OnNavigatedTo();
     Settle();
     EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 3);
+
+    // The way back needs no path typed into a picker.
+    OpenSettings();
+    ASSERT_EQ(Locations().count(), 3);
+    EXPECT_EQ(Locations().itemData(0), Settings::LocalFolder);
+    EXPECT_EQ(Locations().itemData(1), place.Path());
+    EXPECT_EQ(Locations().currentIndex(), 1);
 }
 
 TEST_F(ProgramCommandsTest, PagesThatTheOpenNoteMeetsInTheNewLocationAreShownAndNotSavedOver)
@@ -123,7 +130,7 @@ TEST_F(ProgramCommandsTest, WithoutACopyOnlyANoteThatHoldsSomethingStaysBehindAn
     EXPECT_EQ(SheetAt(0).GetStrokeLayer().GetNumStrokes(), 1);
 }
 
-TEST_F(ProgramCommandsTest, ALocationThatIsGoneIsNotStored)
+TEST_F(ProgramCommandsTest, ALocationThatIsGoneIsNotStoredNorOfferedAgain)
 {
     Settings::AppFolderHistory.Set(";/no/such/drive");
     Start();
@@ -134,6 +141,11 @@ TEST_F(ProgramCommandsTest, ALocationThatIsGoneIsNotStored)
     Settle();
     EXPECT_THAT(errors.Messages(), testing::ElementsAre(HasSubstr("/no/such/drive")));
     EXPECT_EQ(Settings::AppFolderOption(), Settings::LocalFolder);
+
+    // Choosing it again would only repeat the error.
+    OpenSettings();
+    EXPECT_EQ(Locations().count(), 2);
+    EXPECT_EQ(Locations().findData("/no/such/drive"), -1);
 }
 
 TEST_F(ProgramCommandsTest, EnterAndEscapeCancelTheReset)

@@ -88,6 +88,7 @@ TEST_F(SaveAsTest, RefusesABadTitleAndSavesBesideANoteOfTheSameOne)
     for (const auto& [title, reason] : {std::pair{QString("a#b"), "Leave out #"},
                                         {"a?", "Leave out #"},
                                         {"..", "Leave out #"},
+                                        {".hidden", "begins with a dot"},
                                         {" ", "needs a title"},
                                         {QString(248, 'a'), "at least 28 of its letters"},
                                         {QString(125, u'é'), "at least 15 of its letters"},
