@@ -10,6 +10,7 @@
 #include "sheet/input/sheet_input.h"
 #include "sheet/saving/sheet_saver.h"
 #include "sheet/selection/selection.h"
+#include "sheet/stand_in_picture.h"
 #include "storage/image_file_helper.h"
 
 #include <QFile>
@@ -21,21 +22,23 @@
 namespace pavilune {
 namespace {
 
-/// The page's own picture, as a picture on it. One of the whole page covers it, and one that was cut to the content
-/// names where it lies. Files from before that are placed over the content that could be read, which they must hold.
+/// The page's own picture, as a picture on it.
 EntityPtr PagePictureOf(const LoadedPage& page, QSizeF pageSize)
 {
-    const QSizeF size = page.pagePicture->PixelSize();
-    QRectF content;
+    const auto picture = std::make_shared<Picture>(page.pagePicture);
+    picture->Geometry().SetBoundingRectangle(StandInPicture::PlaceOf(page, pageSize));
+    return picture;
+}
+
+/// What shows live of the page, apart from its ink.
+EntitySnapshots ContentOf(const LoadedPage& page)
+{
+    EntitySnapshots content;
     for (const EntityList* entities : {&page.pictures, &page.shapes, &page.texts}) {
         for (const EntityPtr& entity : *entities)
-            content |= entity->GetDrawnRectangle();
+            content.push_back(entity->Snapshot());
     }
-    const QPointF guess(std::clamp(content.left(), 0.0, std::max(0.0, pageSize.width() - size.width())),
-                        std::clamp(content.top(), 0.0, std::max(0.0, pageSize.height() - size.height())));
-    const auto picture = std::make_shared<Picture>(page.pagePicture);
-    picture->Geometry().SetBoundingRectangle({page.pageOrigin.value_or(guess.toPoint()), size});
-    return picture;
+    return content;
 }
 
 } // namespace
@@ -252,7 +255,11 @@ Task<> Sheet::ReadFileAsync()
     bool hasRead = false;
     while (!_isLoaded && _file) {
         const QString path = _file.Path();
-        const LoadedPage page = co_await PngLoader::LoadAsync(_file);
+        LoadedPage page = co_await PngLoader::LoadAsync(_file);
+        if (self && page.pagePicture) {
+            page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
+                page.pagePicture, StandInPicture::PlaceOf(page, _pageSize), ContentOf(page));
+        }
         if (!self)
             co_return;
         // If the note's pages were renumbered meanwhile, that may have been another page's file.
@@ -305,8 +312,10 @@ void Sheet::TakeLoaded(const LoadedPage& page)
     _openedDamaged = !page.IsComplete();
     _inkShownAsPicture = page.InkShownAsPicture();
     _openedWhole = page.readWhole;
+    _lostOnlyPicture = page.lostOnlyPicture;
     _isLoaded = true;
-    if (page.converted)
+    // Its file is not as the page shows it, and the page list and the gallery draw the file.
+    if (page.converted || page.lostOnlyPicture)
         _status.Invalidate();
 }
 

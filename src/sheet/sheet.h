@@ -101,6 +101,8 @@ public:
     bool InkShownAsPicture() const { return _inkShownAsPicture; }
     /// It opened damaged, but with all that its file holds.
     bool OpenedWhole() const { return _openedWhole; }
+    /// It opened damaged only in its file's own picture, which the page's content draws again when it is saved.
+    bool LostOnlyItsPicture() const { return _lostOnlyPicture; }
     /// Where the file was kept as it was when the page opened damaged; empty until it has been. The copy goes along
     /// when the note is given another name or folder.
     QString OriginalKeptAs() const;
@@ -186,6 +188,7 @@ private:
     bool _openedDamaged = false;
     bool _inkShownAsPicture = false;
     bool _openedWhole = false;
+    bool _lostOnlyPicture = false;
     QString _originalKeptAs;
     /// What the copy's name adds to the file's.
     QString _keptAsSuffix;

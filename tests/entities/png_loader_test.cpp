@@ -3,6 +3,7 @@
 #include "platform/imaging/imaging.h"
 #include "platform/ink/ink_stream.h"
 #include "storage/chunks/writer.h"
+#include "storage/support/garbled.h"
 #include "support/test_support.h"
 
 #include <QRandomGenerator>
@@ -133,6 +134,9 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
          PageWith(TextChunk() + bigPicture + ink).chopped(ink.size() + 3000), 0, 0, 1, 0, true},
         {"a file of zeros", QByteArray(20'000, '\0'), 0, 0, 0, 0, false},
         {"a wrong check value", PageWith(StarChunk() + textAndInk.chopped(1) + '?'), 0, 1, 1, 0, true},
+        {"a garbled picture", test::WithGarbledPicture(PageWith(StarChunk() + textAndInk)), 0, 1, 1, 100, false},
+        {"a garbled picture and ink", test::WithGarbledPicture(PageWith(StarChunk() + textAndInk.chopped(1) + '?')), 0,
+         1, 1, 0, false},
         {"a length past the end", PageWith(StarChunk() + Writer().Concat(1000).Concat("sSHP").Buffer()), 0, 1, 0, 0,
          true},
         {"one point",
@@ -165,6 +169,7 @@ TEST(PngLoader, ReadsEveryChunkThatIsWholeAndShowsThePageWhereItsInkIsLost)
         EXPECT_EQ(page.numStrokes, damaged.strokes) << damaged.what;
         EXPECT_EQ(bool(page.pagePicture), damaged.showsPagePicture) << damaged.what;
         EXPECT_EQ(page.readWhole, damaged.readWhole) << damaged.what;
+        EXPECT_EQ(page.lostOnlyPicture, damaged.what == std::string("a garbled picture")) << damaged.what;
         if (page.pagePicture) {
             EXPECT_EQ(page.pagePicture->PixelSize(), QSize(40, 40)) << damaged.what;
             EXPECT_FALSE(page.pagePicture->Bytes().contains("sINK")) << damaged.what;

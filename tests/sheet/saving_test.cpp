@@ -18,6 +18,7 @@
 #include "storage/chunks/chunk_scan.h"
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/writer.h"
+#include "storage/support/garbled.h"
 #include "support/file_size_limit.h"
 
 #include <QSignalSpy>
@@ -455,7 +456,23 @@ TEST_F(PageSaving, InkThatCanNotBeReadStillShowsAndIsKeptThroughSaves)
     const auto pictureOf = [](const Sheet& page) {
         return dynamic_cast<const Picture&>(*page.GetPictureLayer().Items().at(0)).Source()->Decode(0);
     };
-    EXPECT_EQ(pictureOf(Page()), written);
+    // The text box that was read whole shows once, live: its likeness is not in the picture, to look bold under it
+    // or to stay behind when it is deleted. The ink is.
+    const QImage standIn = pictureOf(Page());
+    EXPECT_EQ(standIn.pixelColor(250, 100), Qt::blue);
+    const QRect text = Page().GetTextLayer().Items().at(0)->GetDrawnRectangle().toAlignedRect();
+    const auto letters = [&text](const QImage& picture) {
+        int dark = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                dark += qAlpha(picture.pixel(x, y)) > 128 && qGray(picture.pixel(x, y)) < 100;
+        }
+        return dark;
+    };
+    EXPECT_GT(letters(written), 20);
+    EXPECT_EQ(letters(standIn), 0);
+    const QRect above(0, 0, 2500, text.top() - 2);
+    EXPECT_EQ(standIn.copy(above), written.copy(above).convertToFormat(standIn.format()));
 
     for (int round = 0; round < 2; ++round) {
         DrawStroke({100, 300 + 10.0 * round}, {400, 300});
@@ -463,9 +480,54 @@ TEST_F(PageSaving, InkThatCanNotBeReadStillShowsAndIsKeptThroughSaves)
         const auto reopened = Reopen();
         EXPECT_FALSE(reopened->OpenedDamaged());
         EXPECT_THAT(ContentOf(*reopened), SizeIs(3 + round)) << round;
-        EXPECT_EQ(pictureOf(*reopened), written) << round;
+        EXPECT_EQ(pictureOf(*reopened), standIn) << round;
         EXPECT_EQ(Imaging::DecodeFile(FileOf(0).Path()).pixelColor(250, 100), Qt::blue) << round;
     }
+    SetMode(Modes::Selecting);
+    Page().GetSelection().SelectWithTap(text.center(), 1);
+    SelectionActions::SelectionCommand(Page(), "Delete");
+    EXPECT_TRUE(Page().GetTextLayer().Items().empty());
+    Save();
+    EXPECT_EQ(letters(Imaging::DecodeFile(FileOf(0).Path())), 0);
+}
+
+TEST_F(PageSaving, APageWhosePictureIsGarbledShowsAllItsContentAndIsWholeOnceSaved)
+{
+    const QColor cream(255, 250, 220);
+    SetPaperColor(cream);
+    Page().SetCurrentPen({.color = Qt::blue, .size = 10});
+    DrawStroke({100, 100}, {400, 100});
+    DrawShape(EntityType::rect, {100, 200}, {300, 300});
+    TypeText({300, 500}, "Hello");
+    SetMode(Modes::Inking);
+    Save();
+    const QStringList content = ContentOf(Page());
+    const QByteArray garbled = WithGarbledPicture(FileOf(0).ReadAll());
+    ASSERT_NE(garbled, FileOf(0).ReadAll());
+    FileOf(0).Write(garbled);
+
+    // The paper is the page's own, not the one that the note had before.
+    SetPaperColor(Qt::white);
+    EXPECT_EQ(PaperChunks::LoadPageInfo(FileOf(0).Path(), PaperSettings()).paper.backgroundColor, cream);
+    pages.clear();
+    const Sheet& page = AddPage(FileOf(0));
+    EXPECT_EQ(ContentOf(page), content);
+    EXPECT_TRUE(page.GetPictureLayer().Items().size() == 0);
+    EXPECT_TRUE(page.OpenedDamaged());
+    EXPECT_TRUE(page.LostOnlyItsPicture());
+    EXPECT_FALSE(page.InkShownAsPicture());
+    EXPECT_EQ(note->projectFolder.File("Trip#01.png.damaged").ReadAll(), garbled);
+    // Its file does not show it, so it wants saving.
+    EXPECT_FALSE(IsSaved());
+
+    DrawStroke({100, 700}, {400, 700});
+    Save();
+    const auto reopened = Reopen();
+    EXPECT_FALSE(reopened->OpenedDamaged());
+    EXPECT_THAT(ContentOf(*reopened), SizeIs(4));
+    EXPECT_TRUE(ScanChunks(FileOf(0).ReadAll()).IsWhole());
+    EXPECT_NO_THROW(Imaging::DecodeFile(FileOf(0).Path()));
+    EXPECT_THAT(note->projectFolder.GetFiles(), SizeIs(2));
 }
 
 TEST_F(PageSaving, APictureOfPartOfThePageGoesBackWhereItWasCut)

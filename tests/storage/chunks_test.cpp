@@ -18,6 +18,7 @@ namespace pavilune {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 QByteArray Png(QSize size = {4, 5})
 {
@@ -115,10 +116,24 @@ TEST(ChunkScan, OnlyABrokenContainerEndsIt)
         EXPECT_THAT(TypesAfterThePicture(whole.chopped(cut)), ElementsAre("sVER")) << cut;
     }
 
-    QByteArray changed = whole;
+    // Chunks whose bytes changed are passed over where a whole chunk after them bears out their lengths, and the
+    // chunks after them are read. Without one, their lengths may be wrong too.
+    QByteArray changed = AssemblePageFile(Png(), one + Writer().AppendChunk("sTWO", "2").Buffer());
+    ++changed[changed.indexOf("sVER") + 4];
     ++changed[changed.indexOf("sONE") + 4];
-    EXPECT_EQ(ScanChunks(changed).end, ChunkScan::End::WrongCheckValue);
-    EXPECT_THAT(TypesAfterThePicture(changed), ElementsAre("sVER"));
+    const ChunkScan passedOver = ScanChunks(changed);
+    EXPECT_EQ(passedOver.end, ChunkScan::End::ClosingChunk);
+    EXPECT_FALSE(passedOver.IsWhole());
+    ASSERT_THAT(passedOver.garbled, SizeIs(2));
+    EXPECT_EQ(passedOver.garbled[1].type, "sONE");
+    EXPECT_EQ(passedOver.garbled[1].data, "2");
+    EXPECT_THAT(TypesAfterThePicture(changed), ElementsAre("sTWO"));
+
+    QByteArray longer = whole;
+    ++longer[longer.indexOf("sONE") - 1];
+    EXPECT_EQ(ScanChunks(longer).end, ChunkScan::End::WrongCheckValue);
+    EXPECT_THAT(TypesAfterThePicture(longer), ElementsAre("sVER"));
+    EXPECT_EQ(ScanChunks(changed.first(changed.indexOf("sTWO") - 4)).end, ChunkScan::End::WrongCheckValue);
 }
 
 TEST(ChunkScan, TakesWholeChunksAfterTheClosingOne)

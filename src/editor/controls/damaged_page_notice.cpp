@@ -27,9 +27,12 @@ QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
     const QString keptAs = sheet.OriginalKeptAs();
-    QStringList text{GetString(sheet.OpenedWhole() ? "OddPage" : "DamagedPage", page),
-                     keptAs.isEmpty() ? GetString("DamagedPageNotKept")
-                                      : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};
+    const char* what = sheet.OpenedWhole()          ? "OddPage"
+                       : sheet.LostOnlyItsPicture() ? "DamagedPagePicture"
+                                                    : "DamagedPage";
+    QStringList text{GetString(what, page), keptAs.isEmpty()
+                                                ? GetString("DamagedPageNotKept")
+                                                : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};
     if (sheet.InkShownAsPicture())
         text << GetString("DamagedPageInkAsPicture");
     return text.join(' ');

@@ -58,13 +58,20 @@ void PngBytesReader::ReadPng(QByteArrayView png, const QString& name)
         oddities << "The page file is damaged: part of it stands after the end of its picture.";
     else if (!isPage)
         flatPicture = PictureSource::FromBytes(png, name);
-    if (scan.end == ChunkScan::End::ClosingChunk)
+    if (scan.IsWhole())
         return;
     if (flatPicture)
         throw Error("The page file is damaged: it can't be read to its end.");
-    failures << "The page file is damaged: it can't be read to its end.";
+    const auto isPictureData = [](const Chunk& chunk) { return chunk.type == ChunkType::PictureData; };
+    const bool cutShort = scan.end != ChunkScan::End::ClosingChunk;
+    const bool garbled = !std::ranges::all_of(scan.garbled, isPictureData);
+    pictureDamaged = std::ranges::any_of(scan.garbled, isPictureData);
+    if (cutShort)
+        failures << "The page file is damaged: it can't be read to its end.";
+    if (garbled)
+        failures << "The page file is damaged: a part of it is not as it was written.";
     // The ink may have been in the part that is lost.
-    if (ink.empty())
+    if ((cutShort || garbled) && ink.empty())
         inkLost = true;
 }
 
@@ -118,7 +125,7 @@ void PngBytesReader::TakePicture(PictureSnapshot picture)
 {
     // It stays, and so do its bytes: what can't be shown of it now is still in them.
     const QByteArrayView bytes = picture.Source()->Bytes();
-    if (HasPngHeader(bytes) && ScanChunks(bytes).end != ChunkScan::End::ClosingChunk)
+    if (HasPngHeader(bytes) && !ScanChunks(bytes).IsWhole())
         failures << "A picture on the page is damaged, and can't be shown completely.";
     pictures.push_back(std::move(picture));
 }

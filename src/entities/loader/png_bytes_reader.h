@@ -50,6 +50,9 @@ struct PngBytesReader {
     QStringList oddities;
     /// The page's ink could not be read, or may have been in a part of the file that is lost.
     bool inkLost = false;
+    /// Some of the pixels of the page's own picture are lost. Not among `failures`: they show only what the content
+    /// shows, which the next save draws again.
+    bool pictureDamaged = false;
     /// When the ink is lost: the page's own picture, which shows all of it, as it was saved.
     PictureSourcePtr pagePicture;
     /// Where the page's picture lies on it, when the file says so.

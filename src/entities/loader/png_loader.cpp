@@ -35,6 +35,8 @@ struct ScannedFile {
     QString failure;
     /// Nothing but oddities.
     bool readWhole = false;
+    /// Nothing but the page's own picture, and perhaps oddities.
+    bool lostOnlyPicture = false;
 };
 
 ScannedFile Scan(const QString& path, const QColor& writingColor)
@@ -42,10 +44,16 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     ScannedFile scanned;
     const StorageFile file(path);
     Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
-    const QStringList all = scanned.reader.failures + scanned.reader.oddities;
+    const PngBytesReader& reader = scanned.reader;
+    QStringList all = reader.failures;
+    if (reader.pictureDamaged)
+        all << "The page file is damaged in its own picture, which its content draws again.";
+    all += reader.oddities;
     for (const QString& failure : all)
         Logging::Message(failure);
-    scanned.readWhole = scanned.failure.isEmpty() && scanned.reader.failures.isEmpty() && !all.isEmpty();
+    const bool contentIsWhole = scanned.failure.isEmpty() && reader.failures.isEmpty();
+    scanned.readWhole = contentIsWhole && !reader.pictureDamaged && !all.isEmpty();
+    scanned.lostOnlyPicture = contentIsWhole && reader.pictureDamaged;
     // A long text takes a while to lay out, which is better done here than on the UI thread.
     for (const PngBytesReader::TextChunk& text : scanned.reader.texts)
         scanned.texts.push_back(Text::LayOut(text.data, text.type, writingColor));
@@ -95,6 +103,7 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
 
     LoadedPage page = EntitiesOf(scanned.reader, std::move(scanned.texts));
     page.readWhole = scanned.readWhole && page.IsComplete();
+    page.lostOnlyPicture = scanned.lostOnlyPicture && page.IsComplete();
     if (!scanned.failure.isEmpty())
         page.failure = scanned.failure;
     if (scanned.inkFile) {

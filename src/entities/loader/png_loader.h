@@ -44,6 +44,9 @@ struct LoadedPage {
 
     /// Set when the file is not as we write it, but all that it holds is in this result all the same.
     bool readWhole = false;
+    /// Set when all of the page is in this result but the file's own picture, which was damaged. That shows only
+    /// what the content shows, so the next save draws it again.
+    bool lostOnlyPicture = false;
 
     bool IsComplete() const { return failure.isEmpty(); }
     /// Whether ink that the file held shows only in a picture: in the page's own, or in the whole file when it broke

@@ -33,7 +33,7 @@ QByteArray PngRows(const QByteArray& bytes)
         return {};
     const QByteArray png = Imaging::WithoutPrivateChunks(bytes);
     const ChunkScan scan = ScanChunks(png);
-    if (scan.end != ChunkScan::End::ClosingChunk)
+    if (!scan.IsWhole())
         return {};
 
     QByteArray rows;

@@ -24,6 +24,37 @@ bool IsIntact(QByteArrayView covered, quint32 stored)
     return stored == standard || stored == ~standard;
 }
 
+/// The length of the chunk at `position`, if its frame lies within the file.
+std::optional<qsizetype> FrameAt(QByteArrayView file, qsizetype position)
+{
+    if (position + HeadSize > file.size())
+        return std::nullopt;
+    const qsizetype length = Reader::Bytes2Int(file.sliced(position, FieldSize));
+    if (length < 0 || position + HeadSize + length + FieldSize > file.size())
+        return std::nullopt;
+    return length;
+}
+
+bool IsIntactAt(QByteArrayView file, qsizetype position, qsizetype length)
+{
+    return IsIntact(file.sliced(position + FieldSize, FieldSize + length),
+                    qFromBigEndian<quint32>(file.data() + position + HeadSize + length));
+}
+
+/// Whether the chunks from `position` on, whole or not, fit into the file up to a whole one. That bears out the
+/// lengths of the chunks that led there: only their own bytes are lost. Where one was wrong, the next are read from
+/// bytes that are none, which are all but sure to reach past the file's end before they form a chunk of the right
+/// check value.
+bool LeadsToAWholeChunk(QByteArrayView file, qsizetype position)
+{
+    for (std::optional<qsizetype> length; (length = FrameAt(file, position));
+         position += HeadSize + *length + FieldSize) {
+        if (IsIntactAt(file, position, *length))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 quint32 StandardCrc(QByteArrayView bytes)
@@ -42,25 +73,26 @@ ChunkScan ScanChunks(QByteArrayView file)
     bool closed = false;
     std::optional<ChunkScan::End> broken;
     for (qsizetype position = SignatureSize; position + HeadSize < file.size();) {
-        const qsizetype length = Reader::Bytes2Int(file.sliced(position, FieldSize));
-        const QByteArrayView type = file.sliced(position + FieldSize, FieldSize);
-        const QByteArrayView rest = file.sliced(position + HeadSize);
-        if (length < 0 || length + FieldSize > rest.size()) {
+        const std::optional<qsizetype> length = FrameAt(file, position);
+        if (!length) {
             broken = ChunkScan::End::CutShort;
             break;
         }
-        if (!IsIntact(file.sliced(position + FieldSize, FieldSize + length),
-                      qFromBigEndian<quint32>(rest.data() + length))) {
-            broken = ChunkScan::End::WrongCheckValue;
-            break;
-        }
-        if (type == "IEND" && !closed)
+        const Chunk chunk{file.sliced(position + FieldSize, FieldSize), file.sliced(position + HeadSize, *length)};
+        const qsizetype next = position + HeadSize + *length + FieldSize;
+        if (!IsIntactAt(file, position, *length)) {
+            if (!LeadsToAWholeChunk(file, next)) {
+                broken = ChunkScan::End::WrongCheckValue;
+                break;
+            }
+            scan.garbled.push_back(chunk);
+        } else if (chunk.type == "IEND" && !closed)
             closed = true;
         else {
-            scan.chunks.push_back({type, rest.first(length)});
+            scan.chunks.push_back(chunk);
             scan.pastClosing += closed ? 1 : 0;
         }
-        position += HeadSize + length + FieldSize;
+        position = next;
     }
     // Other writers leave all sorts of bytes after a picture. Only whole chunks there are taken for a part of it.
     if (!closed)

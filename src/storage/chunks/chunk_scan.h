@@ -11,6 +11,8 @@ namespace pavilune {
 namespace ChunkType {
 inline constexpr QByteArrayView Version = "sVER";
 inline constexpr QByteArrayView Ink = "sINK";
+/// The standard one of a PNG that holds its pixels.
+inline constexpr QByteArrayView PictureData = "IDAT";
 /// The standard one of a PNG: where the picture lies on the page, in pixels.
 inline constexpr QByteArrayView Offset = "oFFs";
 } // namespace ChunkType
@@ -22,14 +24,18 @@ struct Chunk {
 };
 
 struct ChunkScan {
+    /// Nothing of the file is lost.
+    bool IsWhole() const { return end == End::ClosingChunk && garbled.empty(); }
+
     /// Only a broken container ends a scan early. A chunk whose payload makes no sense is still whole, and so is what
-    /// comes after it.
+    /// comes after it. So is a chunk of the wrong check value that a whole one follows: its length was right.
     enum class End {
         /// Also when bytes that form no chunk follow it.
         ClosingChunk,
         /// The file ends before its closing chunk, or a length reaches past its end.
         CutShort,
-        /// The bytes of a chunk are not those that were written, so its length may be wrong as well.
+        /// The bytes of a chunk are not those that were written, and no whole chunk follows it, so its length may be
+        /// wrong as well.
         WrongCheckValue,
     };
 
@@ -39,6 +45,9 @@ struct ChunkScan {
     End end = End::CutShort;
     /// How many of the last `chunks` stand after the closing chunk, where no writer of ours puts any.
     size_t pastClosing = 0;
+    /// In file order, the chunks that are not among `chunks` for a wrong check value, though a whole chunk follows
+    /// each: only their bytes are not those that were written, and their type may be wrong as well.
+    std::vector<Chunk> garbled;
 };
 
 /// Only a file of exactly this type is searched for chunks.
