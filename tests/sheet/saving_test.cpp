@@ -4,6 +4,7 @@
 #include "entities/vertex.h"
 #include "platform/files/file_error.h"
 #include "platform/imaging/imaging.h"
+#include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/support/handwriting.h"
 #include "setting/settings.h"
@@ -16,6 +17,8 @@
 #include "storage/chunks/paper_chunks.h"
 #include "support/file_size_limit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -104,6 +107,27 @@ TEST_F(PageSaving, ThePictureShowsNeitherTheCaretNorTheSelection)
         EXPECT_TRUE(whileTyping[road] == plain[road]) << road;
         EXPECT_TRUE(whileSelected[road] == plain[road]) << road;
     }
+}
+
+TEST_F(PageSaving, AWordLongerThanManyLinesWrapsInItsBoxAndComesBackWhole)
+{
+    QString word(2'000, u' ');
+    for (qsizetype index = 0; index < word.size(); ++index)
+        word[index] = QChar(char16_t(u'a' + index * 7 % 26));
+    QGuiApplication::clipboard()->setText(word);
+    const TextPtr text = TypeText({300, 500}, "key ");
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    SetMode(Modes::Inking);
+    ASSERT_EQ(text->GetAsciiValue().trimmed(), "key " + word);
+    const QRectF box = text->Geometry().GetBoundingRectangle();
+    EXPECT_LE(box.right(), SettingsCurrent::PageSize().width());
+    EXPECT_GT(box.height(), 15 * 55);
+    Save();
+
+    const auto reopened = Reopen();
+    EXPECT_EQ(ContentOf(*reopened), ContentOf(Page()));
+    const auto& shown = static_cast<const Text&>(*reopened->GetTextLayer().Items().front());
+    EXPECT_EQ(shown.Box().Document().size(), text->Box().Document().size());
 }
 
 TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)
