@@ -259,5 +259,67 @@ TEST_F(RichDocumentTest, ALineIsFoundAtEachOffsetAsTheLayoutFindsIt)
     }
 }
 
+/// Each line of every paragraph, as the layout made it: where it starts, how long it is, how wide it may be.
+std::vector<std::tuple<int, int, qreal>> LinesOf(const RichDocument& document)
+{
+    std::vector<std::tuple<int, int, qreal>> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (int index = 0; index < block.layout()->lineCount(); ++index) {
+            const QTextLine line = block.layout()->lineAt(index);
+            lines.emplace_back(block.position() + line.textStart(), line.textLength(), line.width());
+        }
+    }
+    return lines;
+}
+
+/// Qt's own line breaking of the same paragraphs, in the same widths.
+std::vector<std::tuple<int, int, qreal>> LinesAsQtBreaksThem(const RichDocument& document)
+{
+    const std::vector<std::tuple<int, int, qreal>> widths = LinesOf(document);
+    std::vector<std::tuple<int, int, qreal>> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout& layout = *block.layout();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(lines.size() < widths.size() ? std::get<2>(widths[lines.size()]) : 1200);
+            lines.emplace_back(block.position() + line.textStart(), line.textLength(), line.width());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+TEST_F(RichDocumentTest, AWordLongerThanALineBreaksWhereQtBreaksItAndStaysInTheBox)
+{
+    const auto word = [](int length, char16_t first) {
+        QString text(length, u' ');
+        for (int index = 0; index < length; ++index)
+            text[index] = QChar(first + index * 7 % 26);
+        return text;
+    };
+    const QString cjk = QString("日本語の文章は、空白なしで続く。").repeated(60);
+    QTextCursor(&document).insertText(word(3000, 'a') + "\n" +                                   // alone
+                                      "a few words before " + word(2000, 'A') + " and after\n" + // among words
+                                      word(900, 'a') + "\t" + word(700, 'A') + "\u2028" + word(800, 'a') + "\n" + cjk +
+                                      "\n" + // breaks between letters
+                                      word(1500, 'a') + "-" + word(600, 'A') + " end");
+    document.Range(3100, 3300).mergeCharFormat(RichFormat::Sized(60));
+    document.Range(5000, 5400).mergeCharFormat(RichFormat::Sized(12));
+
+    // Narrow, and so wide that a long word fits in a line after all.
+    for (const qreal width : {1200.0, 400.0, 40'000.0}) {
+        document.setTextWidth(width);
+        const auto lines = LinesOf(document);
+        ASSERT_GT(lines.size(), width > 10'000 ? 5U : 60U) << width;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (int index = 0; index < block.layout()->lineCount(); ++index) {
+                const QTextLine line = block.layout()->lineAt(index);
+                EXPECT_LE(line.naturalTextWidth(), line.width() + 0.5) << width << ' ' << line.textStart();
+            }
+        }
+        EXPECT_EQ(lines, LinesAsQtBreaksThem(document)) << width;
+    }
+}
+
 } // namespace
 } // namespace pavilune

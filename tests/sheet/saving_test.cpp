@@ -21,6 +21,8 @@
 #include "storage/support/garbled.h"
 #include "support/file_size_limit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -109,6 +111,27 @@ TEST_F(PageSaving, ThePictureShowsNeitherTheCaretNorTheSelection)
         EXPECT_TRUE(whileTyping[road] == plain[road]) << road;
         EXPECT_TRUE(whileSelected[road] == plain[road]) << road;
     }
+}
+
+TEST_F(PageSaving, AWordLongerThanManyLinesWrapsInItsBoxAndComesBackWhole)
+{
+    QString word(2'000, u' ');
+    for (qsizetype index = 0; index < word.size(); ++index)
+        word[index] = QChar(char16_t(u'a' + index * 7 % 26));
+    QGuiApplication::clipboard()->setText(word);
+    const TextPtr text = TypeText({300, 500}, "key ");
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    SetMode(Modes::Inking);
+    ASSERT_EQ(text->GetAsciiValue().trimmed(), "key " + word);
+    const QRectF box = text->Geometry().GetBoundingRectangle();
+    EXPECT_LE(box.right(), SettingsCurrent::PageSize().width());
+    EXPECT_GT(box.height(), 15 * 55);
+    Save();
+
+    const auto reopened = Reopen();
+    EXPECT_EQ(ContentOf(*reopened), ContentOf(Page()));
+    const auto& shown = static_cast<const Text&>(*reopened->GetTextLayer().Items().front());
+    EXPECT_EQ(shown.Box().Document().size(), text->Box().Document().size());
 }
 
 TEST_F(PageSaving, EveryChangeMarksThePageAndRestartsTheCountdown)

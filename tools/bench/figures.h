@@ -53,6 +53,8 @@ Ratio RtfScale();
 // text_layout.cpp
 /// Laying out and drawing a text box of ten times as many words / of the short one.
 Ratio TextLayoutScale();
+/// Laying out and drawing a text box of one word without a place to break it, ten times as long / the short one.
+Ratio UnbrokenTextScale();
 
 // Probes need a process that has done nothing else; see InOwnProcess.
 /// In MiB, for a note of the project.

@@ -48,6 +48,7 @@ constexpr Figure Figures[] = {
     {"rtf_scale_ratio", RtfScale},
     {"huge_stroke_stall_ratio", HugeStrokeStall},
     {"text_layout_scale_ratio", TextLayoutScale},
+    {"unbroken_text_scale_ratio", UnbrokenTextScale},
     {"picture_memory_ratio", PictureMemory, "MiB"},
 };
 

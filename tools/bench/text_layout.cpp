@@ -9,6 +9,7 @@ namespace pavilune::bench {
 namespace {
 
 constexpr int ShortWords = 3'000;
+constexpr int ShortWordLength = 20'000;
 constexpr int Rounds = 3;
 
 /// Plain words of many lengths in one paragraph, as a pasted article gives them.
@@ -23,10 +24,21 @@ QString Rtf(int words)
     return rtf + u'}';
 }
 
-/// As a page is saved: the box is laid out anew and drawn word by word.
-double TimeToDraw(int words)
+/// One word without a place to break it, as a pasted key or checksum gives it.
+QString UnbrokenRtf(int length)
 {
-    const TextSnapshot text({.p1 = {100, 100}, .p2 = {1300, 1800}}, Rtf(words));
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString rtf = R"({\rtf1\ansi )";
+    rtf.reserve(length + 16);
+    for (int index = 0; index < length; ++index)
+        rtf += QLatin1Char(Letters[index * 7 % (std::size(Letters) - 1)]);
+    return rtf + u'}';
+}
+
+/// As a page is saved: the box is laid out anew and drawn word by word.
+double TimeToDraw(const QString& rtf)
+{
+    const TextSnapshot text({.p1 = {100, 100}, .p2 = {1300, 1800}}, rtf);
     QImage blank(1400, 1900, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::white);
     QImage page = blank;
@@ -41,7 +53,14 @@ double TimeToDraw(int words)
 
 Ratio TextLayoutScale()
 {
-    return Compare(Rounds, [] { return TimeToDraw(10 * ShortWords); }, [] { return TimeToDraw(ShortWords); });
+    return Compare(Rounds, [] { return TimeToDraw(Rtf(10 * ShortWords)); }, [] { return TimeToDraw(Rtf(ShortWords)); });
+}
+
+Ratio UnbrokenTextScale()
+{
+    return Compare(
+        Rounds, [] { return TimeToDraw(UnbrokenRtf(10 * ShortWordLength)); },
+        [] { return TimeToDraw(UnbrokenRtf(ShortWordLength)); });
 }
 
 } // namespace pavilune::bench

@@ -5,10 +5,12 @@
 
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextTable>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace pavilune {
 namespace {
@@ -19,6 +21,8 @@ constexpr qreal GridWidth = 1.5;
 constexpr QColor GridColor(128, 128, 128);
 constexpr qreal CaretWidth = 3;
 constexpr qreal NarrowestLine = 20;
+/// Characters of a word that hardly ever fits in a line. Only a longer word takes the short way through line breaking.
+constexpr int LongWord = 500;
 
 // At the default size.
 constexpr qreal BulletRadius = 7;
@@ -76,6 +80,68 @@ int FirstLineAfter(const QTextLayout& layout, int offset)
             high = middle;
     }
     return low;
+}
+
+/// Where the words of a long paragraph end. Qt tries a word whole on each line before it breaks the word anywhere,
+/// and so reads a word that never fits to its end for every line of it: a pasted key of a megabyte would take
+/// minutes. A line that begins with a word longer than `LongWord` is broken anywhere at once, which is what Qt
+/// comes to in the end, unless the word turns out to fit after all.
+class LongWords {
+public:
+    /// Nothing to do for a short paragraph, or one that an input method is composing in.
+    static std::optional<LongWords> Of(const QTextLayout& layout, const QString& text)
+    {
+        if (text.size() <= LongWord || !layout.preeditAreaText().isEmpty() ||
+            layout.textOption().wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+            return std::nullopt;
+        return LongWords(text);
+    }
+
+    /// The end of the word at `start`, or an earlier place. Qt breaks after blanks, tabs and pictures too, and only
+    /// where the rules of line breaking let it, so any of these ends a word.
+    int EndOf(int start)
+    {
+        if (start < _end)
+            return _end;
+        _end = start + 1;
+        _breaks.setPosition(start + 1);
+        while (_end < _text.size() && !_breaks.isAtBoundary() && !IsBlank(_text[_end])) {
+            ++_end;
+            _breaks.setPosition(_end);
+        }
+        return _end;
+    }
+
+    bool IsLong(int start) { return EndOf(start) - start > LongWord; }
+
+private:
+    explicit LongWords(const QString& text) : _text(text), _breaks(QTextBoundaryFinder::Line, text) {}
+
+    static bool IsBlank(QChar character)
+    {
+        return character.isSpace() || character == QChar::ObjectReplacementCharacter;
+    }
+
+    QString _text;
+    QTextBoundaryFinder _breaks;
+    int _end = 0;
+};
+
+/// As Qt lays the line out, but without reading a long word to its end for each of its lines.
+void SetLineWidth(QTextLayout& layout, QTextLine& line, qreal width, std::optional<LongWords>& words)
+{
+    if (!words || !words->IsLong(line.textStart())) {
+        line.setLineWidth(width);
+        return;
+    }
+    QTextOption option = layout.textOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    line.setLineWidth(width);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    if (line.textStart() + line.textLength() >= words->EndOf(line.textStart()))
+        line.setLineWidth(width);
 }
 
 bool HasPicture(QStringView text, const QTextLine& line)
@@ -259,10 +325,11 @@ void RichTextLayout::BreakLines(const QTextBlock& block, qreal width)
     const QString text = block.text();
     _lineWidth = std::max(width - left - format.rightMargin(), NarrowestLine);
 
+    auto words = LongWords::Of(layout, text);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), indent = 0) {
         const qreal x = std::max(std::min(left + indent, width - NarrowestLine), 0.0);
-        line.setLineWidth(std::max(width - x - format.rightMargin(), NarrowestLine));
+        SetLineWidth(layout, line, std::max(width - x - format.rightMargin(), NarrowestLine), words);
         const qreal height = LineHeight * LargestSize(block, line, fragment) / RichFormat::DefaultSize;
         const qreal ascent = height * BaselineShare;
         const bool isRaised = line.ascent() > height && HasPicture(text, line);
