@@ -41,18 +41,18 @@ bool IsIntactAt(QByteArrayView file, qsizetype position, qsizetype length)
                     qFromBigEndian<quint32>(file.data() + position + HeadSize + length));
 }
 
-/// Whether the chunks from `position` on, whole or not, fit into the file up to a whole one. That bears out the
+/// Where the chunks from `position` on, whole or not, fit into the file up to a whole one. That bears out the
 /// lengths of the chunks that led there: only their own bytes are lost. Where one was wrong, the next are read from
 /// bytes that are none, which are all but sure to reach past the file's end before they form a chunk of the right
 /// check value.
-bool LeadsToAWholeChunk(QByteArrayView file, qsizetype position)
+std::optional<qsizetype> WholeChunkFrom(QByteArrayView file, qsizetype position)
 {
     for (std::optional<qsizetype> length; (length = FrameAt(file, position));
          position += HeadSize + *length + FieldSize) {
         if (IsIntactAt(file, position, *length))
-            return true;
+            return position;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,6 +72,7 @@ ChunkScan ScanChunks(QByteArrayView file)
     ChunkScan scan;
     bool closed = false;
     std::optional<ChunkScan::End> broken;
+    qsizetype wholeAhead = -1;
     for (qsizetype position = SignatureSize; position + HeadSize < file.size();) {
         const std::optional<qsizetype> length = FrameAt(file, position);
         if (!length) {
@@ -81,7 +82,10 @@ ChunkScan ScanChunks(QByteArrayView file)
         const Chunk chunk{file.sliced(position + FieldSize, FieldSize), file.sliced(position + HeadSize, *length)};
         const qsizetype next = position + HeadSize + *length + FieldSize;
         if (!IsIntactAt(file, position, *length)) {
-            if (!LeadsToAWholeChunk(file, next)) {
+            // A run of garbled chunks, such as a picture's, is borne out by the one whole chunk after it.
+            if (wholeAhead < next)
+                wholeAhead = WholeChunkFrom(file, next).value_or(-1);
+            if (wholeAhead < next) {
                 broken = ChunkScan::End::WrongCheckValue;
                 break;
             }
