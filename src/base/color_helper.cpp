@@ -45,9 +45,19 @@ QColor SwapIfUnseen(const QColor& color, const QColor& paper)
     return color.rgba() == GetBlackOrWhite(paper).rgba() ? GetInvertedColor(color) : color;
 }
 
-QColor ShownOn(const QColor& color, const QColor& paper)
+QColor ShownOn(const GivenColor& given, const QColor& paper)
 {
-    return color.rgba() == paper.rgba() ? GetInvertedColor(GetBlackOrWhite(paper)) : SwapIfUnseen(color, paper);
+    if (given.paper.isValid() && given.paper.rgba() == paper.rgba())
+        return given.color;
+    return given.color.rgba() == paper.rgba() ? GetInvertedColor(GetBlackOrWhite(paper))
+                                              : SwapIfUnseen(given.color, paper);
+}
+
+QColor Repapered(std::optional<GivenColor>& given, const QColor& shown, const QColor& from, const QColor& to)
+{
+    if (!given)
+        given = GivenColor{shown, from};
+    return ShownOn(*given, to);
 }
 
 } // namespace pavilune::ColorHelper

@@ -25,9 +25,18 @@ QColor GetBackgroundColor(const QColor& paper);
 QColor GetInvertedColor(const QColor& color);
 /// White for black on dark paper, and black for white on light paper. Any other colour stays.
 QColor SwapIfUnseen(const QColor& color, const QColor& paper);
-/// The colour that content of this colour takes on this paper: black and white, and the paper's own colour, become
-/// whichever of black and white shows on it. It depends on the paper alone, not on the papers before it, so black ink
-/// that went white on a dark paper is black again on any light one.
-QColor ShownOn(const QColor& color, const QColor& paper);
+/// A colour as the user gave it, and the paper that it was given on: an invalid colour when that paper is not known,
+/// as for a page from elsewhere.
+struct GivenColor {
+    QColor color;
+    QColor paper;
+};
+/// The colour that content given so shows in on `paper`: as it was given, on the paper that it was given on; on
+/// another, black and white, and the paper's own colour, become whichever of black and white shows on it. It depends
+/// on the given colour and the paper alone, so a round of papers gives back the colours that it started with.
+QColor ShownOn(const GivenColor& given, const QColor& paper);
+/// What content now shown in `shown` on paper `from` shows in on paper `to`. The first change of paper records in
+/// `given` what the content was given as; a colour that the user gives again drops it.
+QColor Repapered(std::optional<GivenColor>& given, const QColor& shown, const QColor& from, const QColor& to);
 
 } // namespace pavilune::ColorHelper

@@ -47,6 +47,8 @@ Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
     : QGraphicsObject(parent),
       EntityLayers(this),
       _paper(this),
+      _entitiesShownOn(SettingsCurrent::Paper().backgroundColor),
+      _inkShownOn(_entitiesShownOn),
       _status(*this),
       _selection(std::make_unique<Selection>(*this)),
       _input(std::make_unique<SheetInput>(*this))
@@ -93,20 +95,29 @@ void Sheet::SetPageSize(QSizeF size)
 
 void Sheet::SetPaperImage(const QImage& customPaper)
 {
-    const QColor before = _paper.Color();
     _paper.Set(SettingsCurrent::Paper(), customPaper);
-    if (_paper.Color().rgba() != before.rgba())
-        ShowContentOnPaper();
+    ShowContentOnPaper();
+}
+
+void Sheet::SetFileFromElsewhere()
+{
+    _entitiesShownOn = QColor();
+    _inkShownOn = QColor();
 }
 
 void Sheet::ShowContentOnPaper()
 {
-    // What is not in memory yet is shown on the paper when it comes.
+    // What is not in memory yet keeps the colours of the paper that it was shown on, until it comes.
     if (!_isLoaded && _file)
         return;
-    ShowEntitiesOn(_paper.Color());
-    if (GetStrokeLayer().IsInMemory())
-        ShowInkOn(_paper.Color());
+    const QColor paper = _paper.Color();
+    const auto isOther = [&paper](const QColor& shownOn) {
+        return !shownOn.isValid() || shownOn.rgba() != paper.rgba();
+    };
+    if (isOther(_entitiesShownOn))
+        ShowEntitiesOn(std::exchange(_entitiesShownOn, paper), paper);
+    if (GetStrokeLayer().IsInMemory() && isOther(_inkShownOn))
+        ShowInkOn(std::exchange(_inkShownOn, paper), paper);
 }
 
 void Sheet::AddTitle(QGraphicsItem* title)

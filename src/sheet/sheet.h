@@ -83,6 +83,9 @@ public:
     /// Null for a page that was never saved.
     const StorageFile& File() const { return _file; }
     void SetFile(const StorageFile& file) { _file = file; }
+    /// The file was not written on the note's paper, or on one that is not known, as a page from the desktop: its
+    /// content takes the colours that show on the note's paper when it comes.
+    void SetFileFromElsewhere();
     /// The page's position in its note, from 0.
     int SaveIndex() const { return _saveIndex; }
     void SetSaveIndex(int index) { _saveIndex = index; }
@@ -171,8 +174,8 @@ private:
     /// While changes are ignored.
     void TakeInk(const LoadedPage& page);
     Task<> KeepDamagedFileAsync();
-    /// Content comes from files and from other papers, in colours that need not show on this one: it takes those that
-    /// do when it comes into memory, and whenever the paper changes.
+    /// Content keeps the colours that it was given, or that its file holds, until the paper changes: then it takes
+    /// those that it has on the new paper, and what is not in memory takes them when it comes.
     void ShowContentOnPaper();
 
     QSizeF _pageSize;
@@ -192,6 +195,10 @@ private:
     QString _originalKeptAs;
     /// What the copy's name adds to the file's.
     QString _keptAsSuffix;
+    /// The papers that the content shows on: that of the note, which its file holds, until the content comes into
+    /// memory. Invalid for a file from elsewhere.
+    QColor _entitiesShownOn;
+    QColor _inkShownOn;
 
     Status _status;
     /// Loading, caching and restoring take turns, and so do saves.

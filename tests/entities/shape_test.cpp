@@ -86,11 +86,11 @@ TEST(Shape, OnlyExactlyTheUnseenColourIsInverted)
     const auto red = MakeShape(EntityType::rect, {}, {Qt::red});
     const auto before = white->Snapshot();
     for (const auto& shape : {white, almost, red})
-        shape->ShowOn(Qt::white);
+        shape->ShowOn(QColor(), Qt::white);
     EXPECT_EQ(white->GetAttributes(), (PenAttributes{Qt::black, 7}));
     EXPECT_EQ(almost->GetAttributes().color.red(), 255);
     EXPECT_NE(before->ToBuffer(), white->ToBuffer());
-    red->ShowOn(Qt::black);
+    red->ShowOn(Qt::white, Qt::black);
     EXPECT_EQ(red->GetAttributes().color, QColor(Qt::red));
 }
 

@@ -1,3 +1,4 @@
+#include "base/color_helper.h"
 #include "entities/pictures/picture.h"
 #include "entities/shapes/shape.h"
 #include "entities/support/sample_entities.h"
@@ -13,6 +14,7 @@
 #include "sheet/history/history.h"
 #include "sheet/saving/save_timer.h"
 #include "sheet/selection/selection_actions.h"
+#include "sheet/sheet_cacher.h"
 #include "sheet/support/selecting.h"
 #include "sheet/support/sheet_fixture.h"
 #include "storage/chunks/chunk_scan.h"
@@ -602,8 +604,9 @@ TEST_F(PageSaving, NewPaperRecoloursOnlyWhatWouldVanishOnIt)
     EXPECT_EQ(shape->GetAttributes().color, Qt::white);
     EXPECT_EQ(colorOfLetter(0), Qt::white);
 
+    // Back on the paper that it was given on, each colour is as the user gave it.
     SetPaperColor(Qt::white);
-    EXPECT_EQ(pale->Attributes().color, Qt::black);
+    EXPECT_EQ(pale->Attributes().color, cream);
     EXPECT_EQ(shape->GetAttributes().color, Qt::black);
     EXPECT_EQ(colorOfLetter(0), Qt::black);
 }
@@ -641,6 +644,88 @@ TEST_F(PageSaving, ARoundOfPapersGivesBackTheColoursThatItStartedWith)
 
     SetPaperColor(Qt::white);
     EXPECT_EQ(contentChunks(), onWhite);
+}
+
+TEST_F(PageSaving, ARoundOfPapersGivesBackAColourThatOneOfThemTook)
+{
+    // Each given on white, where white ink may lie over a dark picture, and seen there again after a save, as the note
+    // opens anew; on the way the page is far from the view.
+    struct Round {
+        QColor color, paper, shownThere;
+    };
+    const Round rounds[] = {{Qt::red, Qt::red, Qt::white},
+                            {Qt::black, Qt::black, Qt::white},
+                            {Qt::white, Qt::black, Qt::white},
+                            {Qt::white, QColor(0xFF, 0xF0, 0x80), Qt::black}};
+    for (const auto& [color, paper, shownThere] : rounds) {
+        const std::string name = color.name().toStdString() + " on " + paper.name().toStdString();
+        pages.clear();
+        AddPage();
+        SetPaperColor(Qt::white);
+        Page().SetCurrentPen({.color = color, .size = 4});
+        DrawStroke({100, 100}, {400, 100});
+        DrawShape(EntityType::rect, {100, 200}, {300, 300});
+        TypeText({300, 500}, "a");
+        Page().GetTextLayer().Command("FontColor", color);
+        QTest::keyClicks(&view, "b");
+        SetMode(Modes::Inking);
+        Save();
+        // A page that the history refers to stays in memory.
+        History::Init();
+        pages.clear();
+        Sheet& page = AddCachedPage(FileOf(0));
+        page.SetPaperImage({});
+        Await(SheetCacher::RestoreAsync(&page));
+        const QStringList given = ContentOf(page);
+        // Of the letter that took the colour.
+        const auto textColor = [&page] {
+            QTextCursor cursor(static_cast<Text&>(*page.GetTextLayer().Items().at(0)).Box().document());
+            cursor.movePosition(QTextCursor::End);
+            return cursor.charFormat().foreground().color();
+        };
+        EXPECT_EQ(textColor(), color) << name;
+
+        SetPaperColor(paper);
+        EXPECT_EQ(page.GetStrokeLayer().GetStrokes().at(0)->Attributes().color, shownThere) << name;
+        EXPECT_EQ(static_cast<const Shape&>(*page.GetShapeLayer().Items().at(0)).GetAttributes().color, shownThere)
+            << name;
+        EXPECT_EQ(textColor(), shownThere) << name;
+        Await(SheetCacher::CacheAsync(&page));
+        ASSERT_TRUE(page.IsCached()) << name;
+        SetPaperColor(Qt::white);
+        Await(SheetCacher::RestoreAsync(&page));
+        EXPECT_EQ(ContentOf(page), given) << name;
+        EXPECT_EQ(textColor(), color) << name;
+    }
+}
+
+TEST_F(PageSaving, APageOfTheNoteOpensInTheColoursThatItsFileHoldsWhateverThePaper)
+{
+    // Each chosen on its paper, over a picture that shows it: the paper would hide it, or a page that turned it into
+    // what shows there would.
+    const std::pair<QColor, QColor> inkOnPaper[] = {
+        {Qt::white, Qt::white}, {Qt::black, Qt::black}, {Qt::red, Qt::red}, {Qt::black, QColor(0x36, 0x36, 0x36)}};
+    for (const auto& [ink, paper] : inkOnPaper) {
+        pages.clear();
+        AddPage();
+        SetPaperColor(paper);
+        SetMode(Modes::Selecting);
+        Await(Page().InsertFileAsync(
+            PictureFile("picture.png", {400, 300}, ColorHelper::IsDark(ink) ? Qt::yellow : Qt::darkBlue)));
+        Page().UnselectAll();
+        Page().SetCurrentPen({.color = ink, .size = 8});
+        DrawStroke({100, 150}, {300, 150});
+        Save();
+
+        // As the note opens again, and at the save that follows.
+        pages.clear();
+        Sheet& reopened = AddCachedPage(FileOf(0));
+        reopened.SetPaperImage({});
+        Await(SheetCacher::RestoreAsync(&reopened));
+        EXPECT_TRUE(reopened.GetStatus().IsUpToDate()) << ink.name().toStdString();
+        ASSERT_THAT(reopened.GetStrokeLayer().GetStrokes(), SizeIs(1));
+        EXPECT_EQ(reopened.GetStrokeLayer().GetStrokes()[0]->Attributes().color, ink) << ink.name().toStdString();
+    }
 }
 
 TEST_F(PageSaving, InkOnAPictureOfTheWholePageKeepsItsColoursOnAnyPaper)

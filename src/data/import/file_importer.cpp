@@ -74,7 +74,7 @@ Task<QSizeF> AppendAsync(NotePtr note, StorageFile file)
 
 } // namespace
 
-Task<> ImportFileAsync(NotePtr note, StorageFile file)
+Task<bool> ImportFileAsync(NotePtr note, StorageFile file)
 {
     const QSizeF size = co_await AppendAsync(note, file);
     // The first page of a note brings the paper that its content was made for, and its size may be that of the
@@ -82,7 +82,7 @@ Task<> ImportFileAsync(NotePtr note, StorageFile file)
     const StorageFile first = note->files.GetFirstFile();
     if (first && (co_await PaperChunks::LoadPageInfoAsync(first)).namesPaper) {
         co_await SettingsCurrent::FromFileAsync(first);
-        co_return;
+        co_return true;
     }
     PaperSettings& paper = SettingsCurrent::Paper();
     paper.standard = size.isEmpty() ? PaperSizes::Standard::Letter : PaperSizes::GetStandard(size);
@@ -91,6 +91,7 @@ Task<> ImportFileAsync(NotePtr note, StorageFile file)
     // Its pages are drawn on white, and the pens and the typing follow the paper: on a dark one they would be white.
     if (FileHelper::IsPDF(file))
         paper.backgroundColor = Qt::white;
+    co_return false;
 }
 
 Task<> InsertFileAsync(NotePtr note, StorageFile file)

@@ -10,8 +10,9 @@
 
 namespace pavilune::FileImporter {
 
-/// Also makes the paper of the open note follow the file.
-Task<> ImportFileAsync(NotePtr note, StorageFile file);
+/// Also makes the paper of the open note follow the file. True when that is the paper of a note that the file begins,
+/// which its pages were written on.
+Task<bool> ImportFileAsync(NotePtr note, StorageFile file);
 Task<> InsertFileAsync(NotePtr note, StorageFile file);
 
 } // namespace pavilune::FileImporter

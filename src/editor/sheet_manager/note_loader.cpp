@@ -90,13 +90,14 @@ Task<> NoteLoader::ImportFileAsync(NotePtr note, StorageFile file)
     note->suggestedName = file.DisplayName().replace('#', ' ');
 
     std::exception_ptr failure;
+    bool bringsPaper = false;
     try {
-        co_await FileImporter::ImportFileAsync(note, file);
+        bringsPaper = co_await FileImporter::ImportFileAsync(note, file);
     } catch (...) {
         failure = std::current_exception();
     }
     if (self && !StopsHere())
-        co_await ShowAsync(note, Stop::Never);
+        co_await ShowAsync(note, Stop::Never, !bringsPaper);
     // An imported page does not carry the note's paper yet.
     if (self && note->files.GetFirstFile())
         _list.InvalidateFirstSheet();
@@ -112,7 +113,7 @@ void NoteLoader::Clear()
     _paper.ForgetCustomPaper();
 }
 
-Task<> NoteLoader::ShowAsync(NotePtr note, Stop stop)
+Task<> NoteLoader::ShowAsync(NotePtr note, Stop stop, bool fromElsewhere)
 {
     const QPointer self(this);
     co_await _paper.LoadCustomPaperAsync();
@@ -122,8 +123,12 @@ Task<> NoteLoader::ShowAsync(NotePtr note, Stop stop)
 
     // Without a wait: a save of only some of the pages would delete the files of the others.
     _note.Set(note);
-    for (const StorageFile& file : note->files.GetFiles())
-        emit _list.PageUpdated(_list.Insert(_list.GetCount(), file));
+    for (const StorageFile& file : note->files.GetFiles()) {
+        Sheet* sheet = _list.Insert(_list.GetCount(), file);
+        if (fromElsewhere)
+            sheet->SetFileFromElsewhere();
+        emit _list.PageUpdated(sheet);
+    }
     _list.AddMinNumPages();
 
     // Only these pages are read now, and they may take long: the bar counts them, and the user may stop between them.

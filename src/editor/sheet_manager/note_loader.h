@@ -37,7 +37,8 @@ private:
     enum class Stop { Never, OnCancel };
 
     void Clear();
-    Task<> ShowAsync(NotePtr note, Stop stop);
+    /// Pages from `fromElsewhere` files take the colours that show on the note's paper (Sheet::SetFileFromElsewhere).
+    Task<> ShowAsync(NotePtr note, Stop stop, bool fromElsewhere = false);
     /// Emits Interrupted when the user has cancelled the progress dialog.
     bool StopsHere();
 

@@ -123,7 +123,7 @@ Task<> PageOperations::ImportAsync(StorageFile file)
         failure = std::current_exception();
     }
     if (const PageFiles& files = note->files.GetFiles(); self && note->files.GetFileCount() > first)
-        co_await InsertPagesAsync(std::min(first, _list.GetCount()), {files.begin() + first, files.end()});
+        co_await InsertPagesAsync(std::min(first, _list.GetCount()), {files.begin() + first, files.end()}, true);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -160,10 +160,10 @@ Task<> PageOperations::CloneAsync(Pages pages)
         co_await InsertPagesAsync(behind, copies);
 }
 
-Task<> PageOperations::InsertPagesAsync(int index, std::vector<StorageFile> files)
+Task<> PageOperations::InsertPagesAsync(int index, std::vector<StorageFile> files, bool fromElsewhere)
 {
     const QPointer self(this);
-    co_await _note.ChangePagesAsync(std::bind(&PageOperations::Insert, this, index, files));
+    co_await _note.ChangePagesAsync(std::bind(&PageOperations::Insert, this, index, files, fromElsewhere));
     for (int added = 0; self && added < std::ssize(files); ++added)
         emit _list.PageUpdated(_list.Get(index + added));
 }
@@ -176,10 +176,13 @@ void PageOperations::Remove(const std::vector<Sheet*>& sheets)
     _tools.SetCurrentSheet(_list.Get(first));
 }
 
-void PageOperations::Insert(int index, const std::vector<StorageFile>& files)
+void PageOperations::Insert(int index, const std::vector<StorageFile>& files, bool fromElsewhere)
 {
-    for (const StorageFile& file : files)
-        _list.Insert(index++, file);
+    for (const StorageFile& file : files) {
+        Sheet* sheet = _list.Insert(index++, file);
+        if (fromElsewhere)
+            sheet->SetFileFromElsewhere();
+    }
 }
 
 } // namespace pavilune::editor

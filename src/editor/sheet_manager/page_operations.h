@@ -51,10 +51,11 @@ private:
     Task<> RemoveAsync(Pages pages);
     Task<> ReorderAsync(Pages order);
     Task<> CloneAsync(Pages pages);
-    Task<> InsertPagesAsync(int index, std::vector<StorageFile> files);
+    /// Pages from `fromElsewhere` files take the colours that show on the note's paper (Sheet::SetFileFromElsewhere).
+    Task<> InsertPagesAsync(int index, std::vector<StorageFile> files, bool fromElsewhere = false);
 
     void Remove(const std::vector<Sheet*>& sheets);
-    void Insert(int index, const std::vector<StorageFile>& files);
+    void Insert(int index, const std::vector<StorageFile>& files, bool fromElsewhere);
 
     OpenNote& _note;
     SheetList& _list;

@@ -89,14 +89,17 @@ Shape::~Shape() = default;
 void Shape::SetAttributes(const PenAttributes& pen)
 {
     _pen = {.color = pen.color, .size = pen.size};
+    _given.reset();
     UpdatePoints();
 }
 
-void Shape::ShowOn(const QColor& paper)
+void Shape::ShowOn(const QColor& from, const QColor& to)
 {
-    const QColor shown = ColorHelper::ShownOn(_pen.color, paper);
-    if (shown.rgba() != _pen.color.rgba())
-        SetAttributes({.color = shown, .size = _pen.size});
+    const QColor shown = ColorHelper::Repapered(_given, _pen.color, from, to);
+    if (shown.rgba() == _pen.color.rgba())
+        return;
+    _pen.color = shown;
+    UpdatePoints();
 }
 
 bool Shape::HitTest(QPointF a, QPointF b, double reach) const

@@ -1,6 +1,7 @@
 // A drawn figure: a line, an arrow, a rectangle, a star. ShapeFactory makes one; its maker sets the corners and pen.
 #pragma once
 
+#include "base/color_helper.h"
 #include "base/pen_attributes.h"
 #include "entities/entity.h"
 #include "entities/shapes/shape_kind.h"
@@ -27,8 +28,8 @@ public:
     /// A shape keeps a pen's colour and size, and nothing else of it.
     void SetAttributes(const PenAttributes& pen);
     const PenAttributes& GetAttributes() const { return _pen; }
-    /// Takes the colour that its own has on this paper (ColorHelper::ShownOn).
-    void ShowOn(const QColor& paper);
+    /// Shown on paper `from`, takes the colour that it has on paper `to` (ColorHelper::Repapered).
+    void ShowOn(const QColor& from, const QColor& to);
 
     /// Whether the segment from `a` to `b` meets the outline as it is drawn, or comes within `reach` of it: as it
     /// would meet a stroke.
@@ -58,6 +59,7 @@ private:
 
     const ShapeKind& _kind;
     PenAttributes _pen;
+    std::optional<ColorHelper::GivenColor> _given;
     std::unique_ptr<ShapeElement> _element;
 };
 

@@ -181,9 +181,9 @@ bool Text::IsText(const QRectF& rect) const
     return own.x() == rect.x() && own.y() == rect.y() && own.width() == rect.width();
 }
 
-void Text::ShowOn(const QColor& paper)
+void Text::ShowOn(const QColor& from, const QColor& to)
 {
-    TextFormat(*_element).ShowOn(paper);
+    TextFormat(*_element).ShowOn(from, to);
 }
 
 void Text::FormatSelection(const QString& command, const QColor& value)

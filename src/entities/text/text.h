@@ -60,9 +60,9 @@ public:
     /// Whether the box has the top-left corner and the width of `rect`.
     bool IsText(const QRectF& rect) const;
 
-    /// Each letter takes the colour that its own has on this paper (ColorHelper::ShownOn), and so does what is typed
-    /// next.
-    void ShowOn(const QColor& paper);
+    /// Shown on paper `from`, each letter takes the colour that it has on paper `to` (ColorHelper::Repapered), and so
+    /// does what is typed next.
+    void ShowOn(const QColor& from, const QColor& to);
     /// Runs a command of TextFormat, and gives the box the focus again.
     void FormatSelection(const QString& command, const QColor& value = {});
 

@@ -7,10 +7,22 @@
 #include "setting/settings_current.h"
 
 namespace pavilune {
+namespace {
+
+/// Where the font colour setting was given in this run; not known before.
+QColor writingColorGivenOn;
+
+} // namespace
 
 QColor TextBuilder::WritingColor()
 {
-    return ColorHelper::SwapIfUnseen(Settings::FontColor(), SettingsCurrent::Paper().backgroundColor);
+    return ColorHelper::ShownOn({Settings::FontColor(), writingColorGivenOn}, SettingsCurrent::Paper().backgroundColor);
+}
+
+void TextBuilder::GiveWritingColor(const QColor& color)
+{
+    Settings::FontColor.Set(color);
+    writingColorGivenOn = SettingsCurrent::Paper().backgroundColor;
 }
 
 std::unique_ptr<RichDocument> TextBuilder::MakeDocument(const QColor& color)

@@ -15,8 +15,11 @@ namespace TextBuilder {
 inline constexpr double FontSize = 31;
 inline constexpr double Padding = 17;
 
-/// The font colour setting, with black or white swapped where the open note's paper would hide it.
+/// The font colour setting as it shows on the open note's paper (ColorHelper::ShownOn): as the user gave it on the
+/// paper that it was given on, with black or white swapped where another paper would hide it.
 QColor WritingColor();
+/// Sets the font colour, given on the open note's paper.
+void GiveWritingColor(const QColor& color);
 /// Empty, for the box of any thread; it writes in `color`.
 std::unique_ptr<RichDocument> MakeDocument(const QColor& color);
 /// Empty and not editable; it writes in the user's font colour.

@@ -15,11 +15,29 @@
 namespace pavilune {
 namespace {
 
-QTextCharFormat Colored(const QColor& color)
+// What the user gave a run, once another paper has shown it; neither is stored. Far above the rich text's own
+// properties. An invalid colour is none, since a merge cannot take a property away.
+constexpr int GivenColorProperty = QTextFormat::UserProperty + 0x100;
+constexpr int GivenOnProperty = GivenColorProperty + 1;
+
+QTextCharFormat Colored(const QColor& color, const std::optional<ColorHelper::GivenColor>& given = {})
 {
     QTextCharFormat format;
     format.setForeground(QColor(color.rgb()));
+    format.setProperty(GivenColorProperty, given ? given->color : QColor());
+    format.setProperty(GivenOnProperty, given ? given->paper : QColor());
     return format;
+}
+
+/// `format`, shown on paper `from`, as it shows on paper `to`.
+QTextCharFormat Repapered(const QTextCharFormat& format, const QColor& from, const QColor& to)
+{
+    std::optional<ColorHelper::GivenColor> given;
+    if (const QColor color = format.property(GivenColorProperty).value<QColor>(); color.isValid())
+        given = ColorHelper::GivenColor{color, format.property(GivenOnProperty).value<QColor>()};
+    // A run without a colour of its own is drawn black.
+    const QColor shown = ColorHelper::Repapered(given, format.foreground().color(), from, to);
+    return Colored(shown, given);
 }
 
 /// Nothing when the sizes are mixed.
@@ -79,23 +97,16 @@ void TextFormat::ScaleFont(double scale)
         RichDocument::MergeFormat(all, RichFormat::Sized(RichFormat::UnroundedSize(*format) * scale));
 }
 
-void TextFormat::ShowOn(const QColor& paper)
+void TextFormat::ShowOn(const QColor& from, const QColor& to)
 {
     RichDocument& document = _element.Document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (const QTextLayout::FormatRange& run : block.textFormats()) {
-            // A run without a colour of its own is drawn black.
-            const QColor color = run.format.foreground().color();
-            const QColor shown = ColorHelper::ShownOn(color, paper);
-            if (shown.rgba() == color.rgba())
-                continue;
             QTextCursor range = document.Range(block.position() + run.start, block.position() + run.start + run.length);
-            RichDocument::MergeFormat(range, Colored(shown));
+            RichDocument::MergeFormat(range, Repapered(run.format, from, to));
         }
     }
-    const QColor typing = document.DefaultFormat().foreground().color();
-    if (const QColor shown = ColorHelper::ShownOn(typing, paper); shown.rgba() != typing.rgba())
-        document.SetDefaultFormat(document.DefaultFormat().fontPointSize(), shown);
+    document.MergeDefaultFormat(Repapered(document.DefaultFormat(), from, to));
 }
 
 void TextFormat::Indent(int direction)

@@ -27,8 +27,8 @@ public:
 
     /// Both change the whole text. Mixed sizes are not scaled.
     void ScaleFont(double scale);
-    /// Every colour of the text as it shows on this paper (ColorHelper::ShownOn).
-    void ShowOn(const QColor& paper);
+    /// Every colour of the text, shown on paper `from`, as it shows on paper `to` (ColorHelper::Repapered).
+    void ShowOn(const QColor& from, const QColor& to);
 
     /// `direction` is 1 or -1.
     void Indent(int direction);

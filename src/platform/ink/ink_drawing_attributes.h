@@ -22,6 +22,10 @@ struct InkDrawingAttributes {
     bool ignorePressure = false;
     /// A smooth curve through the points, rather than straight lines between them.
     bool fitToCurve = true;
+    /// The colour that the user gave the stroke, and the paper that it was given on, once another paper has shown it.
+    /// Neither is drawn nor stored: the stroke shows and keeps `color`.
+    QColor givenColor;
+    QColor givenOn;
 
     bool operator==(const InkDrawingAttributes&) const = default;
 };

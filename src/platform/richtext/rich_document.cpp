@@ -33,8 +33,14 @@ RichDocument::RichDocument(QObject* parent) : QTextDocument(parent), _layout(new
 
 void RichDocument::SetDefaultFormat(qreal size, const QColor& color)
 {
-    _defaultFormat.merge(RichFormat::Sized(size));
-    _defaultFormat.setForeground(QColor(color.rgb()));
+    QTextCharFormat format = RichFormat::Sized(size);
+    format.setForeground(QColor(color.rgb()));
+    MergeDefaultFormat(format);
+}
+
+void RichDocument::MergeDefaultFormat(const QTextCharFormat& format)
+{
+    _defaultFormat.merge(format);
     if (isEmpty()) {
         QTextCursor(this).setBlockCharFormat(_defaultFormat);
         clearUndoRedoStacks();

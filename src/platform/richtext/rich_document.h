@@ -21,6 +21,8 @@ public:
 
     /// The size and colour of text that brings none of its own. An empty document takes them at once.
     void SetDefaultFormat(qreal size, const QColor& color);
+    /// Adds to the format of text that brings none of its own, in the same way.
+    void MergeDefaultFormat(const QTextCharFormat& format);
     const QTextCharFormat& DefaultFormat() const { return _defaultFormat; }
 
     /// Without the end of the last paragraph.

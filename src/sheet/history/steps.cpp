@@ -72,8 +72,8 @@ void ReplaceStep::Run(Direction direction)
     const Keys& returning = direction == Direction::Undo ? _before : _after;
     FromBuffer(returning);
     const QColor paper = SettingsCurrent::Paper().backgroundColor;
-    if (std::exchange(_paper, paper).rgba() != paper.rgba())
-        Page().ShowOn(returning, paper);
+    if (const QColor before = std::exchange(_paper, paper); before.rgba() != paper.rgba())
+        Page().ShowOn(returning, before, paper);
 }
 
 void ReplaceStep::ToBuffer(const Keys& keys)

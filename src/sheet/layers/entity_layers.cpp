@@ -224,27 +224,27 @@ bool EntityLayers::LiesOnPaper() const
     return !_pictures.HasBackground();
 }
 
-void EntityLayers::ShowOn(const Keys& keys, const QColor& paper)
+void EntityLayers::ShowOn(const Keys& keys, const QColor& from, const QColor& to)
 {
     if (!LiesOnPaper())
         return;
-    StrokeLayer::ShowOn(_strokes.ItemsFromIds(keys.strokes), paper);
-    ShapeLayer::ShowOn(_shapes.Manager().ItemsFromIds(keys.shapes), paper);
-    TextLayer::ShowOn(_texts.Manager().ItemsFromIds(keys.texts), paper);
+    StrokeLayer::ShowOn(_strokes.ItemsFromIds(keys.strokes), from, to);
+    ShapeLayer::ShowOn(_shapes.Manager().ItemsFromIds(keys.shapes), from, to);
+    TextLayer::ShowOn(_texts.Manager().ItemsFromIds(keys.texts), from, to);
 }
 
-void EntityLayers::ShowInkOn(const QColor& paper)
+void EntityLayers::ShowInkOn(const QColor& from, const QColor& to)
 {
     if (LiesOnPaper())
-        StrokeLayer::ShowOn(_strokes.GetStrokes(), paper);
+        StrokeLayer::ShowOn(_strokes.GetStrokes(), from, to);
 }
 
-void EntityLayers::ShowEntitiesOn(const QColor& paper)
+void EntityLayers::ShowEntitiesOn(const QColor& from, const QColor& to)
 {
     if (!LiesOnPaper())
         return;
-    ShapeLayer::ShowOn(_shapes.Items(), paper);
-    TextLayer::ShowOn(_texts.Items(), paper);
+    ShapeLayer::ShowOn(_shapes.Items(), from, to);
+    TextLayer::ShowOn(_texts.Items(), from, to);
 }
 
 } // namespace pavilune

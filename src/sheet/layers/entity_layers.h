@@ -38,8 +38,8 @@ public:
     EntityList EntitiesFromKeys(const Keys& keys) const;
     /// Hands items to another page, `dy` further down, and returns their keys there. They arrive unselected.
     Keys MoveKeysTo(EntityLayers& destination, const Keys& keys, double dy);
-    /// Keeps items visible that were off the page when the paper took its colour.
-    void ShowOn(const Keys& keys, const QColor& paper);
+    /// Keeps items visible that were off the page when the paper went from `from` to `to`.
+    void ShowOn(const Keys& keys, const QColor& from, const QColor& to);
     /// The upright box around all that is in memory, selected or not.
     QRectF GetEntitiesBoundingRectangle() const;
     /// The page holds nothing but its background picture, as it came.
@@ -82,9 +82,9 @@ protected:
     bool HasContent() const;
     /// Switching it off unselects everything.
     void SetCanSelect(bool canSelect);
-    // Give content the colours that it has on this paper, which keep it visible there.
-    void ShowInkOn(const QColor& paper);
-    void ShowEntitiesOn(const QColor& paper);
+    // Give content shown on paper `from` the colours that it has on paper `to`, which keep it visible there.
+    void ShowInkOn(const QColor& from, const QColor& to);
+    void ShowEntitiesOn(const QColor& from, const QColor& to);
     bool LiesOnPaper() const;
 
     /// Shapes, pictures, text boxes.

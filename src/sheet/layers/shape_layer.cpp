@@ -21,10 +21,10 @@ PenAttributes ShapeLayer::GetSelectionPenAttributes() const
     return selected.empty() ? PenAttributes() : AsShape(selected.front()).GetAttributes();
 }
 
-void ShapeLayer::ShowOn(const EntityList& shapes, const QColor& paper)
+void ShapeLayer::ShowOn(const EntityList& shapes, const QColor& from, const QColor& to)
 {
     for (const EntityPtr& shape : shapes)
-        AsShape(shape).ShowOn(paper);
+        AsShape(shape).ShowOn(from, to);
 }
 
 EntityList ShapeLayer::HitTest(QPointF a, QPointF b, double reach) const

@@ -15,7 +15,7 @@ public:
 
     /// Of the first selected shape; the default pen when there is none.
     PenAttributes GetSelectionPenAttributes() const;
-    static void ShowOn(const EntityList& shapes, const QColor& paper);
+    static void ShowOn(const EntityList& shapes, const QColor& from, const QColor& to);
 
     /// The shapes whose outline the segment meets, or comes within `reach` of.
     EntityList HitTest(QPointF a, QPointF b, double reach = 0) const;

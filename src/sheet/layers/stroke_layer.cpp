@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <tuple>
+
 namespace pavilune {
 namespace {
 
@@ -75,11 +78,16 @@ std::vector<InkStrokeId> StrokeLayer::MoveToDestinationSheet(StrokeLayer& destin
     return cloner.GetKeys();
 }
 
-void StrokeLayer::ShowOn(const InkStrokeList& strokes, const QColor& paper)
+void StrokeLayer::ShowOn(const InkStrokeList& strokes, const QColor& from, const QColor& to)
 {
     for (const InkStrokePtr& stroke : strokes) {
         InkDrawingAttributes attributes = stroke->Attributes();
-        attributes.color = ColorHelper::ShownOn(attributes.color, paper);
+        std::optional<ColorHelper::GivenColor> given;
+        if (attributes.givenColor.isValid())
+            given = ColorHelper::GivenColor{attributes.givenColor, attributes.givenOn};
+        attributes.color = ColorHelper::Repapered(given, attributes.color, from, to);
+        attributes.givenColor = given->color;
+        attributes.givenOn = given->paper;
         stroke->SetAttributes(attributes);
     }
 }
@@ -132,8 +140,33 @@ void StrokeLayer::ConfigureCanvas()
     InkCanvasHelper::SetMode(*canvas, Settings::InkInputMode());
 }
 
+void StrokeLayer::KeepGivenColors()
+{
+    _givenColors.clear();
+    const InkStrokeList strokes = _drawing.GetStrokes();
+    if (std::ranges::none_of(strokes,
+                             [](const InkStrokePtr& stroke) { return stroke->Attributes().givenColor.isValid(); }))
+        return;
+    for (const InkStrokePtr& stroke : strokes)
+        _givenColors.emplace_back(stroke->Attributes().givenColor, stroke->Attributes().givenOn);
+}
+
+void StrokeLayer::TakeBackGivenColors()
+{
+    const InkStrokeList strokes = _drawing.GetStrokes();
+    if (strokes.size() == _givenColors.size()) {
+        for (std::size_t index = 0; index < strokes.size(); ++index) {
+            InkDrawingAttributes attributes = strokes[index]->Attributes();
+            std::tie(attributes.givenColor, attributes.givenOn) = _givenColors[index];
+            strokes[index]->SetAttributes(attributes);
+        }
+    }
+    _givenColors.clear();
+}
+
 void StrokeLayer::AddCacheData(const StorageFile& file, int numStrokes)
 {
+    _givenColors.clear();
     _isCacheCurrent = GetNumStrokes() == 0;
     _cache.Set(file, numStrokes);
 }
@@ -160,6 +193,7 @@ Task<> StrokeLayer::ReadCacheAsync()
     const QScopedValueRollback shifting(_shifting, true);
     const InkStrokeList later = _drawing.GetStrokes();
     _drawing.Container().Load(ink);
+    TakeBackGivenColors();
     _drawing.AddToLayer(later);
     _cache.SetNumStrokes(0);
 }
@@ -185,6 +219,7 @@ void StrokeLayer::Unload()
         return;
     const QScopedValueRollback shifting(_shifting, true);
     _cache.SetNumStrokes(GetNumStrokes());
+    KeepGivenColors();
     _drawing.Container().Clear();
     _drawing.ReleaseCanvas();
 }

@@ -34,8 +34,8 @@ public:
     void DeleteStrokes(InkStrokeList strokes);
     /// Returns the ids that the strokes have on the other page.
     std::vector<InkStrokeId> MoveToDestinationSheet(StrokeLayer& destination, const InkStrokeList& strokes, double dy);
-    /// Gives each stroke the colour that it takes on this paper (ColorHelper::ShownOn).
-    static void ShowOn(const InkStrokeList& strokes, const QColor& paper);
+    /// Gives each stroke, shown on paper `from`, the colour that it takes on paper `to` (ColorHelper::Repapered).
+    static void ShowOn(const InkStrokeList& strokes, const QColor& from, const QColor& to);
 
     /// Moves strokes of the page to the selection layer, and returns their bounds. The layer borrows a canvas only
     /// while it holds any.
@@ -75,11 +75,16 @@ signals:
 
 private:
     void OnChanged();
+    // The cache file holds the colours that strokes show in; what the user gave them waits here.
+    void KeepGivenColors();
+    void TakeBackGivenColors();
 
     QGraphicsItem* _selectedItems;
     InkDrawingLayer _drawing;
     InkSelectionLayer _selection;
     InkCacheLayer _cache;
+    /// Of each stroke in the cache file, in order; empty when none has one.
+    std::vector<std::pair<QColor, QColor>> _givenColors;
     quint64 _revision = 0;
     /// The cache holds the whole ink as it is now.
     bool _isCacheCurrent = true;

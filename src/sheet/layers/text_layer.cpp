@@ -167,10 +167,10 @@ TextPtr TextLayer::FindOrCreateText(const Entity& source)
     return box;
 }
 
-void TextLayer::ShowOn(const EntityList& texts, const QColor& paper)
+void TextLayer::ShowOn(const EntityList& texts, const QColor& from, const QColor& to)
 {
     for (const EntityPtr& text : texts)
-        static_cast<Text&>(*text).ShowOn(paper);
+        static_cast<Text&>(*text).ShowOn(from, to);
 }
 
 } // namespace pavilune

@@ -47,7 +47,7 @@ public:
     TextPtr AddText(const QRectF& rect, const QString& text);
     /// The box at the top of this page that carries on `source`, a box of the page before.
     TextPtr FindOrCreateText(const Entity& source);
-    static void ShowOn(const EntityList& texts, const QColor& paper);
+    static void ShowOn(const EntityList& texts, const QColor& from, const QColor& to);
 
 signals:
     void TextFocused(pavilune::Text* text);

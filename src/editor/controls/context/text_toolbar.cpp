@@ -69,7 +69,7 @@ Task<> TextToolbar::PickFontColorAsync()
         co_await ColorsFlyout::SelectAsync(_fontColor, TextBuilder::WritingColor(), Brushes::Palette::PenColors);
     if (!self || !color)
         co_return;
-    Settings::FontColor.Set(*color);
+    TextBuilder::GiveWritingColor(*color);
     ShowFontColor();
     emit Click("FontColor", *color);
 }

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace pavilune::editor {
 
 namespace {
@@ -43,13 +45,18 @@ PenButton::PenButton(const PenAttributes& pen) : PaintedButton({})
 void PenButton::SetPenAttributes(const PenAttributes& pen)
 {
     _pen = pen;
+    _given.reset();
+    _shownOn = QColor();
     SetName(Dictionary::GetString("Pen/Name", PenArt::NameOf(pen.type), QString::number(pen.size)));
     update();
 }
 
 void PenButton::InvertIfBackgroundColor()
 {
-    _pen.color = ColorHelper::SwapIfUnseen(_pen.color, SettingsCurrent::Paper().backgroundColor);
+    const QColor paper = SettingsCurrent::Paper().backgroundColor;
+    if (_shownOn.isValid() && _shownOn.rgba() == paper.rgba())
+        return;
+    _pen.color = ColorHelper::Repapered(_given, _pen.color, std::exchange(_shownOn, paper), paper);
     update();
 }
 
@@ -71,6 +78,8 @@ void PenButton::OpenEditor()
     auto* editor = new ColorSizeFlyout(_pen);
     connect(editor, &ColorSizeFlyout::Updated, this, [this](const PenAttributes& pen) {
         SetPenAttributes(pen);
+        // The user gave it on this paper.
+        _shownOn = SettingsCurrent::Paper().backgroundColor;
         emit Updated(pen);
     });
     connect(editor, &ColorSizeFlyout::Selected, Flyout::Open(editor, this), &Flyout::Close);

@@ -2,6 +2,7 @@
 // A click on that one, or a right tap on any, opens the pen editor.
 #pragma once
 
+#include "base/color_helper.h"
 #include "base/pen_attributes.h"
 #include "editor/controls/common/painted_button.h"
 
@@ -16,8 +17,10 @@ public:
     explicit PenButton(const PenAttributes& pen = {});
 
     const PenAttributes& GetPenAttributes() const { return _pen; }
+    /// A pen of settings, given on a paper that is not known.
     void SetPenAttributes(const PenAttributes& pen);
-    /// A black pen turns white on dark paper, and a white one black on light paper.
+    /// Takes the colour that it has on the note's paper, as ink does (ColorHelper::Repapered): a black pen turns white
+    /// on dark paper, and a white one black on light paper.
     void InvertIfBackgroundColor();
 
 signals:
@@ -34,6 +37,9 @@ private:
     void Slide(bool up);
 
     PenAttributes _pen;
+    std::optional<ColorHelper::GivenColor> _given;
+    /// The paper that the pen's colour shows on; invalid until it first meets one.
+    QColor _shownOn;
     /// From 0 at rest to 1 when raised.
     QVariantAnimation _rise;
 };
