@@ -1,8 +1,10 @@
 #include "editor/support/page_contents.h"
 #include "editor/support/stack_fixture.h"
+#include "entities/ink/point_eraser.h"
 #include "entities/ink/stroke_splitter.h"
 #include "entities/text/text.h"
 #include "entities/vertex.h"
+#include "setting/settings.h"
 #include "setting/settings_current.h"
 #include "sheet/history/history.h"
 #include "sheet/support/selecting.h"
@@ -235,6 +237,32 @@ TEST_F(Edges, InkAcrossAnEdgeIsAsWideThereAsBesideIt)
             for (const auto& [picture, row] : {std::pair(above, size.height() - 1), std::pair(below, 0)})
                 EXPECT_NEAR(inkIn(picture, row), beside, 2) << row;
             EXPECT_NEAR(inkIn(below, 60), beside, 2);
+        }
+    }
+}
+
+TEST_F(Edges, AnEraserErasesOnEveryPageThatItPasses)
+{
+    const struct {
+        EraserModes eraser;
+        std::vector<int> left;
+    } erasers[] = {{EraserModes::PointMedium, {2, 2, 0}}, {EraserModes::Stroke, {0, 0, 0}}};
+    for (const auto& [eraser, left] : erasers) {
+        for (const int down : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << int(eraser) << " " << down);
+            Settings::EraserMode.Set(eraser);
+            PointEraser::SetMode(eraser);
+            Open({0, 0, 0});
+            ShowEdgeBelow(0);
+            // Well inside each page.
+            Draw({600, height - 400}, {1000, height - 400});
+            Draw({600, height + 400}, {1000, height + 400});
+            ASSERT_EQ(StrokesOn(), (std::vector{1, 1, 0}));
+
+            input.DragLine({800, height - 600 * down}, {800, height + 600 * down}, test::WithEraser);
+            EXPECT_EQ(StrokesOn(), left);
+            History::Undo();
+            EXPECT_EQ(StrokesOn(), (std::vector{1, 1, 0})) << "one step";
         }
     }
 }
