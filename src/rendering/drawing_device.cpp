@@ -9,13 +9,16 @@
 namespace pavilune {
 namespace {
 
-/// At least one pixel, so that content that lies beside the page is saved all the same.
+/// Every pixel that the crop touches, so that no row or column of content is cut off where it ends in a fraction, and
+/// at least one, so that content that lies beside the page is saved all the same. A page ends at its last whole pixel.
 QRect PixelsOf(const QRectF& crop, QSizeF pageSize)
 {
+    const QRect page(0, 0, static_cast<int>(pageSize.width()), static_cast<int>(pageSize.height()));
     const QRectF inside = crop & QRectF({}, pageSize);
-    const QRect pixels(static_cast<int>(inside.x()), static_cast<int>(inside.y()), static_cast<int>(inside.width()),
-                       static_cast<int>(inside.height()));
-    return {pixels.topLeft(), pixels.size().expandedTo({1, 1})};
+    const QRect pixels = inside.isEmpty() ? QRect() : inside.toAlignedRect() & page;
+    const QPoint origin =
+        pixels.isEmpty() ? QPoint(static_cast<int>(inside.x()), static_cast<int>(inside.y())) : pixels.topLeft();
+    return {origin, pixels.size().expandedTo({1, 1})};
 }
 
 QImage Render(const PageSnapshot& page, DrawingSession::Road road)

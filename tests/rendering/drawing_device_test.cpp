@@ -299,15 +299,19 @@ TEST(DrawingDevice, AnEllipseTurnsWithItsAngleAndADashDotLineShowsItsDots)
     }
 }
 
-TEST(DrawingDevice, TheCropIsCutToWholePixelsAndToThePage)
+TEST(DrawingDevice, TheCropTakesEveryPixelThatItTouchesOnThePage)
 {
-    PageSnapshot page = SnapshotOf({.shapes = {test::MakeShape(EntityType::rectfill, {10, 20, 1, 1}, {Qt::red})}});
+    PageSnapshot page = SnapshotOf({.shapes = {test::MakeShape(EntityType::rectfill, {10, 20, 1, 1}, {Qt::red}),
+                                               test::MakeShape(EntityType::rectfill, {111, 70, 1, 1}, {Qt::blue})}});
     const auto cropped = [&page](const QRectF& crop) {
         page.crop = crop;
         return DrawingDevice(page).SoftwareBitmapFromGrid();
     };
-    EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).size(), QSize(100, 50));
-    EXPECT_EQ(cropped({10.7, 20.2, 100.9, 50.5}).pixelColor(0, 0), QColor(Qt::red));
+    // Content that ends in a fraction of a pixel keeps its last row and column.
+    const QImage fractions = cropped({10.7, 20.2, 100.9, 50.5});
+    EXPECT_EQ(fractions.size(), QSize(102, 51));
+    EXPECT_EQ(fractions.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(fractions.pixelColor(101, 50), QColor(Qt::blue));
     EXPECT_EQ(cropped({-50, PageSize.height() - 100.0, 100, 1e9}).size(), QSize(50, 100));
     EXPECT_EQ(cropped({5000, 0, 10, 10}).size(), QSize(1, 1));
 }

@@ -1,6 +1,7 @@
 // Leaves nothing that a gesture has put down across the edge between two pages, where part of it would be neither seen
-// nor saved. Ink is cut at the edge into a stroke on each page. A shape, a picture or a text box goes wholly to the
-// page that holds its centre, and is nudged inside it, unless it is taller than a page. Nothing else moves, so the
+// nor saved. Ink is cut at the edge into a stroke on each page, each running on beyond the edge as far as its nib
+// reaches, where its page cuts it off, so that the seam does not show. A shape, a picture or a text box goes wholly to
+// the page that holds its centre, and is nudged inside it, unless it is taller than a page. Nothing else moves, so the
 // layout stays as the user made it.
 #pragma once
 

@@ -130,6 +130,139 @@ private:
     InkStrokeList _pieces;
 };
 
+InkPoint Between(const InkPoint& a, const InkPoint& b, double share)
+{
+    return InkPoint(QLineF(a.Position(), b.Position()).pointAt(share), a.pressure + (b.pressure - a.pressure) * share);
+}
+
+/// The stroke's points, with one added in the middle of each row that a span passes through from edge to edge, so
+/// that every row that it crosses has points of its own. With the points on the page.
+std::pair<InkPoints, QPolygonF> WithPointInEachRow(const InkStrokeData& stroke, double pitch)
+{
+    const QPolygonF positions = stroke.Positions();
+    InkPoints points{stroke.points.front()};
+    QPolygonF placed{positions.front()};
+    for (qsizetype i = 1; i < positions.size(); ++i) {
+        const double from = positions[i - 1].y() / pitch;
+        const double to = positions[i].y() / pitch;
+        // Far beyond any note there is nothing to show.
+        constexpr double MostRows = 100;
+        if (std::abs(to - from) < MostRows) {
+            const double first = std::ceil(std::min(from, to));
+            const double last = std::floor(std::max(from, to)) - 1;
+            const bool down = to > from;
+            for (double k = 0; k <= last - first; ++k) {
+                const double middle = (down ? first + k : last - k) + 0.5;
+                const double share = (middle - from) / (to - from);
+                points.push_back(Between(stroke.points[i - 1], stroke.points[i], share));
+                placed.push_back(QLineF(positions[i - 1], positions[i]).pointAt(share));
+            }
+        }
+        points.push_back(stroke.points[i]);
+        placed.push_back(positions[i]);
+    }
+    return {points, placed};
+}
+
+/// The points of a stroke, from one to another, that lie in one row between the lines y = k * pitch.
+struct Run {
+    qsizetype first = 0;
+    qsizetype last = 0;
+    int row = 0;
+};
+
+/// The row of each point. A point on a line belongs to the row of the points before it, or of those after it at the
+/// start, so that an end that only touches an edge cuts nothing. Empty when all lie on lines.
+std::vector<int> RowsOf(const QPolygonF& positions, double pitch)
+{
+    std::vector<std::optional<int>> rows;
+    for (const QPointF& position : positions) {
+        // Far beyond any note, and within an int.
+        constexpr double Farthest = 1e6;
+        const double row = std::clamp(position.y() / pitch, -Farthest, Farthest);
+        rows.push_back(row == std::floor(row) ? std::nullopt : std::optional(static_cast<int>(std::floor(row))));
+    }
+    const auto known = std::ranges::find_if(rows, &std::optional<int>::has_value);
+    if (known == rows.end())
+        return {};
+    std::vector<int> settled;
+    int last = **known;
+    for (const std::optional<int>& row : rows)
+        settled.push_back(last = row.value_or(last));
+    return settled;
+}
+
+std::vector<Run> RunsOf(const std::vector<int>& rows)
+{
+    std::vector<Run> runs;
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
+        if (runs.empty() || runs.back().row != rows[i])
+            runs.push_back({i, i, rows[i]});
+        runs.back().last = i;
+    }
+    return runs;
+}
+
+/// Whether the run goes no further than `overrun` beyond the edge of the row on either side of it, as what a cut
+/// lets run on beyond an edge does. It then belongs to that row.
+bool IsOverrun(const std::vector<Run>& runs, size_t index, const QPolygonF& positions, double pitch, double overrun)
+{
+    // Points keep single precision, and a piece may have been cut far down the note.
+    constexpr double Slack = 0.05;
+    const Run& run = runs[index];
+    const std::optional<int> before = index > 0 ? std::optional(runs[index - 1].row) : std::nullopt;
+    const std::optional<int> after = index + 1 < runs.size() ? std::optional(runs[index + 1].row) : std::nullopt;
+    const int neighbour = before.value_or(after.value_or(run.row));
+    if (std::abs(neighbour - run.row) != 1 || after.value_or(neighbour) != neighbour)
+        return false;
+    const double edge = std::max(neighbour, run.row) * pitch;
+    for (qsizetype i = run.first; i <= run.last; ++i) {
+        if (std::abs(positions[i].y() - edge) > overrun + Slack)
+            return false;
+    }
+    return true;
+}
+
+/// The pieces that the runs make: each overrun joins the piece before it, or the one after it at the start. None
+/// when all are overruns.
+std::vector<Run> Settled(const std::vector<Run>& runs, const QPolygonF& positions, double pitch, double overrun)
+{
+    std::vector<Run> pieces;
+    std::optional<Run> leading;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const bool over = runs.size() > 1 && IsOverrun(runs, i, positions, pitch, overrun);
+        if (over && pieces.empty()) {
+            leading = Run{leading ? leading->first : runs[i].first, runs[i].last};
+        } else if (over || (!pieces.empty() && pieces.back().row == runs[i].row)) {
+            pieces.back().last = runs[i].last;
+        } else {
+            pieces.push_back({leading ? leading->first : runs[i].first, runs[i].last, runs[i].row});
+            leading.reset();
+        }
+    }
+    return pieces;
+}
+
+/// The points of `stroke` from the neighbour of `from` on, going by `step`, for as long as they lie between `top`
+/// and `bottom`; where the stroke leaves that band, a point on its edge ends them.
+InkPoints RunOn(const InkPoints& stroke, const QPolygonF& positions, qsizetype from, int step, double top,
+                double bottom)
+{
+    InkPoints points;
+    for (qsizetype i = from + step; i >= 0 && i < positions.size(); i += step) {
+        const double y = positions[i].y();
+        if (y >= top && y <= bottom) {
+            points.push_back(stroke[i]);
+            continue;
+        }
+        const double previous = positions[i - step].y();
+        const double share = std::clamp(((y < top ? top : bottom) - previous) / (y - previous), 0.0, 1.0);
+        points.push_back(Between(stroke[i - step], stroke[i], share));
+        break;
+    }
+    return points;
+}
+
 } // namespace
 
 InkStrokeList Split(const InkStroke& stroke, QPointF a, QPointF b, double tolerance)
@@ -145,54 +278,38 @@ bool IsWhole(const InkStrokeList& pieces, const InkStroke& stroke)
     return pieces.size() == 1 && pieces.front()->Points() == stroke.Points();
 }
 
+double Overrun(const InkDrawingAttributes& attributes)
+{
+    // The nib at its fullest, and the pixel that smoothing adds.
+    constexpr double Smoothing = 1;
+    return InkNib(attributes).Reach(1).height() + Smoothing;
+}
+
 InkStrokeList CutAtRows(const InkStroke& stroke, double pitch)
 {
     const InkStrokeData& data = *stroke.Data();
-    const QPolygonF positions = data.Positions();
-    if (positions.size() < 2 || !(pitch > 0))
+    if (data.points.size() < 2 || !(pitch > 0))
         return {};
-    // A point on a line belongs to the row of the points before it, or of those after it at the start, so that an
-    // end that only touches an edge cuts nothing.
-    std::vector<std::optional<int>> rows;
-    for (const QPointF& position : positions) {
-        // Far beyond any note, and within an int.
-        constexpr double Farthest = 1e6;
-        const double row = std::clamp(position.y() / pitch, -Farthest, Farthest);
-        rows.push_back(row == std::floor(row) ? std::nullopt : std::optional(static_cast<int>(std::floor(row))));
-    }
-    const auto known = std::ranges::find_if(rows, &std::optional<int>::has_value);
-    if (known == rows.end())
+    const auto [points, positions] = WithPointInEachRow(data, pitch);
+    const std::vector<int> rows = RowsOf(positions, pitch);
+    if (rows.empty())
         return {};
-    std::optional<int> last = *known;
-    for (std::optional<int>& row : rows)
-        last = row = row.value_or(*last);
+    const double overrun = Overrun(data.attributes);
+    const std::vector<Run> pieces = Settled(RunsOf(rows), positions, pitch, overrun);
+    if (pieces.size() < 2)
+        return {};
 
-    InkStrokeList pieces;
-    InkPoints piece{data.points.front()};
-    for (qsizetype i = 0; i + 1 < positions.size(); ++i) {
-        const QPointF from = positions[i];
-        const QPointF to = positions[i + 1];
-        const int rowFrom = *rows[i];
-        const int rowTo = *rows[i + 1];
-        const int step = rowTo > rowFrom ? 1 : -1;
-        for (int row = rowFrom; row != rowTo; row += step) {
-            // The line between this row and the next one on the way.
-            const double edge = (step > 0 ? row + 1 : row) * pitch;
-            const double share = std::clamp((edge - from.y()) / (to.y() - from.y()), 0.0, 1.0);
-            const InkPoint& a = data.points[i];
-            const InkPoint& b = data.points[i + 1];
-            const InkPoint cut(QLineF(a.Position(), b.Position()).pointAt(share),
-                               a.pressure + (b.pressure - a.pressure) * share);
-            piece.push_back(cut);
-            pieces.push_back(
-                InkStroke::Create(std::exchange(piece, {cut}), data.attributes, data.transform, data.times));
-        }
-        piece.push_back(data.points[i + 1]);
+    InkStrokeList cut;
+    for (const Run& piece : pieces) {
+        const double top = piece.row * pitch - overrun;
+        const double bottom = (piece.row + 1) * pitch + overrun;
+        InkPoints own = RunOn(points, positions, piece.first, -1, top, bottom);
+        std::ranges::reverse(own);
+        own.append(points.mid(piece.first, piece.last + 1 - piece.first));
+        own.append(RunOn(points, positions, piece.last, 1, top, bottom));
+        cut.push_back(InkStroke::Create(own, data.attributes, data.transform, data.times));
     }
-    if (pieces.empty())
-        return {};
-    pieces.push_back(InkStroke::Create(piece, data.attributes, data.transform, data.times));
-    return pieces;
+    return cut;
 }
 
 } // namespace pavilune::StrokeSplitter

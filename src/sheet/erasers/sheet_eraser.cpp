@@ -5,6 +5,7 @@
 #include "setting/settings.h"
 #include "sheet/history/history.h"
 #include "sheet/input/custom_cursor.h"
+#include "sheet/selection/selection.h"
 #include "sheet/sheet.h"
 
 namespace pavilune {
@@ -38,6 +39,17 @@ void EraseShapesWithPoint(Sheet& sheet, QPointF a, QPointF b)
     History::ExecuteReplace(sheet, {}, shapes, pieces);
 }
 
+/// The pages that the eraser reaches on its way from `a` to `b`, scene points, and `start` among them.
+std::vector<Sheet*> PagesOnTheWay(Sheet& start, QPointF a, QPointF b)
+{
+    const double reach = PointEraser::GetTolerance();
+    const QRectF way = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+    std::vector<Sheet*> pages = start.GetSelection().Pages();
+    std::erase_if(pages,
+                  [&](const Sheet* page) { return page != &start && !page->sceneBoundingRect().intersects(way); });
+    return pages;
+}
+
 } // namespace
 
 void EraseSegment(Sheet& sheet, QPointF a, QPointF b)
@@ -50,9 +62,7 @@ void EraseSegment(Sheet& sheet, QPointF a, QPointF b)
     EraseShapesWithPoint(sheet, a, b);
 }
 
-SheetEraser::SheetEraser(Sheet& sheet, const PointerEvent& press)
-    : _sheet(&sheet), _startPoint(sheet.mapFromScene(press.scenePosition))
-{}
+SheetEraser::SheetEraser(Sheet& sheet, const PointerEvent& press) : _sheet(&sheet), _startPoint(press.scenePosition) {}
 
 SheetEraser::~SheetEraser()
 {
@@ -63,10 +73,10 @@ void SheetEraser::Move(const PointerEvent& event)
 {
     if (!_sheet)
         return;
-    const QPointF point = _sheet->mapFromScene(event.scenePosition);
     CustomCursor::EraserMove(event.viewPosition);
-    EraseSegment(*_sheet, _startPoint, point);
-    _startPoint = point;
+    for (Sheet* page : PagesOnTheWay(*_sheet, _startPoint, event.scenePosition))
+        EraseSegment(*page, page->mapFromScene(_startPoint), page->mapFromScene(event.scenePosition));
+    _startPoint = event.scenePosition;
     _moved = true;
 }
 

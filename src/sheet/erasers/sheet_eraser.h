@@ -1,7 +1,9 @@
-// One erasing drag on one page. It goes by the events' scene positions, so the press may have landed on the page or
-// on the ruler overlay above it.
+// One erasing drag, which erases on every page of the note that it passes over, and on the page where it began, as
+// one undo step. It goes by the events' scene positions, so the press may have landed on the page or on the ruler
+// overlay above it.
 #pragma once
 
+#include "sheet/history/history.h"
 #include "sheet/input/gesture.h"
 
 #include <QPointer>
@@ -20,8 +22,10 @@ public:
 
 private:
     QPointer<Sheet> _sheet;
+    /// In the scene.
     QPointF _startPoint;
     bool _moved = false;
+    const History::Group _oneStep;
 };
 
 /// Erases along a segment of the page, in the way that the eraser mode setting says. Nothing on a cached page.

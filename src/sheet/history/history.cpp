@@ -184,12 +184,28 @@ void History::ExecuteReplace(Sheet& sheet, const InkStrokeList& strokes, const E
     self._strokeBuffer.AddStrokes(pieces);
     step->Run(Step::Direction::Redo);
 
-    ReplaceStep* previous = CanUndo() ? AsReplaceStep(self._undoSteps.back()) : nullptr;
+    ReplaceStep* previous = self.LastReplaceOn(sheet);
     if (!previous || !previous->CanMerge(sheet))
         return self.Record(std::move(step));
     previous->Merge(*step);
+    self._groupHasSteps = self._groups > 0;
     self._redoSteps.clear();
     emit self.Updated();
+}
+
+ReplaceStep* History::LastReplaceOn(const Sheet& sheet) const
+{
+    if (_undoSteps.empty())
+        return nullptr;
+    if (!_groupHasSteps)
+        return AsReplaceStep(_undoSteps.back());
+    // The group's own edit, as an eraser's that passes from page to page makes: what it did on other pages stands
+    // apart from this one.
+    const Edit& edit = _undoSteps.back();
+    const auto last = std::ranges::find_if(edit.rbegin(), edit.rend(), [&sheet](const std::unique_ptr<Step>& step) {
+        return std::ranges::find(step->Pages(), &sheet) != step->Pages().end();
+    });
+    return last == edit.rend() ? nullptr : dynamic_cast<ReplaceStep*>(last->get());
 }
 
 void History::ExecuteCut(Sheet& sheet, const InkStrokeList& strokes, const InkStrokeList& pieces)

@@ -14,6 +14,7 @@
 
 namespace pavilune {
 
+class ReplaceStep;
 class Sheet;
 class Step;
 
@@ -88,6 +89,8 @@ private:
     void Record(std::unique_ptr<Step> step, bool joinsPrevious = false);
     /// Ends the editing on the pages of the last edit. False when there is none, or that has itself disposed of it.
     static bool FinishEditing(const std::vector<Edit>& edits);
+    /// The step of the last edit that a point eraser's cut on `sheet` may join, if it is one of its kind.
+    ReplaceStep* LastReplaceOn(const Sheet& sheet) const;
 
     /// The strokes that edits and undo took off their pages.
     InkStrokeContainer _strokeBuffer;

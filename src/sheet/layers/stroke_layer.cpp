@@ -98,7 +98,11 @@ QRectF StrokeLayer::Select(const InkStrokeList& strokes)
         return {};
     const QScopedValueRollback shifting(_shifting, true);
     const QRectF bounds = BoundingRectOf(strokes);
-    _selection.TakeCanvas(_selectedItems).SetInputEnabled(false);
+    InkCanvas& canvas = _selection.TakeCanvas(_selectedItems);
+    canvas.SetInputEnabled(false);
+    // Its paper moves with it while it is dragged, so ink shows where it will lie, and no more of it than the page will
+    // show: neither what a cut lets run on beyond an edge, nor what lies off the paper.
+    canvas.SetSize(_size);
     _selection.AddToLayer(strokes);
     return bounds;
 }
@@ -113,8 +117,10 @@ void StrokeLayer::UnselectAll()
 void StrokeLayer::SetSize(QSizeF size)
 {
     _size = size;
-    if (InkCanvas* canvas = _drawing.GetCanvas())
-        canvas->SetSize(size);
+    for (const InkLayer* layer : std::initializer_list<const InkLayer*>{&_drawing, &_selection}) {
+        if (InkCanvas* canvas = layer->GetCanvas())
+            canvas->SetSize(size);
+    }
 }
 
 void StrokeLayer::SetCurrentPen(const PenAttributes& pen)

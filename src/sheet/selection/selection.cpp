@@ -33,12 +33,18 @@ std::vector<Sheet*> Selection::GroupPages() const
     return _group ? _group() : std::vector<Sheet*>();
 }
 
-std::vector<Sheet*> Selection::SelectedPages() const
+std::vector<Sheet*> Selection::Pages() const
 {
     std::vector<Sheet*> pages = GroupPages();
     // So does a page on its way out of the note.
     if (std::ranges::find(pages, &_sheet) == pages.end())
         pages = {&_sheet};
+    return pages;
+}
+
+std::vector<Sheet*> Selection::SelectedPages() const
+{
+    std::vector<Sheet*> pages = Pages();
     std::erase_if(pages, [](const Sheet* page) { return !page->IsSelectedSheet(); });
     return pages;
 }

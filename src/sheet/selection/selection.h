@@ -28,6 +28,8 @@ public:
 
     /// The page stack has each of its pages join it.
     void JoinGroup(Group group) { _group = std::move(group); }
+    /// Those of the group, in order, this one too; without a group, or outside it, this page alone.
+    std::vector<Sheet*> Pages() const;
     /// The pages of the group that hold a selection, in order, this one too when it does. Without a group, or outside
     /// it, this page stands alone.
     std::vector<Sheet*> SelectedPages() const;

@@ -1,9 +1,14 @@
 #include "editor/support/page_contents.h"
 #include "editor/support/stack_fixture.h"
+#include "entities/ink/point_eraser.h"
+#include "entities/ink/stroke_splitter.h"
 #include "entities/text/text.h"
 #include "entities/vertex.h"
+#include "setting/settings.h"
+#include "setting/settings_current.h"
 #include "sheet/history/history.h"
 #include "sheet/support/selecting.h"
+#include "storage/chunks/page_picture.h"
 
 #include <functional>
 
@@ -71,16 +76,20 @@ protected:
         return bounds;
     }
 
-    /// No point of any stroke, nor any corner of any entity, lies beyond the edges of its page.
+    /// No point of any stroke lies further beyond the edges of its page than the cut lets it run on, nor any corner of
+    /// any entity beyond them at all.
     void ExpectNothingAcrossAnEdge() const
     {
         constexpr double Tolerance = 1e-3;
-        const auto within = [&](double y) { return y >= -Tolerance && y <= height + Tolerance; };
+        const auto within = [&](double y, double beyond = 0) {
+            return y >= -beyond - Tolerance && y <= height + beyond + Tolerance;
+        };
         for (const Sheet* page : Pages().Sheets()) {
             SCOPED_TRACE(page->SaveIndex());
             for (const InkStrokePtr& stroke : page->GetStrokeLayer().GetStrokes()) {
+                const double overrun = StrokeSplitter::Overrun(stroke->Attributes());
                 for (const QPointF& point : stroke->Data()->Positions())
-                    EXPECT_TRUE(within(point.y())) << point.y();
+                    EXPECT_TRUE(within(point.y(), overrun)) << point.y();
             }
             for (const auto* layer : {&page->GetShapeLayer().Manager(), &page->GetTextLayer().Manager()}) {
                 for (const EntityPtr& entity : layer->Items()) {
@@ -181,6 +190,80 @@ TEST_F(Edges, InkAcrossAnEdgeIsCutIntoAStrokeOnEachPage)
         EXPECT_NEAR(ink.top(), expected.top(), 10);
         EXPECT_NEAR(ink.bottom(), expected.bottom(), 10);
         EXPECT_NEAR(ink.center().x(), expected.center().x(), 10);
+
+        // What a piece runs on beyond its edge is not cut off again by the next gesture.
+        for (const int page : {0, 1}) {
+            SelectAll(page);
+            const QPointF from = Page(page).mapToScene(Page(page).GetSelectedBoundingRectangle().center());
+            input.DragLine(from, from + QPointF(40, 0), test::WithMouse);
+            EXPECT_EQ(StrokesOn(), (std::vector{1, 1, 0})) << page;
+        }
+    }
+}
+
+TEST_F(Edges, InkAcrossAnEdgeIsAsWideThereAsBesideIt)
+{
+    /// How many pixels of a row of a page's picture show ink.
+    const auto inkIn = [](const QImage& picture, int row) {
+        int count = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            count += qGray(picture.pixel(x, row)) < 235;
+        return count;
+    };
+    const PenAttributes pens[] = {
+        {.color = Qt::darkGreen, .size = 25, .type = PenAttributes::Type::Highlighter},
+        {.color = Qt::darkGreen, .size = 25, .type = PenAttributes::Type::HighlighterSquared},
+        {.color = Qt::darkBlue, .size = 60},
+    };
+    // Nearly level, at 45 degrees, and steep.
+    const QPointF ways[] = {{700, 250}, {400, 400}, {150, 420}};
+    for (const PenAttributes& pen : pens) {
+        for (const QPointF way : ways) {
+            SCOPED_TRACE(testing::Message() << int(pen.type) << " " << way.x());
+            Open({0, 0, 0});
+            ShowEdgeBelow(0);
+            stack->SetCurrentPen(pen);
+            const QPointF middle(1000, height);
+            Draw(middle - way, middle + way);
+            ASSERT_TRUE(test::WaitUntil([&] { return StrokesOn() == std::vector{1, 1, 0}; }));
+            ASSERT_TRUE(test::Await(stack->SaveAsync()).saved);
+
+            const QSize size = Page(0).GetPageSize().toSize();
+            const QImage above = DrawPageOn(Page(0).File().Path(), SettingsCurrent::Paper(), size);
+            const QImage below = DrawPageOn(Page(1).File().Path(), SettingsCurrent::Paper(), size);
+            ASSERT_EQ(above.size(), size);
+            const int beside = inkIn(above, size.height() - 60);
+            EXPECT_GT(beside, pen.size);
+            for (const auto& [picture, row] : {std::pair(above, size.height() - 1), std::pair(below, 0)})
+                EXPECT_NEAR(inkIn(picture, row), beside, 2) << row;
+            EXPECT_NEAR(inkIn(below, 60), beside, 2);
+        }
+    }
+}
+
+TEST_F(Edges, AnEraserErasesOnEveryPageThatItPasses)
+{
+    const struct {
+        EraserModes eraser;
+        std::vector<int> left;
+    } erasers[] = {{EraserModes::PointMedium, {2, 2, 0}}, {EraserModes::Stroke, {0, 0, 0}}};
+    for (const auto& [eraser, left] : erasers) {
+        for (const int down : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << int(eraser) << " " << down);
+            Settings::EraserMode.Set(eraser);
+            PointEraser::SetMode(eraser);
+            Open({0, 0, 0});
+            ShowEdgeBelow(0);
+            // Well inside each page.
+            Draw({600, height - 400}, {1000, height - 400});
+            Draw({600, height + 400}, {1000, height + 400});
+            ASSERT_EQ(StrokesOn(), (std::vector{1, 1, 0}));
+
+            input.DragLine({800, height - 600 * down}, {800, height + 600 * down}, test::WithEraser);
+            EXPECT_EQ(StrokesOn(), left);
+            History::Undo();
+            EXPECT_EQ(StrokesOn(), (std::vector{1, 1, 0})) << "one step";
+        }
     }
 }
 

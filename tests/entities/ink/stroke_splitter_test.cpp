@@ -65,42 +65,51 @@ TEST(StrokeSplitter, ReachesEquallyFarOnATurnedAndScaledStroke)
     EXPECT_EQ(Split(stroke, {-5, 100, 5, 100}), (Ends{{{0, 0}, {0, 80}}, {{0, 120}, {0, 200}}}));
 }
 
-TEST(StrokeSplitter, CutsAtTheEdgesBetweenRowsWherePiecesMeet)
+TEST(StrokeSplitter, CutsAtTheEdgesBetweenRowsIntoPiecesThatRunOnBeyondThem)
 {
-    const auto cut = [](const InkStrokePtr& stroke) {
-        std::vector<QPolygonF> pieces;
+    // A nib that reaches 9 up and down, so pieces run on 10 beyond an edge.
+    const InkDrawingAttributes pen{.size = {18, 18}, .ignorePressure = true};
+    ASSERT_EQ(StrokeSplitter::Overrun(pen), 10);
+    const auto cut = [&](const QList<QPointF>& positions) {
+        const InkStrokePtr stroke = InkStroke::FromPositions(positions, pen);
+        std::vector<QPolygon> pieces;
         for (const InkStrokePtr& piece : StrokeSplitter::CutAtRows(*stroke, 100)) {
-            pieces.push_back(piece->Data()->Positions());
+            pieces.push_back(piece->Data()->Positions().toPolygon());
             EXPECT_EQ(piece->Attributes(), stroke->Attributes());
+            EXPECT_EQ(StrokeSplitter::CutAtRows(*piece, 100), InkStrokeList()) << "cut again";
         }
         return pieces;
     };
     const struct {
         const char* what;
         QList<QPointF> stroke;
-        std::vector<QPolygonF> pieces;
+        std::vector<QPolygon> pieces;
     } cases[] = {
-        {"across one edge", {{0, 50}, {0, 150}}, {{{0, 50}, {0, 100}}, {{0, 100}, {0, 150}}}},
-        {"across two, upwards",
+        {"across one edge", {{0, 50}, {0, 150}}, {{{0, 50}, {0, 110}}, {{0, 90}, {0, 150}}}},
+        {"slanting, along its own way",
+         {{0, 50}, {0, 100}, {50, 150}},
+         {{{0, 50}, {0, 100}, {10, 110}}, {{0, 90}, {0, 100}, {50, 150}}}},
+        {"across two in one span, upwards",
          {{0, 250}, {40, 50}},
-         {{{0, 250}, {10, 200}}, {{10, 200}, {30, 100}}, {{30, 100}, {40, 50}}}},
-        {"through a point on the edge",
-         {{0, 50}, {0, 100}, {0, 150}},
-         {{{0, 50}, {0, 100}, {0, 100}}, {{0, 100}, {0, 150}}}},
+         {{{0, 250}, {12, 190}}, {{8, 210}, {20, 150}, {32, 90}}, {{28, 110}, {40, 50}}}},
         {"within a row", {{0, 10}, {50, 90}}, {}},
         {"ending on the edge", {{0, 50}, {0, 100}}, {}},
         {"starting on it", {{0, 100}, {0, 150}}, {}},
         {"along it", {{0, 100}, {50, 100}}, {}},
+        {"ending within the overrun", {{0, 50}, {0, 108}}, {}},
+        {"dipping within it", {{0, 50}, {0, 105}, {0, 50}}, {}},
+        {"starting within it", {{0, 95}, {0, 150}}, {}},
+        {"ending just beyond it", {{0, 50}, {0, 112}}, {{{0, 50}, {0, 110}}, {{0, 90}, {0, 112}}}},
     };
     for (const auto& [what, stroke, pieces] : cases)
-        EXPECT_EQ(cut(InkStroke::FromPositions(stroke)), pieces) << what;
+        EXPECT_EQ(cut(stroke), pieces) << what;
 
     // The points are the stroke's own, before its transform.
-    const InkStrokePtr turned = StraightStroke({0, 0}, {100, 0}, {}, 2);
+    const InkStrokePtr turned = StraightStroke({0, 0}, {100, 0}, pen, 2);
     turned->SetPointTransform(QTransform().translate(0, 50).rotate(90));
     const InkStrokeList halves = StrokeSplitter::CutAtRows(*turned, 100);
     ASSERT_EQ(halves.size(), 2U);
-    EXPECT_EQ(halves.front()->Points().back().Position(), QPointF(50, 0));
+    EXPECT_EQ(halves.front()->Points().back().Position(), QPointF(60, 0));
     EXPECT_EQ(halves.back()->Data()->Positions().last(), QPointF(0, 150));
 }
 
