@@ -2,18 +2,11 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/overlay.h"
-#include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 
-#include <QApplication>
-#include <QCompleter>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QStandardPaths>
 
 namespace pavilune::FilePicker {
@@ -22,151 +15,124 @@ namespace {
 constexpr QSize PickerSize(780, 540);
 const QString PictureTypes = "*.png *.jpg *.jpeg *.gif *.bmp";
 
-/// Takes the name typed as it stands, and says why it won't do rather than doing nothing or something else.
+/// What a picker asks for.
+struct Request {
+    QString titleKey;
+    QStandardPaths::StandardLocation start;
+    QFileDialog::FileMode mode;
+    QString filter;
+    /// Added to a name that lacks it, by us rather than the dialog: a desktop's own dialog knows nothing of it, and
+    /// Qt's would put it after spaces that the name is about to lose.
+    QString suffix;
+};
+
+/// The item picked, as the caller gets it, or why it won't do.
+struct Checked {
+    QString path;
+    QString whyNot;
+};
+
+/// Whatever dialog the desktop offers, the user's own or Qt's, is used only through what every dialog has: it gives
+/// back a path. Anything picked comes back through accept(), which both kinds of dialog call.
 class Picker : public QFileDialog {
 public:
-    Picker(const QString& title, const QString& folder) : QFileDialog(HostWindow(), title, folder)
+    Picker(const Request& request, const QString& folder)
+        : QFileDialog(HostWindow(), Dictionary::GetString(request.titleKey), folder)
     {
-        setViewMode(QFileDialog::List);
+        setFileMode(request.mode);
+        setNameFilter(request.filter);
+        if (request.mode == Directory)
+            setOption(ShowDirsOnly);
+        if (!request.suffix.isEmpty()) {
+            setAcceptMode(AcceptSave);
+            // The question about replacing is ours, because the name is not final until it has its suffix.
+            setOption(DontConfirmOverwrite);
+        }
+        setViewMode(List);
         setSizeGripEnabled(false);
         resize(PickerSize);
-        BuildMessage();
-        // The list of completions is a window of its own, which the lists inside windows would leave bare.
-        if (QCompleter* completer = NameBox()->completer())
-            Theme::SetRole(completer->popup(), Theme::Role::Popup);
-        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
-        // reads quotes as it reads them in accept().
-        connect(NameBox(), &QLineEdit::textChanged, this, [this] {
-            const bool tooLong = ExplainLength();
-            if (!tooLong)
-                _message->hide();
-            if (const QFileInfo item(TypedPath()); IsQuoted())
-                AcceptButton()->setEnabled(!tooLong && (item.isDir() || Takes(item)));
-        });
     }
+
+    /// Empty while nothing is picked.
+    QString Picked() const { return _picked; }
 
     void accept() override
     {
-        if (ExplainLength())
-            return;
-        if (!IsQuoted())
+        const QString picked = selectedFiles().value(0);
+        // A folder typed where a file is wanted is entered, which Qt's own dialog does.
+        if (fileMode() != Directory && QFileInfo(picked).isDir())
             return QFileDialog::accept();
-        const QString path = TypedPath();
-        const QFileInfo item(path);
-        const bool wantsFolder = fileMode() == Directory;
-        if (item.isDir() && !wantsFolder) {
-            setDirectory(path);
-            NameBox()->clear();
-        } else if (!Takes(item)) {
-            Refuse(Dictionary::GetString("NothingOfThatName", item.fileName()));
-        } else {
-            emit fileSelected(path);
-            QDialog::accept();
-        }
+        _picked = picked;
+        QDialog::accept();
     }
 
 private:
-    QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
-
-    QPushButton* AcceptButton() const
-    {
-        const auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
-        return buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
-    }
-
-    /// Whether the item would be the one picked.
-    bool Takes(const QFileInfo& item) const
-    {
-        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
-    }
-
-    void BuildMessage()
-    {
-        _message = new QLabel;
-        _message->setObjectName("whyNot");
-        Theme::SetRole(_message, Theme::Role::Error);
-        _message->setWordWrap(true);
-        _message->hide();
-        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-            grid->addWidget(_message, grid->rowCount(), 0, 1, grid->columnCount());
-    }
-
-    /// Quotes would make a list of names, of which a picker of one item takes the first.
-    bool IsQuoted() const { return NameBox()->text().contains('"') && fileMode() != ExistingFiles; }
-
-    QString TypedPath() const
-    {
-        if (!IsQuoted())
-            return selectedFiles().value(0);
-        const QString typed = NameBox()->text();
-        const bool fromHome = typed == "~" || typed.startsWith("~/");
-        return QDir::cleanPath(fromHome ? QDir::homePath() + typed.mid(1) : directory().absoluteFilePath(typed));
-    }
-
-    /// The name of the file that the caller will write: a save picker's suffix is added where it is missing.
-    QString FinalName(const QFileInfo& item) const
-    {
-        QString name = item.fileName();
-        const QString suffix = '.' + defaultSuffix();
-        if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive))
-            name += suffix;
-        return name;
-    }
-
-    /// Whether the name typed is too long for the disk, which the user is then told.
-    bool ExplainLength()
-    {
-        const QFileInfo item(TypedPath());
-        const qsizetype excess = LettersBeyond(FinalName(item), MaxFileNameBytes);
-        if (excess == 0 || NameBox()->text().isEmpty() || item.isDir())
-            return false;
-        Refuse(Dictionary::GetString("NameTooLong", QString::number(excess)));
-        return true;
-    }
-
-    void Refuse(const QString& reason)
-    {
-        _message->setText(reason);
-        _message->show();
-    }
-
-    QLabel* _message = nullptr;
+    QString _picked;
 };
 
-QFileDialog* NewPicker(const QString& titleKey, QStandardPaths::StandardLocation start, QFileDialog::FileMode mode)
+/// The one rule for a path that any dialog gives back. A name typed drops the spaces round it, as the name boxes do;
+/// one that names an item on the disk as it stands is that item. Quotes are letters like any other. An empty path
+/// means that no name is left: the picker opens again where it was.
+Checked Check(const Request& request, const QString& picked)
 {
-    const QString folder = QStandardPaths::writableLocation(start);
-    auto* picker = new Picker(Dictionary::GetString(titleKey), QDir(folder).exists() ? folder : QDir::homePath());
-    picker->setFileMode(mode);
-    return picker;
+    const QFileInfo given(picked);
+    QString path = picked;
+    if (!given.exists()) {
+        const QString typed = given.fileName().trimmed();
+        if (typed.isEmpty())
+            return {};
+        path = given.absolutePath() + '/' + typed;
+    }
+    if (!request.suffix.isEmpty() && !path.endsWith('.' + request.suffix, Qt::CaseInsensitive))
+        path += '.' + request.suffix;
+    const QFileInfo item(path);
+    if (const qsizetype excess = LettersBeyond(item.fileName(), MaxFileNameBytes))
+        return {.path = path, .whyNot = Dictionary::GetString("NameTooLong", QString::number(excess))};
+    const bool found = request.mode == QFileDialog::Directory ? item.isDir()
+                       : request.mode == QFileDialog::AnyFile ? !item.isDir()
+                                                              : item.isFile();
+    if (!found)
+        return {.path = path, .whyNot = Dictionary::GetString("NothingOfThatName", item.fileName())};
+    return {.path = QDir::cleanPath(item.absoluteFilePath())};
 }
 
-/// Takes `picker`, and gives the item picked or a null handle.
+/// Gives the item picked, or a null handle when the user cancels. A name that won't do is explained, and the picker
+/// opens again at it for the user to mend.
 template <typename Item>
-Task<Item> PickAsync(QPointer<QFileDialog> picker)
+Task<Item> PickAsync(Request request)
 {
-    // At once: a moment later the picker's file list may have moved on, and dropped the selection.
-    QString path;
-    const QObject listener;
-    QObject::connect(picker, &QFileDialog::fileSelected, &listener, [&path](const QString& picked) { path = picked; });
-    // The list of completions outlives the picker, and while a popup is open Qt misses that our window is active again.
-    QObject::connect(picker, &QDialog::finished, &listener, [] {
-        if (QWidget* completions = QApplication::activePopupWidget())
-            completions->close();
-    });
-    picker->open();
-    co_await SignalAsync(picker.data(), &QDialog::finished);
-    if (!picker)
-        co_return Item();
-    picker->deleteLater();
-    co_return path.isEmpty() ? Item() : Item(path);
+    const QString start = QStandardPaths::writableLocation(request.start);
+    QString folder = QDir(start).exists() ? start : QDir::homePath();
+    QString name;
+    for (;;) {
+        QPointer<Picker> picker = new Picker(request, folder);
+        if (!name.isEmpty())
+            picker->selectFile(name);
+        picker->open();
+        co_await SignalAsync(picker.data(), &QDialog::finished);
+        if (!picker)
+            co_return Item();
+        picker->deleteLater();
+        const QString picked = picker->Picked();
+        if (picked.isEmpty())
+            co_return Item();
+        const Checked checked = Check(request, picked);
+        if (checked.whyNot.isEmpty() && !checked.path.isEmpty())
+            co_return Item(checked.path);
+        if (!checked.whyNot.isEmpty())
+            co_await MessageService::ShowErrorAsync(checked.whyNot);
+        const QFileInfo item(checked.path.isEmpty() ? picked : checked.path);
+        folder = item.absolutePath();
+        name = checked.path.isEmpty() ? QString() : item.fileName();
+    }
 }
 
 Task<StorageFile> OpenAsync(const QString& titleKey, const QString& filterKey, const QString& types)
 {
-    QFileDialog* picker = NewPicker(titleKey, QStandardPaths::PicturesLocation, QFileDialog::ExistingFile);
-    picker->setNameFilter(QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types));
-    return PickAsync<StorageFile>(picker);
+    return PickAsync<StorageFile>({.titleKey = titleKey,
+                                   .start = QStandardPaths::PicturesLocation,
+                                   .mode = QFileDialog::ExistingFile,
+                                   .filter = QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types)});
 }
 
 Task<bool> ConfirmReplacingAsync(StorageFile file)
@@ -192,16 +158,11 @@ Task<StorageFile> SelectImageOrPDFAsync()
 
 Task<StorageFile> SaveAsPDFAsync()
 {
-    QFileDialog* picker = NewPicker("PickPDFTarget", QStandardPaths::PicturesLocation, QFileDialog::AnyFile);
-    picker->setAcceptMode(QFileDialog::AcceptSave);
-    picker->setNameFilter("PDF (*.pdf)");
-    picker->setDefaultSuffix("pdf");
-    // The question about replacing is ours, because the name is not final until it ends in ".pdf".
-    picker->setOption(QFileDialog::DontConfirmOverwrite);
-    StorageFile file = co_await PickAsync<StorageFile>(picker);
-    // The picker has made sure that the name has room for it.
-    if (file && file.FileType().toLower() != ".pdf")
-        file = StorageFile(file.Path() + ".pdf");
+    const StorageFile file = co_await PickAsync<StorageFile>({.titleKey = "PickPDFTarget",
+                                                              .start = QStandardPaths::PicturesLocation,
+                                                              .mode = QFileDialog::AnyFile,
+                                                              .filter = "PDF (*.pdf)",
+                                                              .suffix = "pdf"});
     if (file && file.Exists() && !co_await ConfirmReplacingAsync(file))
         co_return StorageFile();
     co_return file;
@@ -209,9 +170,8 @@ Task<StorageFile> SaveAsPDFAsync()
 
 Task<StorageFolder> SelectFolderAsync()
 {
-    QFileDialog* picker = NewPicker("PickFolder", QStandardPaths::DesktopLocation, QFileDialog::Directory);
-    picker->setOption(QFileDialog::ShowDirsOnly);
-    return PickAsync<StorageFolder>(picker);
+    return PickAsync<StorageFolder>(
+        {.titleKey = "PickFolder", .start = QStandardPaths::DesktopLocation, .mode = QFileDialog::Directory});
 }
 
 } // namespace pavilune::FilePicker

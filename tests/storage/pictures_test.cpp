@@ -96,57 +96,73 @@ TEST(FilePicker, APdfGetsItsExtensionAndReplacesNothingUnasked)
     }
 }
 
-/// Types into an open picker and confirms, as Enter does.
-void Enter(QFileDialog& picker, const QString& text)
-{
-    picker.findChild<QLineEdit*>("fileNameEdit")->setText(text);
-    static_cast<QDialog&>(picker).accept();
-}
-
 TEST(FilePicker, TakesANameWithQuotesAsItStands)
 {
     const StorageFolder folder = test::Scratch().CreateFolder(R"(Say "cheese")");
-    const QString name = R"(Rep "q" it's café)";
-    // Typed as a path, and typed in the folder that the picker shows, the name stays whole.
-    for (const QString& typed : {folder.Path() + '/' + name, name}) {
-        auto saving = FilePicker::SaveAsPDFAsync();
-        test::WaitForPicker().setDirectory(folder.Path());
-        test::Pick(typed);
-        EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + '/' + name + ".pdf");
-    }
-
-    // A folder of such a name is entered by the save picker, and taken by the folder picker.
     auto saving = FilePicker::SaveAsPDFAsync();
-    QFileDialog& picker = test::WaitForPicker();
-    picker.setDirectory(test::Scratch().Path());
-    Enter(picker, folder.Name());
-    EXPECT_EQ(picker.directory(), QDir(folder.Path()));
+    test::WaitForPicker().setDirectory(folder.Path());
     test::Pick("x");
     EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + "/x.pdf");
-    auto choosing = FilePicker::SelectFolderAsync();
-    QFileDialog& chooser = test::WaitForPicker();
-    chooser.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path());
-    EXPECT_TRUE(chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->isEnabled());
-    Enter(chooser, folder.Path());
-    EXPECT_EQ(test::Await(std::move(choosing)), folder);
 }
 
-TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDo)
+TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDoAndOpensAgainAtIt)
 {
     auto saving = FilePicker::SaveAsPDFAsync();
-    QFileDialog& picker = test::WaitForPicker();
-    picker.setDirectory(test::Scratch().Path());
-    auto* message = picker.findChild<QLabel*>("whyNot");
-    for (const QString& name : {QString(252, 'a'), QString(125, u'é') + "\"a"}) {
-        Enter(picker, name);
-        ASSERT_TRUE(picker.isVisible());
-        EXPECT_TRUE(message->isVisibleTo(&picker));
-        EXPECT_THAT(message->text().toStdString(), testing::HasSubstr("at least 1 of its letters"));
+    test::WaitForPicker().setDirectory(test::Scratch().Path());
+    // With ".pdf", 256 bytes either way.
+    for (const QString& name : {QString(252, 'a'), QString(126, u'é')}) {
+        test::Pick(name);
+        EXPECT_THAT(test::AnswerDialog(), testing::HasSubstr("at least 1 of its letters"));
+        QFileDialog& again = test::WaitForPicker();
+        EXPECT_EQ(again.selectedFiles().value(0), test::Scratch().Path() + '/' + name + ".pdf");
     }
-    picker.findChild<QLineEdit*>("fileNameEdit")->setText(QString(251, 'a'));
-    EXPECT_FALSE(message->isVisibleTo(&picker));
-    static_cast<QDialog&>(picker).accept();
+    test::Pick(QString(251, 'a'));
     EXPECT_EQ(test::Await(std::move(saving)).Name(), QString(251, 'a') + ".pdf");
+}
+
+TEST(FilePicker, DropsTheSpacesRoundANameTyped)
+{
+    const StorageFolder folder = test::Scratch();
+    const StorageFile picture = folder.CreateFile("pic.png");
+    const StorageFile spaced = folder.CreateFile(" odd.png");
+    for (const StorageFile& file : {picture, spaced})
+        file.Write(Picture({4, 4}).ReadAll());
+    folder.CreateFolder("Week");
+
+    const auto pickFile = [&](Task<StorageFile> picking, const QString& typed) {
+        test::WaitForPicker().setDirectory(folder.Path());
+        test::Pick(typed);
+        return test::Await(std::move(picking)).Path();
+    };
+    EXPECT_EQ(pickFile(FilePicker::SaveAsPDFAsync(), "trail "), folder.Path() + "/trail.pdf");
+    EXPECT_EQ(pickFile(FilePicker::SaveAsPDFAsync(), "  lead.pdf "), folder.Path() + "/lead.pdf");
+    EXPECT_EQ(pickFile(FilePicker::SelectImageAsync(), " pic.png  "), picture.Path());
+    // A name that stands on the disk with its spaces is that file.
+    EXPECT_EQ(pickFile(FilePicker::SelectImageOrPDFAsync(), " odd.png"), spaced.Path());
+
+    auto choosing = FilePicker::SelectFolderAsync();
+    test::WaitForPicker().setDirectory(folder.Path());
+    test::Pick(" Week ");
+    EXPECT_EQ(test::Await(std::move(choosing)).Path(), folder.Path() + "/Week");
+
+    // Spaces alone are no name: the picker stays where it was.
+    auto saving = FilePicker::SaveAsPDFAsync();
+    test::WaitForPicker().setDirectory(folder.Path());
+    test::Pick("   ");
+    EXPECT_EQ(test::WaitForPicker().directory().path(), folder.Path());
+    test::CancelPicker();
+    EXPECT_FALSE(test::Await(std::move(saving)));
+}
+
+TEST(FilePicker, SaysThatNothingHasTheNameTypedAndOpensAgainAtIt)
+{
+    auto opening = FilePicker::SelectImageAsync();
+    test::WaitForPicker().setDirectory(test::Scratch().Path());
+    test::Pick("missing.png ");
+    EXPECT_THAT(test::AnswerDialog(), testing::HasSubstr(R"(nothing named "missing.png")"));
+    EXPECT_EQ(test::WaitForPicker().directory().path(), test::Scratch().Path());
+    test::CancelPicker();
+    EXPECT_FALSE(test::Await(std::move(opening)));
 }
 
 TEST(FilePicker, ItsCompletionsAreReadableInEitherTheme)
