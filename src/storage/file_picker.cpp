@@ -17,7 +17,7 @@ const QString PictureTypes = "*.png *.jpg *.jpeg *.gif *.bmp";
 
 /// What a picker asks for.
 struct Request {
-    QString titleKey;
+    QString title;
     QStandardPaths::StandardLocation start;
     QFileDialog::FileMode mode;
     QString filter;
@@ -36,8 +36,7 @@ struct Checked {
 /// back a path. Anything picked comes back through accept(), which both kinds of dialog call.
 class Picker : public QFileDialog {
 public:
-    Picker(const Request& request, const QString& folder)
-        : QFileDialog(HostWindow(), Dictionary::GetString(request.titleKey), folder)
+    Picker(const Request& request, const QString& folder) : QFileDialog(HostWindow(), request.title, folder)
     {
         setFileMode(request.mode);
         setNameFilter(request.filter);
@@ -96,6 +95,12 @@ Checked Check(const Request& request, const QString& picked)
     return {.path = QDir::cleanPath(item.absoluteFilePath())};
 }
 
+Request Asking(const QString& titleKey, QStandardPaths::StandardLocation start, QFileDialog::FileMode mode,
+               const QString& filter = {}, const QString& suffix = {})
+{
+    return {.title = Dictionary::GetString(titleKey), .start = start, .mode = mode, .filter = filter, .suffix = suffix};
+}
+
 /// Gives the item picked, or a null handle when the user cancels. A name that won't do is explained, and the picker
 /// opens again at it for the user to mend.
 template <typename Item>
@@ -129,10 +134,8 @@ Task<Item> PickAsync(Request request)
 
 Task<StorageFile> OpenAsync(const QString& titleKey, const QString& filterKey, const QString& types)
 {
-    return PickAsync<StorageFile>({.titleKey = titleKey,
-                                   .start = QStandardPaths::PicturesLocation,
-                                   .mode = QFileDialog::ExistingFile,
-                                   .filter = QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types)});
+    return PickAsync<StorageFile>(Asking(titleKey, QStandardPaths::PicturesLocation, QFileDialog::ExistingFile,
+                                         QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types)));
 }
 
 Task<bool> ConfirmReplacingAsync(StorageFile file)
@@ -158,11 +161,8 @@ Task<StorageFile> SelectImageOrPDFAsync()
 
 Task<StorageFile> SaveAsPDFAsync()
 {
-    const StorageFile file = co_await PickAsync<StorageFile>({.titleKey = "PickPDFTarget",
-                                                              .start = QStandardPaths::PicturesLocation,
-                                                              .mode = QFileDialog::AnyFile,
-                                                              .filter = "PDF (*.pdf)",
-                                                              .suffix = "pdf"});
+    const StorageFile file = co_await PickAsync<StorageFile>(
+        Asking("PickPDFTarget", QStandardPaths::PicturesLocation, QFileDialog::AnyFile, "PDF (*.pdf)", "pdf"));
     if (file && file.Exists() && !co_await ConfirmReplacingAsync(file))
         co_return StorageFile();
     co_return file;
@@ -170,8 +170,7 @@ Task<StorageFile> SaveAsPDFAsync()
 
 Task<StorageFolder> SelectFolderAsync()
 {
-    return PickAsync<StorageFolder>(
-        {.titleKey = "PickFolder", .start = QStandardPaths::DesktopLocation, .mode = QFileDialog::Directory});
+    return PickAsync<StorageFolder>(Asking("PickFolder", QStandardPaths::DesktopLocation, QFileDialog::Directory));
 }
 
 } // namespace pavilune::FilePicker
