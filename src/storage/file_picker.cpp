@@ -2,11 +2,18 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/overlay.h"
+#include "platform/ui/theme.h"
 #include "services/dictionary.h"
 #include "services/message_service.h"
 
+#include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace pavilune::FilePicker {
@@ -32,8 +39,9 @@ struct Checked {
     QString whyNot;
 };
 
-/// Whatever dialog the desktop offers, the user's own or Qt's, is used only through what every dialog has: it gives
-/// back a path. Anything picked comes back through accept(), which both kinds of dialog call.
+/// Whatever dialog the desktop offers, the user's own or Qt's, is used through what every dialog has: it gives back a
+/// path, through accept(), which both kinds of dialog call. Qt's own dialog also has a name box of ours to read, where
+/// the name typed is taken as it stands, quotes and all, and a name too long for the disk is told as it is typed.
 class Picker : public QFileDialog {
 public:
     Picker(const Request& request, const QString& folder) : QFileDialog(HostWindow(), request.title, folder)
@@ -50,6 +58,10 @@ public:
         setViewMode(List);
         setSizeGripEnabled(false);
         resize(PickerSize);
+        _suffix = request.suffix;
+        // None of it is there in a desktop's own dialog.
+        if (QLineEdit* box = NameBox())
+            FollowTyping(*box);
     }
 
     /// Empty while nothing is picked.
@@ -57,16 +69,106 @@ public:
 
     void accept() override
     {
-        const QString picked = selectedFiles().value(0);
-        // A folder typed where a file is wanted is entered, which Qt's own dialog does.
-        if (fileMode() != Directory && QFileInfo(picked).isDir())
-            return QFileDialog::accept();
+        if (ExplainLength())
+            return;
+        const QString picked = TypedPath();
+        // A folder typed where a file is wanted is entered.
+        if (fileMode() != Directory && QFileInfo(picked).isDir()) {
+            if (!NameBox())
+                return QFileDialog::accept();
+            setDirectory(picked);
+            NameBox()->clear();
+            return;
+        }
         _picked = picked;
         QDialog::accept();
     }
 
 private:
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>("fileNameEdit"); }
+
+    QPushButton* AcceptButton() const
+    {
+        const auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+        return buttons ? buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+                       : nullptr;
+    }
+
+    void FollowTyping(QLineEdit& box)
+    {
+        BuildMessage();
+        // The list of completions is a window of its own, which the lists inside windows would leave bare.
+        if (QCompleter* completer = box.completer())
+            Theme::SetRole(completer->popup(), Theme::Role::Popup);
+        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
+        // reads quotes as it reads them in accept().
+        connect(&box, &QLineEdit::textChanged, this, [this] {
+            const bool tooLong = ExplainLength();
+            if (!tooLong)
+                _message->hide();
+            QPushButton* button = AcceptButton();
+            if (const QFileInfo item(TypedPath()); button && IsQuoted())
+                button->setEnabled(!tooLong && (item.isDir() || Takes(item)));
+        });
+    }
+
+    void BuildMessage()
+    {
+        _message = new QLabel;
+        _message->setObjectName("whyNot");
+        Theme::SetRole(_message, Theme::Role::Error);
+        _message->setWordWrap(true);
+        _message->hide();
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(_message, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+    /// Whether the item would be the one picked.
+    bool Takes(const QFileInfo& item) const
+    {
+        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
+    }
+
+    /// Qt's own dialog reads quotes as a list of names, of which a picker of one item takes the first, wherever they
+    /// stand: in the name typed or in the name of the folder that it shows.
+    bool IsQuoted() const
+    {
+        const QLineEdit* box = NameBox();
+        return box && (box->text().contains('"') || directory().path().contains('"')) && fileMode() != ExistingFiles;
+    }
+
+    /// So there the name is taken as it stands in the box.
+    QString TypedPath() const
+    {
+        if (!IsQuoted())
+            return selectedFiles().value(0);
+        const QString typed = NameBox()->text();
+        const bool fromHome = typed == "~" || typed.startsWith("~/");
+        return QDir::cleanPath(fromHome ? QDir::homePath() + typed.mid(1) : directory().absoluteFilePath(typed));
+    }
+
+    /// Whether the name typed into Qt's own dialog is too long for the disk, which the user is then told there. A
+    /// desktop's own dialog leaves it to the check of what it gives back.
+    bool ExplainLength()
+    {
+        const QLineEdit* box = NameBox();
+        if (!_message || !box || box->text().trimmed().isEmpty())
+            return false;
+        const QFileInfo item(TypedPath());
+        QString name = item.fileName().trimmed();
+        if (!_suffix.isEmpty() && !name.endsWith('.' + _suffix, Qt::CaseInsensitive))
+            name += '.' + _suffix;
+        const qsizetype excess = LettersBeyond(name, MaxFileNameBytes);
+        if (excess == 0 || item.isDir())
+            return false;
+        _message->setText(Dictionary::GetString("NameTooLong", QString::number(excess)));
+        _message->show();
+        return true;
+    }
+
+    QString _suffix;
     QString _picked;
+    QLabel* _message = nullptr;
 };
 
 /// The one rule for a path that any dialog gives back. A name typed drops the spaces round it, as the name boxes do;

@@ -96,27 +96,56 @@ TEST(FilePicker, APdfGetsItsExtensionAndReplacesNothingUnasked)
     }
 }
 
+/// Types into an open picker and confirms, as Enter does.
+void Enter(QFileDialog& picker, const QString& text)
+{
+    picker.findChild<QLineEdit*>("fileNameEdit")->setText(text);
+    static_cast<QDialog&>(picker).accept();
+}
+
 TEST(FilePicker, TakesANameWithQuotesAsItStands)
 {
     const StorageFolder folder = test::Scratch().CreateFolder(R"(Say "cheese")");
+    const QString name = R"(Rep "q" it's café)";
+    // Typed as a path, and typed in the folder that the picker shows, the name stays whole.
+    for (const QString& typed : {folder.Path() + '/' + name, name}) {
+        auto saving = FilePicker::SaveAsPDFAsync();
+        test::WaitForPicker().setDirectory(folder.Path());
+        test::Pick(typed);
+        EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + '/' + name + ".pdf");
+    }
+
+    // A folder of such a name is entered by the save picker, and taken by the folder picker.
     auto saving = FilePicker::SaveAsPDFAsync();
-    test::WaitForPicker().setDirectory(folder.Path());
+    QFileDialog& picker = test::WaitForPicker();
+    picker.setDirectory(test::Scratch().Path());
+    Enter(picker, folder.Name());
+    EXPECT_EQ(picker.directory(), QDir(folder.Path()));
     test::Pick("x");
     EXPECT_EQ(test::Await(std::move(saving)).Path(), folder.Path() + "/x.pdf");
+    auto choosing = FilePicker::SelectFolderAsync();
+    QFileDialog& chooser = test::WaitForPicker();
+    chooser.findChild<QLineEdit*>("fileNameEdit")->setText(folder.Path());
+    EXPECT_TRUE(chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->isEnabled());
+    Enter(chooser, folder.Path());
+    EXPECT_EQ(test::Await(std::move(choosing)), folder);
 }
 
-TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDoAndOpensAgainAtIt)
+TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDo)
 {
     auto saving = FilePicker::SaveAsPDFAsync();
-    test::WaitForPicker().setDirectory(test::Scratch().Path());
-    // With ".pdf", 256 bytes either way.
-    for (const QString& name : {QString(252, 'a'), QString(126, u'é')}) {
-        test::Pick(name);
-        EXPECT_THAT(test::AnswerDialog(), testing::HasSubstr("at least 1 of its letters"));
-        QFileDialog& again = test::WaitForPicker();
-        EXPECT_EQ(again.selectedFiles().value(0), test::Scratch().Path() + '/' + name + ".pdf");
+    QFileDialog& picker = test::WaitForPicker();
+    picker.setDirectory(test::Scratch().Path());
+    auto* message = picker.findChild<QLabel*>("whyNot");
+    for (const QString& name : {QString(252, 'a'), QString(125, u'é') + "\"a"}) {
+        Enter(picker, name);
+        ASSERT_TRUE(picker.isVisible());
+        EXPECT_TRUE(message->isVisibleTo(&picker));
+        EXPECT_THAT(message->text().toStdString(), testing::HasSubstr("at least 1 of its letters"));
     }
-    test::Pick(QString(251, 'a'));
+    picker.findChild<QLineEdit*>("fileNameEdit")->setText(QString(251, 'a'));
+    EXPECT_FALSE(message->isVisibleTo(&picker));
+    static_cast<QDialog&>(picker).accept();
     EXPECT_EQ(test::Await(std::move(saving)).Name(), QString(251, 'a') + ".pdf");
 }
 

@@ -3,7 +3,6 @@
 #include "platform/ui/glyph.h"
 #include "platform/ui/metrics.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -79,19 +78,6 @@ public:
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         return type == CT_ItemViewItem ? size.expandedTo({0, Metrics::Target}) : size;
     }
-
-    /// A list that opens as a window of its own, such as the completions of a name in Qt's file picker, would show
-    /// black where a list inside a window leaves its ground to the window.
-    void polish(QWidget* widget) override
-    {
-        if (qobject_cast<QAbstractItemView*>(widget) && widget->windowType() == Qt::Popup &&
-            !widget->property("role").isValid()) {
-            widget->setProperty("role", RoleNames.at(size_t(Role::Popup)));
-            widget->setAttribute(Qt::WA_StyledBackground);
-        }
-        QProxyStyle::polish(widget);
-    }
-    using QProxyStyle::polish;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override
