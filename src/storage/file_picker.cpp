@@ -4,8 +4,8 @@
 #include "platform/ui/overlay.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
+#include "services/message_service.h"
 
-#include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -22,47 +22,66 @@ namespace {
 constexpr QSize PickerSize(780, 540);
 const QString PictureTypes = "*.png *.jpg *.jpeg *.gif *.bmp";
 
-/// Takes the name typed as it stands, and says why it won't do rather than doing nothing or something else.
+/// What a picker asks for.
+struct Request {
+    QString title;
+    QStandardPaths::StandardLocation start;
+    QFileDialog::FileMode mode;
+    QString filter;
+    /// Added to a name that lacks it, by us rather than the dialog: a desktop's own dialog knows nothing of it, and
+    /// Qt's would put it after spaces that the name is about to lose.
+    QString suffix;
+};
+
+/// The item picked, as the caller gets it, or why it won't do.
+struct Checked {
+    QString path;
+    QString whyNot;
+};
+
+/// Whatever dialog the desktop offers, the user's own or Qt's, is used through what every dialog has: it gives back a
+/// path, through accept(), which both kinds of dialog call. Qt's own dialog also has a name box of ours to read, where
+/// the name typed is taken as it stands, quotes and all, and a name too long for the disk is told as it is typed.
 class Picker : public QFileDialog {
 public:
-    Picker(const QString& title, const QString& folder) : QFileDialog(HostWindow(), title, folder)
+    Picker(const Request& request, const QString& folder) : QFileDialog(HostWindow(), request.title, folder)
     {
-        setViewMode(QFileDialog::List);
+        setFileMode(request.mode);
+        setNameFilter(request.filter);
+        if (request.mode == Directory)
+            setOption(ShowDirsOnly);
+        if (!request.suffix.isEmpty()) {
+            setAcceptMode(AcceptSave);
+            // The question about replacing is ours, because the name is not final until it has its suffix.
+            setOption(DontConfirmOverwrite);
+        }
+        setViewMode(List);
         setSizeGripEnabled(false);
         resize(PickerSize);
-        BuildMessage();
-        // The list of completions is a window of its own, which the lists inside windows would leave bare.
-        if (QCompleter* completer = NameBox()->completer())
-            Theme::SetRole(completer->popup(), Theme::Role::Popup);
-        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
-        // reads quotes as it reads them in accept().
-        connect(NameBox(), &QLineEdit::textChanged, this, [this] {
-            const bool tooLong = ExplainLength();
-            if (!tooLong)
-                _message->hide();
-            if (const QFileInfo item(TypedPath()); IsQuoted())
-                AcceptButton()->setEnabled(!tooLong && (item.isDir() || Takes(item)));
-        });
+        _suffix = request.suffix;
+        // None of it is there in a desktop's own dialog.
+        if (QLineEdit* box = NameBox())
+            FollowTyping(*box);
     }
+
+    /// Empty while nothing is picked.
+    QString Picked() const { return _picked; }
 
     void accept() override
     {
         if (ExplainLength())
             return;
-        if (!IsQuoted())
-            return QFileDialog::accept();
-        const QString path = TypedPath();
-        const QFileInfo item(path);
-        const bool wantsFolder = fileMode() == Directory;
-        if (item.isDir() && !wantsFolder) {
-            setDirectory(path);
+        const QString picked = TypedPath();
+        // A folder typed where a file is wanted is entered.
+        if (fileMode() != Directory && QFileInfo(picked).isDir()) {
+            if (!NameBox())
+                return QFileDialog::accept();
+            setDirectory(picked);
             NameBox()->clear();
-        } else if (!Takes(item)) {
-            Refuse(Dictionary::GetString("NothingOfThatName", item.fileName()));
-        } else {
-            emit fileSelected(path);
-            QDialog::accept();
+            return;
         }
+        _picked = picked;
+        QDialog::accept();
     }
 
 private:
@@ -71,13 +90,26 @@ private:
     QPushButton* AcceptButton() const
     {
         const auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
-        return buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+        return buttons ? buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+                       : nullptr;
     }
 
-    /// Whether the item would be the one picked.
-    bool Takes(const QFileInfo& item) const
+    void FollowTyping(QLineEdit& box)
     {
-        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
+        BuildMessage();
+        // The list of completions is a window of its own, which the lists inside windows would leave bare.
+        if (QCompleter* completer = box.completer())
+            Theme::SetRole(completer->popup(), Theme::Role::Popup);
+        // As it is typed, because Qt turns Save off for a long name without a word. Qt's own check runs first, and
+        // reads quotes as it reads them in accept().
+        connect(&box, &QLineEdit::textChanged, this, [this] {
+            const bool tooLong = ExplainLength();
+            if (!tooLong)
+                _message->hide();
+            QPushButton* button = AcceptButton();
+            if (const QFileInfo item(TypedPath()); button && IsQuoted())
+                button->setEnabled(!tooLong && (item.isDir() || Takes(item)));
+        });
     }
 
     void BuildMessage()
@@ -91,9 +123,21 @@ private:
             grid->addWidget(_message, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    /// Quotes would make a list of names, of which a picker of one item takes the first.
-    bool IsQuoted() const { return NameBox()->text().contains('"') && fileMode() != ExistingFiles; }
+    /// Whether the item would be the one picked.
+    bool Takes(const QFileInfo& item) const
+    {
+        return fileMode() == Directory ? item.isDir() : fileMode() == AnyFile || item.exists();
+    }
 
+    /// Qt's own dialog reads quotes as a list of names, of which a picker of one item takes the first, wherever they
+    /// stand: in the name typed or in the name of the folder that it shows.
+    bool IsQuoted() const
+    {
+        const QLineEdit* box = NameBox();
+        return box && (box->text().contains('"') || directory().path().contains('"')) && fileMode() != ExistingFiles;
+    }
+
+    /// So there the name is taken as it stands in the box.
     QString TypedPath() const
     {
         if (!IsQuoted())
@@ -103,70 +147,97 @@ private:
         return QDir::cleanPath(fromHome ? QDir::homePath() + typed.mid(1) : directory().absoluteFilePath(typed));
     }
 
-    /// The name of the file that the caller will write: a save picker's suffix is added where it is missing.
-    QString FinalName(const QFileInfo& item) const
-    {
-        QString name = item.fileName();
-        const QString suffix = '.' + defaultSuffix();
-        if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive))
-            name += suffix;
-        return name;
-    }
-
-    /// Whether the name typed is too long for the disk, which the user is then told.
+    /// Whether the name typed into Qt's own dialog is too long for the disk, which the user is then told there. A
+    /// desktop's own dialog leaves it to the check of what it gives back.
     bool ExplainLength()
     {
-        const QFileInfo item(TypedPath());
-        const qsizetype excess = LettersBeyond(FinalName(item), MaxFileNameBytes);
-        if (excess == 0 || NameBox()->text().isEmpty() || item.isDir())
+        const QLineEdit* box = NameBox();
+        if (!_message || !box || box->text().trimmed().isEmpty())
             return false;
-        Refuse(Dictionary::GetString("NameTooLong", QString::number(excess)));
+        const QFileInfo item(TypedPath());
+        QString name = item.fileName().trimmed();
+        if (!_suffix.isEmpty() && !name.endsWith('.' + _suffix, Qt::CaseInsensitive))
+            name += '.' + _suffix;
+        const qsizetype excess = LettersBeyond(name, MaxFileNameBytes);
+        if (excess == 0 || item.isDir())
+            return false;
+        _message->setText(Dictionary::GetString("NameTooLong", QString::number(excess)));
+        _message->show();
         return true;
     }
 
-    void Refuse(const QString& reason)
-    {
-        _message->setText(reason);
-        _message->show();
-    }
-
+    QString _suffix;
+    QString _picked;
     QLabel* _message = nullptr;
 };
 
-QFileDialog* NewPicker(const QString& titleKey, QStandardPaths::StandardLocation start, QFileDialog::FileMode mode)
+/// The one rule for a path that any dialog gives back. A name typed drops the spaces round it, as the name boxes do;
+/// one that names an item on the disk as it stands is that item. Quotes are letters like any other. An empty path
+/// means that no name is left: the picker opens again where it was.
+Checked Check(const Request& request, const QString& picked)
 {
-    const QString folder = QStandardPaths::writableLocation(start);
-    auto* picker = new Picker(Dictionary::GetString(titleKey), QDir(folder).exists() ? folder : QDir::homePath());
-    picker->setFileMode(mode);
-    return picker;
+    const QFileInfo given(picked);
+    QString path = picked;
+    if (!given.exists()) {
+        const QString typed = given.fileName().trimmed();
+        if (typed.isEmpty())
+            return {};
+        path = given.absolutePath() + '/' + typed;
+    }
+    if (!request.suffix.isEmpty() && !path.endsWith('.' + request.suffix, Qt::CaseInsensitive))
+        path += '.' + request.suffix;
+    const QFileInfo item(path);
+    if (const qsizetype excess = LettersBeyond(item.fileName(), MaxFileNameBytes))
+        return {.path = path, .whyNot = Dictionary::GetString("NameTooLong", QString::number(excess))};
+    const bool found = request.mode == QFileDialog::Directory ? item.isDir()
+                       : request.mode == QFileDialog::AnyFile ? !item.isDir()
+                                                              : item.isFile();
+    if (!found)
+        return {.path = path, .whyNot = Dictionary::GetString("NothingOfThatName", item.fileName())};
+    return {.path = QDir::cleanPath(item.absoluteFilePath())};
 }
 
-/// Takes `picker`, and gives the item picked or a null handle.
-template <typename Item>
-Task<Item> PickAsync(QPointer<QFileDialog> picker)
+Request Asking(const QString& titleKey, QStandardPaths::StandardLocation start, QFileDialog::FileMode mode,
+               const QString& filter = {}, const QString& suffix = {})
 {
-    // At once: a moment later the picker's file list may have moved on, and dropped the selection.
-    QString path;
-    const QObject listener;
-    QObject::connect(picker, &QFileDialog::fileSelected, &listener, [&path](const QString& picked) { path = picked; });
-    // The list of completions outlives the picker, and while a popup is open Qt misses that our window is active again.
-    QObject::connect(picker, &QDialog::finished, &listener, [] {
-        if (QWidget* completions = QApplication::activePopupWidget())
-            completions->close();
-    });
-    picker->open();
-    co_await SignalAsync(picker.data(), &QDialog::finished);
-    if (!picker)
-        co_return Item();
-    picker->deleteLater();
-    co_return path.isEmpty() ? Item() : Item(path);
+    return {.title = Dictionary::GetString(titleKey), .start = start, .mode = mode, .filter = filter, .suffix = suffix};
+}
+
+/// Gives the item picked, or a null handle when the user cancels. A name that won't do is explained, and the picker
+/// opens again at it for the user to mend.
+template <typename Item>
+Task<Item> PickAsync(Request request)
+{
+    const QString start = QStandardPaths::writableLocation(request.start);
+    QString folder = QDir(start).exists() ? start : QDir::homePath();
+    QString name;
+    for (;;) {
+        QPointer<Picker> picker = new Picker(request, folder);
+        if (!name.isEmpty())
+            picker->selectFile(name);
+        picker->open();
+        co_await SignalAsync(picker.data(), &QDialog::finished);
+        if (!picker)
+            co_return Item();
+        picker->deleteLater();
+        const QString picked = picker->Picked();
+        if (picked.isEmpty())
+            co_return Item();
+        const Checked checked = Check(request, picked);
+        if (checked.whyNot.isEmpty() && !checked.path.isEmpty())
+            co_return Item(checked.path);
+        if (!checked.whyNot.isEmpty())
+            co_await MessageService::ShowErrorAsync(checked.whyNot);
+        const QFileInfo item(checked.path.isEmpty() ? picked : checked.path);
+        folder = item.absolutePath();
+        name = checked.path.isEmpty() ? QString() : item.fileName();
+    }
 }
 
 Task<StorageFile> OpenAsync(const QString& titleKey, const QString& filterKey, const QString& types)
 {
-    QFileDialog* picker = NewPicker(titleKey, QStandardPaths::PicturesLocation, QFileDialog::ExistingFile);
-    picker->setNameFilter(QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types));
-    return PickAsync<StorageFile>(picker);
+    return PickAsync<StorageFile>(Asking(titleKey, QStandardPaths::PicturesLocation, QFileDialog::ExistingFile,
+                                         QString("%1 (%2)").arg(Dictionary::GetString(filterKey), types)));
 }
 
 Task<bool> ConfirmReplacingAsync(StorageFile file)
@@ -192,16 +263,8 @@ Task<StorageFile> SelectImageOrPDFAsync()
 
 Task<StorageFile> SaveAsPDFAsync()
 {
-    QFileDialog* picker = NewPicker("PickPDFTarget", QStandardPaths::PicturesLocation, QFileDialog::AnyFile);
-    picker->setAcceptMode(QFileDialog::AcceptSave);
-    picker->setNameFilter("PDF (*.pdf)");
-    picker->setDefaultSuffix("pdf");
-    // The question about replacing is ours, because the name is not final until it ends in ".pdf".
-    picker->setOption(QFileDialog::DontConfirmOverwrite);
-    StorageFile file = co_await PickAsync<StorageFile>(picker);
-    // The picker has made sure that the name has room for it.
-    if (file && file.FileType().toLower() != ".pdf")
-        file = StorageFile(file.Path() + ".pdf");
+    const StorageFile file = co_await PickAsync<StorageFile>(
+        Asking("PickPDFTarget", QStandardPaths::PicturesLocation, QFileDialog::AnyFile, "PDF (*.pdf)", "pdf"));
     if (file && file.Exists() && !co_await ConfirmReplacingAsync(file))
         co_return StorageFile();
     co_return file;
@@ -209,9 +272,7 @@ Task<StorageFile> SaveAsPDFAsync()
 
 Task<StorageFolder> SelectFolderAsync()
 {
-    QFileDialog* picker = NewPicker("PickFolder", QStandardPaths::DesktopLocation, QFileDialog::Directory);
-    picker->setOption(QFileDialog::ShowDirsOnly);
-    return PickAsync<StorageFolder>(picker);
+    return PickAsync<StorageFolder>(Asking("PickFolder", QStandardPaths::DesktopLocation, QFileDialog::Directory));
 }
 
 } // namespace pavilune::FilePicker

@@ -149,6 +149,51 @@ TEST(FilePicker, SaysWhyANameTooLongForTheDiskWontDo)
     EXPECT_EQ(test::Await(std::move(saving)).Name(), QString(251, 'a') + ".pdf");
 }
 
+TEST(FilePicker, DropsTheSpacesRoundANameTyped)
+{
+    const StorageFolder folder = test::Scratch();
+    const StorageFile picture = folder.CreateFile("pic.png");
+    const StorageFile spaced = folder.CreateFile(" odd.png");
+    for (const StorageFile& file : {picture, spaced})
+        file.Write(Picture({4, 4}).ReadAll());
+    folder.CreateFolder("Week");
+
+    const auto pickFile = [&](Task<StorageFile> picking, const QString& typed) {
+        test::WaitForPicker().setDirectory(folder.Path());
+        test::Pick(typed);
+        return test::Await(std::move(picking)).Path();
+    };
+    EXPECT_EQ(pickFile(FilePicker::SaveAsPDFAsync(), "trail "), folder.Path() + "/trail.pdf");
+    EXPECT_EQ(pickFile(FilePicker::SaveAsPDFAsync(), "  lead.pdf "), folder.Path() + "/lead.pdf");
+    EXPECT_EQ(pickFile(FilePicker::SelectImageAsync(), " pic.png  "), picture.Path());
+    // A name that stands on the disk with its spaces is that file.
+    EXPECT_EQ(pickFile(FilePicker::SelectImageOrPDFAsync(), " odd.png"), spaced.Path());
+
+    auto choosing = FilePicker::SelectFolderAsync();
+    test::WaitForPicker().setDirectory(folder.Path());
+    test::Pick(" Week ");
+    EXPECT_EQ(test::Await(std::move(choosing)).Path(), folder.Path() + "/Week");
+
+    // Spaces alone are no name: the picker stays where it was.
+    auto saving = FilePicker::SaveAsPDFAsync();
+    test::WaitForPicker().setDirectory(folder.Path());
+    test::Pick("   ");
+    EXPECT_EQ(test::WaitForPicker().directory().path(), folder.Path());
+    test::CancelPicker();
+    EXPECT_FALSE(test::Await(std::move(saving)));
+}
+
+TEST(FilePicker, SaysThatNothingHasTheNameTypedAndOpensAgainAtIt)
+{
+    auto opening = FilePicker::SelectImageAsync();
+    test::WaitForPicker().setDirectory(test::Scratch().Path());
+    test::Pick("missing.png ");
+    EXPECT_THAT(test::AnswerDialog(), testing::HasSubstr(R"(nothing named "missing.png")"));
+    EXPECT_EQ(test::WaitForPicker().directory().path(), test::Scratch().Path());
+    test::CancelPicker();
+    EXPECT_FALSE(test::Await(std::move(opening)));
+}
+
 TEST(FilePicker, ItsCompletionsAreReadableInEitherTheme)
 {
     auto saving = FilePicker::SaveAsPDFAsync();
