@@ -7,7 +7,6 @@
 #include "entities/text/text.h"
 #include "entities/text/text_builder.h"
 #include "platform/error.h"
-#include "platform/richtext/rich_document.h"
 #include "services/logging.h"
 
 namespace pavilune {
@@ -24,12 +23,12 @@ void Attempt(QString& failure, const std::function<void()>& step)
     }
 }
 
-using LaidOutTexts = std::vector<std::unique_ptr<RichDocument>>;
+using ReadTexts = std::vector<std::optional<RichContent>>;
 
 struct ScannedFile {
     PngBytesReader reader;
-    /// For each of the reader's texts, in order, or null.
-    LaidOutTexts texts;
+    /// For each of the reader's texts, in order, when it could be read here.
+    ReadTexts texts;
     StorageFile inkFile;
     QString failure;
     /// Nothing but oddities.
@@ -45,9 +44,10 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     for (const QString& failure : all)
         Logging::Message(failure);
     scanned.readWhole = scanned.failure.isEmpty() && scanned.reader.failures.isEmpty() && !all.isEmpty();
-    // A long text takes a while to lay out, which is better done here than on the UI thread.
+    // A long text takes a while to read, which is better done here than on the UI thread. Laying it out is not: the
+    // fonts of a layout belong to the thread that made it.
     for (const PngBytesReader::TextChunk& text : scanned.reader.texts)
-        scanned.texts.push_back(Text::LayOut(text.data, text.type, writingColor));
+        scanned.texts.push_back(Text::ReadContent(text.data, text.type, writingColor));
     if (scanned.failure.isEmpty())
         scanned.failure = all.join('\n');
     // Without room for the file the ink stays in memory, so the page is no less complete for it.
@@ -56,14 +56,14 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     return scanned;
 }
 
-EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichDocument> laidOut)
+EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, const std::optional<RichContent>& content)
 {
-    auto text = std::make_shared<Text>(std::move(laidOut));
-    text->FromBuffer(chunk.data, chunk.type);
+    auto text = std::make_shared<Text>();
+    text->FromBuffer(chunk.data, chunk.type, content);
     return text;
 }
 
-LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
+LoadedPage EntitiesOf(const PngBytesReader& reader, ReadTexts texts)
 {
     LoadedPage page{
         .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
@@ -71,9 +71,9 @@ LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
         page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
     for (const ShapeSnapshot& shape : reader.shapes)
         page.shapes.push_back(ShapeFactory::Create(shape));
-    laidOut.resize(reader.texts.size());
+    texts.resize(reader.texts.size());
     for (std::size_t index = 0; index < reader.texts.size(); ++index)
-        Attempt(page.failure, [&] { page.texts.push_back(MakeText(reader.texts[index], std::move(laidOut[index]))); });
+        Attempt(page.failure, [&] { page.texts.push_back(MakeText(reader.texts[index], texts[index])); });
     return page;
 }
 

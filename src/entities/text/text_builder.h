@@ -7,7 +7,6 @@
 
 namespace pavilune {
 
-class RichDocument;
 class RichEditBox;
 
 namespace TextBuilder {
@@ -17,12 +16,8 @@ inline constexpr double Padding = 17;
 
 /// The font colour setting, with black or white swapped where the open note's paper would hide it.
 QColor WritingColor();
-/// Empty, for the box of any thread; it writes in `color`.
-std::unique_ptr<RichDocument> MakeDocument(const QColor& color);
 /// Empty and not editable; it writes in the user's font colour.
 std::unique_ptr<RichEditBox> Build();
-/// Not editable, and shows `document`, one of MakeDocument; a null one is as Build().
-std::unique_ptr<RichEditBox> Build(std::unique_ptr<RichDocument> document);
 
 } // namespace TextBuilder
 

@@ -33,12 +33,19 @@ RichDocument::RichDocument(QObject* parent) : QTextDocument(parent), _layout(new
 
 void RichDocument::SetDefaultFormat(qreal size, const QColor& color)
 {
-    _defaultFormat.merge(RichFormat::Sized(size));
-    _defaultFormat.setForeground(QColor(color.rgb()));
+    _defaultFormat = DefaultFormatOf(size, color);
     if (isEmpty()) {
         QTextCursor(this).setBlockCharFormat(_defaultFormat);
         clearUndoRedoStacks();
     }
+}
+
+QTextCharFormat RichDocument::DefaultFormatOf(qreal size, const QColor& color)
+{
+    QTextCharFormat format = RichFormat::Plain();
+    format.merge(RichFormat::Sized(size));
+    format.setForeground(QColor(color.rgb()));
+    return format;
 }
 
 QTextCursor RichDocument::Range(int start, int end)
@@ -72,7 +79,11 @@ QString RichDocument::Rtf(int start, int end) const
 
 void RichDocument::SetRtf(const QString& rtf)
 {
-    const RichContent content = ReadRtf(rtf, _defaultFormat);
+    SetContent(ReadRtf(rtf, _defaultFormat));
+}
+
+void RichDocument::SetContent(const RichContent& content)
+{
     QTextCursor cursor = Range(0, Length());
     cursor.beginEditBlock();
     cursor.removeSelectedText();

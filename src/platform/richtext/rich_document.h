@@ -1,7 +1,9 @@
 // The text of a RichEditBox with its layout. It needs no box: a worker makes one of its own from the box's RTF,
-// width and padding, and finds every character where the box has it.
+// width and padding, and finds every character where the box has it. A document never leaves the thread that made
+// it, since its layout holds that thread's fonts; its text goes to another as a RichContent or as RTF.
 #pragma once
 
+#include "platform/richtext/rich_content.h"
 #include "platform/richtext/rich_format.h"
 
 #include <QTextCursor>
@@ -21,6 +23,8 @@ public:
 
     /// The size and colour of text that brings none of its own. An empty document takes them at once.
     void SetDefaultFormat(qreal size, const QColor& color);
+    /// What SetDefaultFormat gives, for reading RTF on another thread as SetRtf reads it.
+    static QTextCharFormat DefaultFormatOf(qreal size, const QColor& color);
     const QTextCharFormat& DefaultFormat() const { return _defaultFormat; }
 
     /// Without the end of the last paragraph.
@@ -40,6 +44,8 @@ public:
 
     /// These throw Error for what cannot be read, and then change nothing. SetRtf also forgets the steps of undo.
     void SetRtf(const QString& rtf);
+    /// As SetRtf, with RTF that was read already, as ReadRtf reads it with the default format.
+    void SetContent(const RichContent& content);
     void InsertRtf(QTextCursor& cursor, const QString& rtf);
     /// Like InsertRtf, but the text behind the cursor always goes on in a paragraph of its own.
     void InsertParagraphs(QTextCursor& cursor, const QString& rtf);
