@@ -6,7 +6,11 @@
 #include "storage/support/garbled.h"
 #include "support/test_support.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QThreadPool>
 
 namespace pavilune {
 namespace {
@@ -65,6 +69,24 @@ TEST(PngLoader, AnEmptyPageIsNeitherAPictureNorAFailure)
 QByteArray TextChunk()
 {
     return ChunkOf("sRTF", Writer().Concat(QRectF(10, 10, 200, 50)).Concat(R"({\rtf1 Hello\par})"));
+}
+
+TEST(PngLoader, ATextStaysSoundWhenTheWorkerThatReadItsFileRetires)
+{
+    const LoadedPage page = Load(PageWith(TextChunk()));
+    ASSERT_EQ(page.texts.size(), 1);
+    // As an idle worker does after a while, and with it go the fonts that its thread made.
+    QThreadPool::globalInstance()->waitForDone();
+
+    QGraphicsScene scene;
+    scene.addItem(&page.texts[0]->Element());
+    QImage image(300, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, image.rect(), image.rect());
+    painter.end();
+    scene.removeItem(&page.texts[0]->Element());
+    EXPECT_LT(image.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0).lightness(), 250);
 }
 
 /// So many strokes of random points that their stream is larger than what gets cut from it.

@@ -195,7 +195,7 @@ TEST_F(TextTest, LinesBreakAtTheSameWordsOnceAWidthHasLostItsFractionInTheFile)
     }
 }
 
-TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOutAgain)
+TEST_F(TextTest, ATextThatAWorkerReadIsTheOneThatItsChunkMakes)
 {
     text.SetRichValue(test::RichSample());
     text.Rotate({7, {}});
@@ -203,17 +203,15 @@ TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOut
     const QByteArray chunk = text.ToBuffer();
     const QByteArray data = chunk.sliced(8, chunk.size() - 12);
     const QByteArray type = chunk.sliced(4, 4);
-    auto document = test::Await(RunOnWorker([=] { return Text::LayOut(data, type, TextBuilder::WritingColor()); }));
-    ASSERT_TRUE(document);
-    int layouts = 0;
-    QObject::connect(&document->Layout(), &QAbstractTextDocumentLayout::update, [&] { ++layouts; });
+    const auto content =
+        test::Await(RunOnWorker([=] { return Text::ReadContent(data, type, TextBuilder::WritingColor()); }));
+    ASSERT_TRUE(content);
 
-    Text laidOut(std::move(document));
-    ReadChunk(laidOut, chunk);
+    Text fromWorker;
+    fromWorker.FromBuffer(data, type, content);
     Text read;
     ReadChunk(read, chunk);
-    EXPECT_EQ(layouts, 0);
-    EXPECT_EQ(laidOut.ToBuffer(), read.ToBuffer());
+    EXPECT_EQ(fromWorker.ToBuffer(), read.ToBuffer());
     const auto picture = [](const Text& box) {
         QGraphicsScene scene;
         scene.addItem(&box.Element());
@@ -225,14 +223,14 @@ TEST_F(TextTest, ABoxLaidOutByAWorkerIsTheOneThatItsChunkMakesWithoutLayingItOut
         return image;
     };
     const QImage shown = picture(read);
-    EXPECT_TRUE(picture(laidOut) == shown);
+    EXPECT_TRUE(picture(fromWorker) == shown);
     EXPECT_LT(shown.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0).lightness(), 250);
 
     // What the UI thread must read itself, so that it reports what it cannot.
     const QByteArray rect = Writer().Concat(QRectF(300, 200, 50, 50)).Buffer();
-    EXPECT_FALSE(Text::LayOut(rect + "plain", "sTXT", Qt::black));
-    EXPECT_FALSE(Text::LayOut(rect + R"({\rtf1 a\'zz})", "sRTF", Qt::black));
-    EXPECT_FALSE(Text::LayOut(rect.first(15), "sRTF", Qt::black));
+    EXPECT_FALSE(Text::ReadContent(rect + "plain", "sTXT", Qt::black));
+    EXPECT_FALSE(Text::ReadContent(rect + R"({\rtf1 a\'zz})", "sRTF", Qt::black));
+    EXPECT_FALSE(Text::ReadContent(rect.first(15), "sRTF", Qt::black));
 }
 
 TEST_F(TextTest, ASnapshotLeavesWritingTheRtfToTheThreadThatSavesIt)

@@ -25,12 +25,12 @@ void Attempt(QString& failure, const std::function<void()>& step)
     }
 }
 
-using LaidOutTexts = std::vector<std::unique_ptr<RichDocument>>;
+using ReadTexts = std::vector<std::optional<RichContent>>;
 
 struct ScannedFile {
     PngBytesReader reader;
-    /// For each of the reader's texts, in order, or null.
-    LaidOutTexts texts;
+    /// For each of the reader's texts, in order, when it could be read here.
+    ReadTexts texts;
     StorageFile inkFile;
     QString failure;
     /// Nothing but oddities.
@@ -54,9 +54,10 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     const bool contentIsWhole = scanned.failure.isEmpty() && reader.failures.isEmpty();
     scanned.readWhole = contentIsWhole && !reader.pictureDamaged && !all.isEmpty();
     scanned.lostOnlyPicture = contentIsWhole && reader.pictureDamaged;
-    // A long text takes a while to lay out, which is better done here than on the UI thread.
+    // A long text takes a while to read, which is better done here than on the UI thread. Laying it out is not: the
+    // fonts of a layout belong to the thread that made it.
     for (const PngBytesReader::TextChunk& text : scanned.reader.texts)
-        scanned.texts.push_back(Text::LayOut(text.data, text.type, writingColor));
+        scanned.texts.push_back(Text::ReadContent(text.data, text.type, writingColor));
     if (scanned.failure.isEmpty())
         scanned.failure = all.join('\n');
     // Without room for the file the ink stays in memory, so the page is no less complete for it.
@@ -65,10 +66,10 @@ ScannedFile Scan(const QString& path, const QColor& writingColor)
     return scanned;
 }
 
-EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichDocument> laidOut, QString& failure)
+EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, const std::optional<RichContent>& content, QString& failure)
 {
-    auto text = std::make_shared<Text>(std::move(laidOut));
-    text->FromBuffer(chunk.data, chunk.type);
+    auto text = std::make_shared<Text>();
+    text->FromBuffer(chunk.data, chunk.type, content);
     // The box keeps the picture's file, and so does the next save, but it shows less than the file holds.
     if (text->Box().Document().HasDamagedPictures()) {
         failure = "A picture in a text box is damaged, or in a form that can't be read, and can't be shown completely.";
@@ -77,7 +78,7 @@ EntityPtr MakeText(const PngBytesReader::TextChunk& chunk, std::unique_ptr<RichD
     return text;
 }
 
-LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
+LoadedPage EntitiesOf(const PngBytesReader& reader, ReadTexts texts)
 {
     LoadedPage page{
         .flatPicture = reader.flatPicture, .pagePicture = reader.pagePicture, .pageOrigin = reader.pageOrigin};
@@ -85,10 +86,9 @@ LoadedPage EntitiesOf(const PngBytesReader& reader, LaidOutTexts laidOut)
         page.pictures.push_back(std::make_shared<Picture>(picture.Source(), picture.Geometry()));
     for (const ShapeSnapshot& shape : reader.shapes)
         page.shapes.push_back(ShapeFactory::Create(shape));
-    laidOut.resize(reader.texts.size());
+    texts.resize(reader.texts.size());
     for (std::size_t index = 0; index < reader.texts.size(); ++index)
-        Attempt(page.failure,
-                [&] { page.texts.push_back(MakeText(reader.texts[index], std::move(laidOut[index]), page.failure)); });
+        Attempt(page.failure, [&] { page.texts.push_back(MakeText(reader.texts[index], texts[index], page.failure)); });
     return page;
 }
 

@@ -7,12 +7,14 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/richtext/rich_text_layout.h"
+#include "platform/richtext/rtf.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "storage/chunks/reader.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace pavilune {
 namespace {
@@ -47,10 +49,7 @@ TextChunk ReadChunk(QByteArrayView data, QByteArrayView type)
 
 } // namespace
 
-Text::Text() : Text(nullptr) {}
-
-Text::Text(std::unique_ptr<RichDocument> document)
-    : Entity(EntityIds::NextTextId()), _element(TextBuilder::Build(std::move(document)))
+Text::Text() : Entity(EntityIds::NextTextId()), _element(TextBuilder::Build())
 {
     connect(_element.get(), &RichEditBox::KeyDown, this, &Text::OnKeyDown);
     connect(_element.get(), &RichEditBox::KeyUp, this, &Text::OnKeyUp);
@@ -73,7 +72,7 @@ bool Text::IsTextChunk(QByteArrayView type)
     return type == "sRTF" || type == "rRTF" || IsPlainTextChunk(type);
 }
 
-void Text::FromBuffer(QByteArrayView data, QByteArrayView type)
+void Text::FromBuffer(QByteArrayView data, QByteArrayView type, const std::optional<RichContent>& content)
 {
     const TextChunk chunk = ReadChunk(data, type);
     Geometry().SetBoundingRectangle(chunk.geometry.GetBoundingRectangle());
@@ -81,23 +80,25 @@ void Text::FromBuffer(QByteArrayView data, QByteArrayView type)
     if (IsPlainTextChunk(type))
         SetText(chunk.text);
     UpdatePoints();
-    // Only now that the box has its width, which saves laying the text out twice, and only when LayOut has not.
-    if (!IsPlainTextChunk(type) && !chunk.text.isEmpty() && IsEmpty())
+    // Only now that the box has its width, which saves laying the text out twice.
+    if (content)
+        _element->Document().SetContent(*content);
+    else if (!IsPlainTextChunk(type) && !chunk.text.isEmpty())
         SetRichValue(chunk.text);
 }
 
-std::unique_ptr<RichDocument> Text::LayOut(QByteArrayView data, QByteArrayView type, const QColor& color)
+std::optional<RichContent> Text::ReadContent(QByteArrayView data, QByteArrayView type, const QColor& color)
 try {
     if (IsPlainTextChunk(type))
-        return nullptr;
+        return std::nullopt;
     const TextChunk chunk = ReadChunk(data, type);
-    auto document = TextBuilder::MakeDocument(color);
-    document->setTextWidth(TextSnapshot::LayoutWidth(chunk.geometry));
-    document->SetRtf(chunk.text);
-    document->moveToThread(QCoreApplication::instance()->thread());
-    return document;
+    if (chunk.text.isEmpty())
+        return std::nullopt;
+    // As wide as the box that FromBuffer makes, which decodes its pictures no larger than they show.
+    const qreal width = std::max(TextSnapshot::LayoutWidth(chunk.geometry) - 2 * TextBuilder::Padding, 1.0);
+    return ReadRtf(chunk.text, RichDocument::DefaultFormatOf(TextBuilder::FontSize, color), width);
 } catch (const std::exception&) {
-    return nullptr;
+    return std::nullopt;
 }
 
 void Text::Focus()

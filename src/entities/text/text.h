@@ -3,19 +3,20 @@
 
 #include "entities/entity.h"
 #include "entities/text/text_overflow.h"
+#include "platform/richtext/rich_content.h"
 
 #include <QByteArrayView>
 #include <QColor>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QTextCharFormat;
 
 namespace pavilune {
 
-class RichDocument;
 class RichEditBox;
 
 enum class TextSetOptions { PlainText, Rtf };
@@ -26,17 +27,15 @@ class Text : public QObject, public Entity {
 public:
     /// Empty, with a fresh id.
     Text();
-    /// With the text of `document`, one of LayOut.
-    explicit Text(std::unique_ptr<RichDocument> document);
     ~Text() override;
 
     static bool IsTextChunk(QByteArrayView type);
-    /// Takes the data of a text chunk. Throws Error when it is too short or its RTF cannot be read.
-    void FromBuffer(QByteArrayView data, QByteArrayView type);
-    /// The text of a chunk of RTF, laid out for the box that FromBuffer makes of the chunk, in `color`, which saves
-    /// the UI thread that work. Null for any other chunk, and for one that FromBuffer must report. For any thread; the
-    /// document belongs to the UI thread.
-    static std::unique_ptr<RichDocument> LayOut(QByteArrayView data, QByteArrayView type, const QColor& color);
+    /// Takes the data of a text chunk, with its text as ReadContent read it, when it did. Throws Error when the chunk
+    /// is too short or its RTF cannot be read.
+    void FromBuffer(QByteArrayView data, QByteArrayView type, const std::optional<RichContent>& content = {});
+    /// The text of a chunk of RTF, read in `color`, which saves the UI thread that work. Nothing for any other chunk,
+    /// and for one that FromBuffer must report. For any thread: the box lays it out on its own.
+    static std::optional<RichContent> ReadContent(QByteArrayView data, QByteArrayView type, const QColor& color);
 
     RichEditBox& Box() const { return *_element; }
 

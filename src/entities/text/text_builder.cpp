@@ -25,22 +25,12 @@ void TextBuilder::GiveWritingColor(const QColor& color)
     writingColorGivenOn = SettingsCurrent::Paper().backgroundColor;
 }
 
-std::unique_ptr<RichDocument> TextBuilder::MakeDocument(const QColor& color)
-{
-    auto document = std::make_unique<RichDocument>();
-    document->setDocumentMargin(Padding);
-    document->SetDefaultFormat(FontSize, color);
-    return document;
-}
-
 std::unique_ptr<RichEditBox> TextBuilder::Build()
 {
-    return Build(nullptr);
-}
-
-std::unique_ptr<RichEditBox> TextBuilder::Build(std::unique_ptr<RichDocument> document)
-{
-    return std::make_unique<RichEditBox>(document ? std::move(document) : MakeDocument(WritingColor()));
+    auto box = std::make_unique<RichEditBox>();
+    box->Document().setDocumentMargin(Padding);
+    box->Document().SetDefaultFormat(FontSize, WritingColor());
+    return box;
 }
 
 } // namespace pavilune

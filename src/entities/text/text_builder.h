@@ -7,7 +7,6 @@
 
 namespace pavilune {
 
-class RichDocument;
 class RichEditBox;
 
 namespace TextBuilder {
@@ -20,12 +19,8 @@ inline constexpr double Padding = 17;
 QColor WritingColor();
 /// Sets the font colour, given on the open note's paper.
 void GiveWritingColor(const QColor& color);
-/// Empty, for the box of any thread; it writes in `color`.
-std::unique_ptr<RichDocument> MakeDocument(const QColor& color);
 /// Empty and not editable; it writes in the user's font colour.
 std::unique_ptr<RichEditBox> Build();
-/// Not editable, and shows `document`, one of MakeDocument; a null one is as Build().
-std::unique_ptr<RichEditBox> Build(std::unique_ptr<RichDocument> document);
 
 } // namespace TextBuilder
 

@@ -7,40 +7,64 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace pavilune {
 namespace {
 
-RichParagraph ParagraphOf(const QTextBlock& block, int start = 0, int end = std::numeric_limits<int>::max())
-{
-    RichParagraph paragraph{block.blockFormat(), block.charFormat(), {}};
-    for (auto at = block.begin(); !at.atEnd(); ++at) {
-        const QTextFragment fragment = at.fragment();
-        const int from = std::max(start - fragment.position(), 0);
-        const int to = std::min(end - fragment.position(), fragment.length());
-        if (from < to)
-            paragraph.runs.push_back({fragment.text().sliced(from, to - from), fragment.charFormat()});
-    }
-    if (!paragraph.runs.empty())
-        paragraph.markFormat = paragraph.runs.front().format;
-    return paragraph;
-}
-
-RichTable RowsOf(const QTextTable& table, int start, int end)
-{
-    const int first = start < table.firstPosition() ? 0 : table.cellAt(start).row();
-    const int last = end > table.lastPosition() ? table.rows() - 1 : table.cellAt(end).row();
-    RichTable rows;
-    for (int index = first; index <= last; ++index) {
-        RichRow& row = rows.emplace_back();
-        for (const QTextTableCell& cell : CellsOf(table, index)) {
-            row.push_back({RichFormat::CellOf(cell.format()), {}});
-            for (auto at = cell.begin(); !at.atEnd(); ++at)
-                row.back().paragraphs.push_back(ParagraphOf(at.currentBlock()));
+/// Reads the content of a document. It copies each of its formats once, however many runs share it.
+class ContentReader {
+public:
+    RichParagraph ParagraphOf(const QTextBlock& block, int start = 0, int end = std::numeric_limits<int>::max())
+    {
+        RichParagraph paragraph{Copy(block.blockFormatIndex(), block.blockFormat()).toBlockFormat(),
+                                Copy(block.charFormatIndex(), block.charFormat()).toCharFormat(),
+                                {}};
+        for (auto at = block.begin(); !at.atEnd(); ++at) {
+            const QTextFragment fragment = at.fragment();
+            const int from = std::max(start - fragment.position(), 0);
+            const int to = std::min(end - fragment.position(), fragment.length());
+            if (from < to)
+                paragraph.runs.push_back({fragment.text().sliced(from, to - from),
+                                          Copy(fragment.charFormatIndex(), fragment.charFormat()).toCharFormat()});
         }
+        if (!paragraph.runs.empty())
+            paragraph.markFormat = paragraph.runs.front().format;
+        return paragraph;
     }
-    return rows;
-}
+
+    RichTable RowsOf(const QTextTable& table, int start, int end)
+    {
+        const int first = start < table.firstPosition() ? 0 : table.cellAt(start).row();
+        const int last = end > table.lastPosition() ? table.rows() - 1 : table.cellAt(end).row();
+        RichTable rows;
+        for (int index = first; index <= last; ++index) {
+            RichRow& row = rows.emplace_back();
+            for (const QTextTableCell& cell : CellsOf(table, index)) {
+                row.push_back({RichFormat::CellOf(cell.format()), {}});
+                for (auto at = cell.begin(); !at.atEnd(); ++at)
+                    row.back().paragraphs.push_back(ParagraphOf(at.currentBlock()));
+            }
+        }
+        return rows;
+    }
+
+private:
+    /// A format shares its data with every copy, and with it the font that it last resolved, so only its properties
+    /// are taken.
+    const QTextFormat& Copy(int index, const QTextFormat& format)
+    {
+        const auto [at, isNew] = _copies.try_emplace(index, format.type());
+        if (isNew) {
+            const QMap<int, QVariant> properties = format.properties();
+            for (auto property = properties.begin(); property != properties.end(); ++property)
+                at->second.setProperty(property.key(), property.value());
+        }
+        return at->second;
+    }
+
+    std::unordered_map<int, QTextFormat> _copies;
+};
 
 /// Puts paragraphs and tables at a cursor, one after the other.
 class Inserter {
@@ -119,14 +143,15 @@ private:
 
 RichContent ContentOf(const QTextDocument& document, int start, int end)
 {
+    ContentReader reader;
     RichContent content;
     for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;) {
         const auto* table = qobject_cast<QTextTable*>(document.frameAt(block.position()));
         if (table && (!table->cellAt(start).isValid() || table->cellAt(start) != table->cellAt(end))) {
-            content.emplace_back(RowsOf(*table, start, end));
+            content.emplace_back(reader.RowsOf(*table, start, end));
             block = document.findBlock(table->lastPosition() + 1);
         } else {
-            content.emplace_back(ParagraphOf(block, start, end));
+            content.emplace_back(reader.ParagraphOf(block, start, end));
             block = block.next();
         }
     }

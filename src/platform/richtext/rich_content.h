@@ -1,4 +1,7 @@
-// Rich text as a plain value, on its way between a document and RTF.
+// Rich text as a plain value, on its way between a document and RTF, and the one form in which text passes from one
+// thread to another. A document, its layout and its fonts belong to the thread that made them: a font engine lives in
+// its thread's font cache, which goes when an idle worker retires, so whatever still points into it would crash where
+// it paints. A RichContent shares nothing with the document that it came from, and each thread makes its own of it.
 #pragma once
 
 #include "platform/richtext/rich_format.h"
@@ -35,7 +38,8 @@ using RichRow = std::vector<RichCell>;
 using RichTable = std::vector<RichRow>;
 using RichContent = std::vector<std::variant<RichParagraph, RichTable>>;
 
-/// The text between two positions. Of a table it takes whole rows, unless both lie in one cell.
+/// The text between two positions. Of a table it takes whole rows, unless both lie in one cell. Its formats are
+/// copies, so that the document's thread may go on with its own, which keep the fonts that it resolved.
 RichContent ContentOf(const QTextDocument& document, int start, int end);
 
 /// Replaces the cursor's selection, as one step of undo.

@@ -33,9 +33,7 @@ RichDocument::RichDocument(QObject* parent) : QTextDocument(parent), _layout(new
 
 void RichDocument::SetDefaultFormat(qreal size, const QColor& color)
 {
-    QTextCharFormat format = RichFormat::Sized(size);
-    format.setForeground(QColor(color.rgb()));
-    MergeDefaultFormat(format);
+    MergeDefaultFormat(DefaultFormatOf(size, color));
 }
 
 void RichDocument::MergeDefaultFormat(const QTextCharFormat& format)
@@ -45,6 +43,14 @@ void RichDocument::MergeDefaultFormat(const QTextCharFormat& format)
         QTextCursor(this).setBlockCharFormat(_defaultFormat);
         clearUndoRedoStacks();
     }
+}
+
+QTextCharFormat RichDocument::DefaultFormatOf(qreal size, const QColor& color)
+{
+    QTextCharFormat format = RichFormat::Plain();
+    format.merge(RichFormat::Sized(size));
+    format.setForeground(QColor(color.rgb()));
+    return format;
 }
 
 QTextCursor RichDocument::Range(int start, int end)
@@ -78,7 +84,11 @@ QString RichDocument::Rtf(int start, int end) const
 
 void RichDocument::SetRtf(const QString& rtf)
 {
-    const RichContent content = ReadRtf(rtf, _defaultFormat, TextAreaWidth());
+    SetContent(ReadRtf(rtf, _defaultFormat, TextAreaWidth()));
+}
+
+void RichDocument::SetContent(const RichContent& content)
+{
     QTextCursor cursor = Range(0, Length());
     cursor.beginEditBlock();
     cursor.removeSelectedText();

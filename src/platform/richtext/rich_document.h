@@ -1,7 +1,9 @@
 // The text of a RichEditBox with its layout. It needs no box: a worker makes one of its own from the box's RTF,
-// width and padding, and finds every character where the box has it.
+// width and padding, and finds every character where the box has it. A document never leaves the thread that made
+// it, since its layout holds that thread's fonts; its text goes to another as a RichContent or as RTF.
 #pragma once
 
+#include "platform/richtext/rich_content.h"
 #include "platform/richtext/rich_format.h"
 
 #include <QTextCursor>
@@ -23,6 +25,8 @@ public:
     void SetDefaultFormat(qreal size, const QColor& color);
     /// Adds to the format of text that brings none of its own, in the same way.
     void MergeDefaultFormat(const QTextCharFormat& format);
+    /// What SetDefaultFormat gives, for reading RTF on another thread as SetRtf reads it.
+    static QTextCharFormat DefaultFormatOf(qreal size, const QColor& color);
     const QTextCharFormat& DefaultFormat() const { return _defaultFormat; }
 
     /// Without the end of the last paragraph.
@@ -42,6 +46,8 @@ public:
 
     /// These throw Error for what cannot be read, and then change nothing. SetRtf also forgets the steps of undo.
     void SetRtf(const QString& rtf);
+    /// As SetRtf, with RTF that was read already, as ReadRtf reads it with the default format.
+    void SetContent(const RichContent& content);
     void InsertRtf(QTextCursor& cursor, const QString& rtf);
     /// Like InsertRtf, but the text behind the cursor always goes on in a paragraph of its own.
     void InsertParagraphs(QTextCursor& cursor, const QString& rtf);

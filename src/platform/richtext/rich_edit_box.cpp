@@ -31,12 +31,8 @@ bool Is(const QKeyEvent& event, Qt::Key key)
 
 } // namespace
 
-RichEditBox::RichEditBox(QGraphicsItem* parent) : RichEditBox(std::make_unique<RichDocument>(), parent) {}
-
-RichEditBox::RichEditBox(std::unique_ptr<RichDocument> document, QGraphicsItem* parent)
-    : QGraphicsTextItem(parent), _document(document.release())
+RichEditBox::RichEditBox(QGraphicsItem* parent) : QGraphicsTextItem(parent), _document(new RichDocument(this))
 {
-    _document->setParent(this);
     setDocument(_document);
     // That left the cursor with an empty format to type in.
     setTextCursor(QTextCursor(_document));

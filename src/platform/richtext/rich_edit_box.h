@@ -8,7 +8,6 @@
 #include <QGraphicsTextItem>
 #include <QTextCursor>
 
-#include <memory>
 #include <optional>
 
 class QKeyEvent;
@@ -22,8 +21,6 @@ class RichEditBox : public QGraphicsTextItem, public PointerTarget {
 
 public:
     explicit RichEditBox(QGraphicsItem* parent = nullptr);
-    /// Shows `document`, which a worker may have made and laid out, and which must belong to this thread by now.
-    explicit RichEditBox(std::unique_ptr<RichDocument> document, QGraphicsItem* parent = nullptr);
 
     RichDocument& Document() const { return *_document; }
 

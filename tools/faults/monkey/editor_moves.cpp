@@ -185,6 +185,7 @@ constexpr Move Moves[]{
     {"drag anywhere", 4, DragAnywhere},
     {"drag a control", 2, DragControl},
     {"wait for the timed save", 1, [](Dice&) { return Rest(QuickCountdown * 11 / 10); }},
+    {"leave the page alone", 2, [](Dice&) { return Rest(WorkerLife * 3 / 2); }},
     {"disturb the window", 1, DisturbWindow},
 };
 

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -216,6 +217,7 @@ private:
 int RunMonkey(int seed, int events)
 {
     std::cout << "A crash leaves the library and the list of moves in " << qPrintable(QDir::homePath()) << '\n';
+    QThreadPool::globalInstance()->setExpiryTimeout(static_cast<int>(WorkerLife.count()));
     Library::Make(FirstLibrary());
     // Half of the runs begin with the first-run guide and an empty note.
     if (seed % 2 == 1)
