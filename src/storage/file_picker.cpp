@@ -61,7 +61,7 @@ public:
             Refuse(Dictionary::GetString("NothingOfThatName", item.fileName()));
         } else {
             emit fileSelected(path);
-            QDialog::accept();
+            done(Accepted);
         }
     }
 
