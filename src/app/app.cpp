@@ -69,7 +69,7 @@ App::~App()
         Logging::Message("A worker was still busy at the end");
         SetFailureHandler(nullptr);
         Guarded(SettingsBase::Flush);
-        (void)_window.release();
+        (void)_window.release(); // NOLINT(bugprone-unused-return-value): left to the worker on purpose
         return;
     }
     SetFailureHandler(nullptr);

@@ -76,7 +76,7 @@ Task<Dialog::Result> ConflictWarningAsync(StorageFolder newRoot)
 
 StorageFolder GetStorageFolder(const QString& location)
 {
-    const StorageFolder folder = OpenLocation(location);
+    StorageFolder folder = OpenLocation(location);
     if (!folder)
         return folder;
     try {

@@ -81,7 +81,8 @@ public:
             return;
         }
         _picked = picked;
-        QDialog::accept();
+        // Past QFileDialog::accept(), which would read the name again in its own way.
+        done(Accepted);
     }
 
 private:

@@ -26,7 +26,9 @@ QString NewNoteOfPictures(int side)
     const QByteArray paper = Imaging::EncodePng(QImage(100, 100, QImage::Format_RGB32));
     QByteArray page = paper.chopped(12);
     for (int index = 0; index < PicturesOnAPage; ++index) {
-        const QPointF place(100 + index % 2 * 1150, 100 + index / 2 * 1050);
+        const int column = index % 2;
+        const int row = index / 2;
+        const QPointF place(100 + column * 1150, 100 + row * 1050);
         const PictureSourcePtr source = PictureSource::FromBytes(index % 2 ? whole.first(whole.size() / 2) : whole);
         page += PictureSnapshot({place, place + QPointF(1000, 1000)}, source).ToBuffer();
     }

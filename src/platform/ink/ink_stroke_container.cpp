@@ -134,11 +134,6 @@ QRectF InkStrokeContainer::SelectWithLine(QPointF from, QPointF to, double reach
     return Select(_strokes, [&](const InkStrokeData& stroke) { return InkGeometry::Touches(stroke, line, reach); });
 }
 
-void InkStrokeContainer::DeleteSelected()
-{
-    RemoveStrokes(GetSelected());
-}
-
 void InkStrokeContainer::MoveSelected(QPointF offset)
 {
     MoveStrokes(GetSelected(), offset);

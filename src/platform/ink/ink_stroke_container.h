@@ -41,7 +41,6 @@ public:
     /// `reach` of.
     QRectF SelectWithPolyLine(const QList<QPointF>& lasso);
     QRectF SelectWithLine(QPointF from, QPointF to, double reach = 0);
-    void DeleteSelected();
     void MoveSelected(QPointF offset);
 
     /// Leaves the clipboard alone when nothing is selected.
