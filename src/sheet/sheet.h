@@ -11,6 +11,7 @@
 #include "sheet/saving/status.h"
 #include "sheet/sheet_mode.h"
 #include "sheet/turns.h"
+#include "storage/file_identity.h"
 
 #include <QGraphicsObject>
 
@@ -104,6 +105,8 @@ public:
     /// Where the file was kept as it was when the page opened damaged; empty until it has been. The copy goes along
     /// when the note is given another name or folder.
     QString OriginalKeptAs() const;
+    /// Where the latest version that another program had put in the file's place was kept; empty when none was.
+    QString OutsideKeptAs() const;
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
     Task<InkSnapshot> ReadInkAsync();
     /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
@@ -149,6 +152,9 @@ signals:
     void SelectionReshaped();
     /// The page opened damaged, or its file has been kept aside since.
     void DamageFound();
+    /// Another program had changed the page's file since the page read or wrote it, and its version has been kept
+    /// beside the page before the page was saved over it.
+    void OutsideVersionKept();
 
 private:
     friend class SheetCacher;
@@ -178,6 +184,8 @@ private:
     SheetMode _mode;
 
     StorageFile _file;
+    /// What the file held when the page last read or wrote it.
+    FileIdentity _fileIdentity;
     int _saveIndex = 0;
     bool _isLoaded = false;
     bool _cacheEnabled = true;
@@ -189,6 +197,7 @@ private:
     QString _originalKeptAs;
     /// What the copy's name adds to the file's.
     QString _keptAsSuffix;
+    QString _outsideKeptAsSuffix;
 
     Status _status;
     /// Loading, caching and restoring take turns, and so do saves.
