@@ -84,6 +84,8 @@ public:
     /// Null for a page that was never saved.
     const StorageFile& File() const { return _file; }
     void SetFile(const StorageFile& file) { _file = file; }
+    /// What the file held when the page last read or wrote it.
+    const FileIdentity& KnownFile() const { return _fileIdentity; }
     /// The page's position in its note, from 0.
     int SaveIndex() const { return _saveIndex; }
     void SetSaveIndex(int index) { _saveIndex = index; }

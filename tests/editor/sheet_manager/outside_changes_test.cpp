@@ -1,4 +1,7 @@
+#include "data/last_note.h"
 #include "editor/support/stack_fixture.h"
+#include "services/dictionary.h"
+#include "services/support/dialogs.h"
 #include "sheet/support/note_maker.h"
 
 #include <QFile>
@@ -9,6 +12,7 @@ namespace {
 
 using test::Await;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Another program, such as a sync tool, changes the open note's files the way such tools do.
 class OutsideChangesTest : public test::StackFixture {
@@ -76,6 +80,47 @@ TEST_F(OutsideChangesTest, AFileThatAppearsWhereANewPageGoesIsKept)
     EXPECT_TRUE(Await(stack->SaveAsync()).saved);
     EXPECT_EQ(folder.File("Trip#03.png.outside").ReadAll(), outside);
     EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 2, 1));
+}
+
+TEST_F(OutsideChangesTest, ANoteWhoseFilesWereRenamedFollowsTheNewNameRatherThanSplitInTwo)
+{
+    Open({1, 2, 3});
+    test::ErrorCollector errors;
+    for (const QString number : {"01", "02", "03"})
+        ASSERT_TRUE(QFile::rename(PathOf("Trip#" + number + ".png"), PathOf("Voyage#" + number + ".png")));
+    const QSignalSpy renamed(stack.get(), &SheetManager::NoteRenamedOnDisk);
+
+    Write(0);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(FileNames(), ElementsAre("Voyage#01.png", "Voyage#02.png", "Voyage#03.png"));
+    EXPECT_EQ(note->name, "Voyage");
+    EXPECT_EQ(renamed.size(), 1);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2, 3));
+    // The page that was never read reads its file under the new name.
+    GoTo(2);
+    EXPECT_EQ(Page(2).GetStrokeLayer().GetStrokes().size(), 3u);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("\"Voyage\"")));
+}
+
+TEST_F(OutsideChangesTest, PagesRemovedFromOutsideAreWrittenAgainAndAddedOnesAreTold)
+{
+    Open({1, 2, 3});
+    test::ErrorCollector errors;
+    ASSERT_TRUE(QFile::remove(PathOf("Trip#02.png")));
+    const QByteArray added = folder.File("Trip#01.png").ReadAll();
+    folder.File("Trip#04.png").Write(added);
+
+    Write(0);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(FileNames(), ElementsAre("Trip#01.png", "Trip#02.png", "Trip#03.png", "Trip#04.png"));
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 2, 3, 1));
+    EXPECT_EQ(folder.File("Trip#04.png").ReadAll(), added);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("removed"), HasSubstr("added")));
+
+    // Each is told once.
+    Write(0);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_EQ(errors.Messages().size(), 2u);
 }
 
 } // namespace
