@@ -98,6 +98,7 @@ void Editor::ConnectSheets()
     });
     connect(&_session, &NoteSession::Opened, this, &Editor::OnNoteOpened);
     connect(&_saveAs, &SaveAs::Renamed, this, &Editor::ShowNoteName);
+    connect(&Sheets(), &SheetManager::NoteRenamedOnDisk, this, &Editor::ShowNoteName);
     connect(&_commands, &CommandRunner::LeavingNote, this, [this] { Sheets().SetCurrentMode(Modes::Inking); });
     connect(&Sheets(), &SheetManager::StatusChanged, &_session, [this] { ShowSavedState(); });
     connect(&Sheets(), &SheetManager::CanOpenPanel, _layout, &EditorLayout::SetPagePaneOpen);

@@ -266,6 +266,10 @@ Task<> Sheet::ReadFileAsync()
     bool hasRead = false;
     while (!_isLoaded && _file) {
         const QString path = _file.Path();
+        // Before the file is read: should it change in between, the page takes it for another's, and keeps it.
+        const FileIdentity identity = co_await RunOnWorker([path] { return FileIdentity::Read(path); });
+        if (!self)
+            co_return;
         LoadedPage page = co_await PngLoader::LoadAsync(_file);
         if (self && page.pagePicture) {
             page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
@@ -275,6 +279,7 @@ Task<> Sheet::ReadFileAsync()
             co_return;
         // If the note's pages were renumbered meanwhile, that may have been another page's file.
         if (_file.Path() == path) {
+            _fileIdentity = identity;
             TakeLoaded(page);
             hasRead = true;
         }
@@ -291,6 +296,11 @@ QString Sheet::OriginalKeptAs() const
         return _originalKeptAs;
     const QString followed = _file.Path() + _keptAsSuffix;
     return QFile::exists(followed) ? followed : _originalKeptAs;
+}
+
+QString Sheet::OutsideKeptAs() const
+{
+    return _outsideKeptAsSuffix.isEmpty() || !_file ? QString() : _file.Path() + _outsideKeptAsSuffix;
 }
 
 Task<> Sheet::KeepDamagedFileAsync()

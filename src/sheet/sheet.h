@@ -11,6 +11,7 @@
 #include "sheet/saving/status.h"
 #include "sheet/sheet_mode.h"
 #include "sheet/turns.h"
+#include "storage/file_identity.h"
 
 #include <QGraphicsObject>
 
@@ -86,6 +87,8 @@ public:
     /// The file was not written on the note's paper, or on one that is not known, as a page from the desktop: its
     /// content takes the colours that show on the note's paper when it comes.
     void SetFileFromElsewhere();
+    /// What the file held when the page last read or wrote it.
+    const FileIdentity& KnownFile() const { return _fileIdentity; }
     /// The page's position in its note, from 0.
     int SaveIndex() const { return _saveIndex; }
     void SetSaveIndex(int index) { _saveIndex = index; }
@@ -109,6 +112,8 @@ public:
     /// Where the file was kept as it was when the page opened damaged; empty until it has been. The copy goes along
     /// when the note is given another name or folder.
     QString OriginalKeptAs() const;
+    /// Where the latest version that another program had put in the file's place was kept; empty when none was.
+    QString OutsideKeptAs() const;
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
     Task<InkSnapshot> ReadInkAsync();
     /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
@@ -154,6 +159,9 @@ signals:
     void SelectionReshaped();
     /// The page opened damaged, or its file has been kept aside since.
     void DamageFound();
+    /// Another program had changed the page's file since the page read or wrote it, and its version has been kept
+    /// beside the page before the page was saved over it.
+    void OutsideVersionKept();
 
 private:
     friend class SheetCacher;
@@ -183,6 +191,8 @@ private:
     SheetMode _mode;
 
     StorageFile _file;
+    /// What the file held when the page last read or wrote it.
+    FileIdentity _fileIdentity;
     int _saveIndex = 0;
     bool _isLoaded = false;
     bool _cacheEnabled = true;
@@ -195,6 +205,7 @@ private:
     QString _originalKeptAs;
     /// What the copy's name adds to the file's.
     QString _keptAsSuffix;
+    QString _outsideKeptAsSuffix;
     /// The papers that the content shows on: that of the note, which its file holds, until the content comes into
     /// memory. Invalid for a file from elsewhere.
     QColor _entitiesShownOn;

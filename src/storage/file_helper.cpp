@@ -152,26 +152,41 @@ StorageFile CopyToTemp(const StorageFile& file, const StorageFolder& folder)
     return file ? file.Copy(folder, QUuid::createUuid().toString(QUuid::Id128) + Extension) : StorageFile();
 }
 
-QString DamagedCopyPath(const QString& pagePath, int number)
+namespace {
+
+QString SuffixOf(KeptCopy kind)
 {
-    return number == 1 ? pagePath + ".damaged" : pagePath + QString(".%1.damaged").arg(number);
+    return kind == KeptCopy::Damaged ? QStringLiteral("damaged") : QStringLiteral("outside");
 }
 
-void MoveDamagedCopies(const QString& from, const QString& to)
+} // namespace
+
+QString KeptCopyPath(const QString& pagePath, KeptCopy kind, int number)
+{
+    const QString suffix = SuffixOf(kind);
+    return number == 1 ? pagePath + '.' + suffix : pagePath + QString(".%1.").arg(number) + suffix;
+}
+
+void MoveKeptCopies(const QString& from, const QString& to)
 {
     const QFileInfo page(from);
     const QString prefix = page.fileName() + '.';
-    for (const QString& name : page.dir().entryList({"*.damaged"}, QDir::Files)) {
-        // "page.damaged", or "page.N.damaged" for a later one.
-        const QStringView rest = name.startsWith(prefix) ? QStringView(name).sliced(prefix.size()) : QStringView();
-        bool isNumber = rest == u"damaged";
-        const int number = isNumber ? 1 : rest.endsWith(u".damaged") ? rest.chopped(8).toInt(&isNumber) : 0;
-        if (!isNumber || number < 1)
-            continue;
-        const QString copy = page.dir().filePath(name);
-        const QString target = DamagedCopyPath(to, number);
-        if (QFile::exists(target) || !QFile::rename(copy, target))
-            Logging::Message(QString("The copy \"%1\" of a damaged page stays where it is.").arg(copy));
+    for (const KeptCopy kind : {KeptCopy::Damaged, KeptCopy::Outside}) {
+        const QString suffix = SuffixOf(kind);
+        for (const QString& name : page.dir().entryList({"*." + suffix}, QDir::Files)) {
+            // "page.damaged", or "page.N.damaged" for a later one.
+            const QStringView rest = name.startsWith(prefix) ? QStringView(name).sliced(prefix.size()) : QStringView();
+            bool isNumber = rest == suffix;
+            const int number = isNumber                               ? 1
+                               : rest.endsWith(QString('.' + suffix)) ? rest.chopped(suffix.size() + 1).toInt(&isNumber)
+                                                                      : 0;
+            if (!isNumber || number < 1)
+                continue;
+            const QString copy = page.dir().filePath(name);
+            const QString target = KeptCopyPath(to, kind, number);
+            if (QFile::exists(target) || !QFile::rename(copy, target))
+                Logging::Message(QString("The copy \"%1\" of a page stays where it is.").arg(copy));
+        }
     }
 }
 

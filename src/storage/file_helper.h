@@ -54,12 +54,18 @@ QString PathToString(const QString& rootPath, const QString& folderPath);
 bool IsPDF(const StorageFile& file);
 bool IsZeroSize(const StorageFile& file);
 
-/// Where a page file that could not be read whole is kept, beside it, before it is saved over: ".damaged" after its
-/// name for the first copy, ".2.damaged" for the second and so on.
-QString DamagedCopyPath(const QString& pagePath, int number);
-/// Moves the kept copies of the page file at `from` along with it to `to`, under the same numbers. One whose place is
-/// taken by another file stays where it is, and is logged. Needs the disk.
-void MoveDamagedCopies(const QString& from, const QString& to);
+/// Why a page file was kept beside its page before the page was saved over it: it could not be read whole, or another
+/// program had put a version of its own in the page's place.
+enum class KeptCopy { Damaged, Outside };
+/// Where it is kept: ".damaged" or ".outside" after its name for the first copy, ".2.damaged" for the second and so on.
+QString KeptCopyPath(const QString& pagePath, KeptCopy kind, int number);
+inline QString DamagedCopyPath(const QString& pagePath, int number)
+{
+    return KeptCopyPath(pagePath, KeptCopy::Damaged, number);
+}
+/// Moves the kept copies of the page file at `from`, of both kinds, along with it to `to`, under the same numbers. One
+/// whose place is taken by another file stays where it is, and is logged. Needs the disk.
+void MoveKeptCopies(const QString& from, const QString& to);
 
 /// Replaces a file of the same name in `folder`.
 StorageFile Copy(const StorageFile& file, const StorageFolder& folder);

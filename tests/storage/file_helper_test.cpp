@@ -65,15 +65,18 @@ TEST(FileHelper, MovesTheKeptCopiesOfAPageWithItUnlessTheirPlaceIsTaken)
 {
     const StorageFolder from = test::Scratch().CreateFolder("Old");
     const StorageFolder to = test::Scratch().CreateFolder("New");
-    for (const char* name : {"Trip#07.png.damaged", "Trip#07.png.2.damaged", "Trip#07.png.3.damaged",
-                             "Trip#07.png.x.damaged", "Trip#070.png.damaged", "T.damaged"})
+    for (const char* name :
+         {"Trip#07.png.damaged", "Trip#07.png.2.damaged", "Trip#07.png.3.damaged", "Trip#07.png.x.damaged",
+          "Trip#070.png.damaged", "T.damaged", "Trip#07.png.outside", "Trip#07.png.2.outside"})
         from.File(name).Write(name);
     to.File("Voyage#07.png.3.damaged").Write("theirs");
 
-    FileHelper::MoveDamagedCopies(from.File("Trip#07.png").Path(), to.File("Voyage#07.png").Path());
+    FileHelper::MoveKeptCopies(from.File("Trip#07.png").Path(), to.File("Voyage#07.png").Path());
     EXPECT_EQ(to.File("Voyage#07.png.damaged").ReadAll(), "Trip#07.png.damaged");
     EXPECT_EQ(to.File("Voyage#07.png.2.damaged").ReadAll(), "Trip#07.png.2.damaged");
     EXPECT_EQ(to.File("Voyage#07.png.3.damaged").ReadAll(), "theirs");
+    EXPECT_EQ(to.File("Voyage#07.png.outside").ReadAll(), "Trip#07.png.outside");
+    EXPECT_EQ(to.File("Voyage#07.png.2.outside").ReadAll(), "Trip#07.png.2.outside");
     QStringList left;
     for (const StorageFile& file : from.GetFiles())
         left << file.Name();

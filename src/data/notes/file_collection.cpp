@@ -196,10 +196,10 @@ Task<> FileCollection::MoveFilesAsync(QString noteName, StorageFolder folder)
     EnsureFirstPage(files, noteName, change);
     co_await change.RunAsync();
     _files = files;
-    // The copies that were kept of damaged pages go with them, so that the user finds them beside the note.
+    // The copies that were kept of pages go with them, so that the user finds them beside the note.
     co_await RunOnWorker([moves] {
         for (const auto& [from, to] : moves)
-            FileHelper::MoveDamagedCopies(from, to);
+            FileHelper::MoveKeptCopies(from, to);
     });
 }
 

@@ -26,13 +26,18 @@ constexpr int Width = 560;
 QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
+    QStringList text;
+    if (const QString outside = sheet.OutsideKeptAs(); !outside.isEmpty())
+        text << GetString("OutsideVersionKept", page, QDir::toNativeSeparators(outside));
+    if (!sheet.OpenedDamaged())
+        return text.join(' ');
     const QString keptAs = sheet.OriginalKeptAs();
     const char* what = sheet.OpenedWhole()          ? "OddPage"
                        : sheet.LostOnlyItsPicture() ? "DamagedPagePicture"
                                                     : "DamagedPage";
-    QStringList text{GetString(what, page), keptAs.isEmpty()
-                                                ? GetString("DamagedPageNotKept")
-                                                : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs))};
+    text << GetString(what, page)
+         << (keptAs.isEmpty() ? GetString("DamagedPageNotKept")
+                              : GetString("DamagedPageKept", QDir::toNativeSeparators(keptAs)));
     if (sheet.InkShownAsPicture())
         text << GetString("DamagedPageInkAsPicture");
     return text.join(' ');
@@ -63,11 +68,13 @@ DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _c
     connect(closeButton, &IconButton::clicked, this, &DamagedPageNotice::Dismiss);
 
     connect(&sheets.GetSheetList(), &SheetList::PageCreated, this, [this](Sheet* sheet) {
-        connect(sheet, &Sheet::DamageFound, this, [this, sheet] {
+        const auto tell = [this, sheet] {
             if (std::ranges::find(_damaged, QPointer(sheet)) == _damaged.end())
                 _damaged.emplace_back(sheet);
             Update();
-        });
+        };
+        connect(sheet, &Sheet::DamageFound, this, tell);
+        connect(sheet, &Sheet::OutsideVersionKept, this, tell);
     });
     connect(&sheets, &SheetManager::Cleared, this, [this] {
         _damaged.clear();

@@ -1,14 +1,78 @@
 #include "editor/sheet_manager/open_note.h"
 
+#include "data/last_note.h"
 #include "editor/sheet_manager/cacher.h"
 #include "editor/sheet_manager/sheet_list.h"
+#include "services/dictionary.h"
+#include "services/message_service.h"
 #include "services/progress.h"
 #include "sheet/saving/save_timer.h"
 #include "sheet/sheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 
 namespace pavilune::editor {
+namespace {
+
+using Dictionary::GetString;
+
+struct KnownPage {
+    QString path;
+    FileIdentity identity;
+};
+
+struct OutsideChanges {
+    /// Indexes of the pages whose files are gone.
+    std::vector<int> gone;
+    /// The name under which the note's files are now, when all have gone there.
+    QString renamedTo;
+    /// Page files of the note that no page knows.
+    int added = 0;
+};
+
+/// The name under which another program has put the very files of `pages`, which have all gone. Empty when there is
+/// none.
+QString FindNewName(const QString& folder, const QString& name, const std::vector<KnownPage>& pages)
+{
+    const QStringList files = QDir(folder).entryList({"*#*.png"}, QDir::Files);
+    for (int index = 0; index < std::ssize(pages); ++index) {
+        if (!pages[index].identity.IsFile())
+            continue;
+        for (const QString& file : files) {
+            const QString other = FileInfo::GetName(file);
+            if (FileInfo::GetPageNumber(file) == index + 1 && !other.isEmpty() && other != name &&
+                pages[index].identity.Matches(QDir(folder).filePath(file)))
+                return other;
+        }
+    }
+    return {};
+}
+
+/// For a worker. Costs a look at each page's file and one at the folder, unless something has changed.
+OutsideChanges FindOutsideChanges(const QString& folder, const QString& name, const std::vector<KnownPage>& pages)
+{
+    OutsideChanges changes;
+    int withFiles = 0;
+    for (int index = 0; index < std::ssize(pages); ++index) {
+        if (pages[index].path.isEmpty())
+            continue;
+        ++withFiles;
+        if (!QFile::exists(pages[index].path))
+            changes.gone.push_back(index);
+    }
+    const PageFiles onDisk = FileHelper::GetFiles(StorageFolder(folder), name);
+    for (int index = 0; index < std::ssize(onDisk); ++index) {
+        if (onDisk[index] && (index >= std::ssize(pages) || pages[index].path.isEmpty()))
+            ++changes.added;
+    }
+    if (!changes.gone.empty() && std::ssize(changes.gone) == withFiles && changes.added == 0)
+        changes.renamedTo = FindNewName(folder, name, pages);
+    return changes;
+}
+
+} // namespace
 
 Task<> OpenNote::WithFilesAtRestAsync(std::function<Task<>()> job)
 {
@@ -19,6 +83,7 @@ void OpenNote::Set(NotePtr note)
 {
     _note = std::move(note);
     _filesAreInStep = true;
+    _told.clear();
 }
 
 Task<> OpenNote::ChangePagesAsync(std::function<void()> change)
@@ -52,6 +117,51 @@ Task<> OpenNote::RenumberAsync()
         co_return;
     _filesAreInStep = true;
     _list.CopyFilesToSheets(note->files);
+}
+
+Task<bool> OpenNote::FollowOutsideChangesAsync()
+{
+    const QPointer self(this);
+    const NotePtr note = _note;
+    if (!note || note->IsFolderNote() || !note->projectFolder)
+        co_return false;
+    std::vector<KnownPage> pages;
+    for (const Sheet* sheet : _list.Sheets())
+        pages.push_back({sheet->File().Path(), sheet->KnownFile()});
+    const OutsideChanges changes = co_await RunOnWorker([folder = note->projectFolder.Path(), name = note->name,
+                                                         pages] { return FindOutsideChanges(folder, name, pages); });
+    if (!self || _note != note)
+        co_return false;
+
+    QStringList told;
+    const QString name = note->name;
+    if (!changes.renamedTo.isEmpty()) {
+        // The handles are the note's too, and whoever else holds one.
+        note->name = changes.renamedTo;
+        for (Sheet* sheet : _list.Sheets()) {
+            const StorageFile moved = note->projectFolder.File(note->GetFileName(sheet->SaveIndex()));
+            if (sheet->File() && QFile::exists(moved.Path()))
+                sheet->File().SetPath(moved.Path());
+        }
+        LastNote::Set(note);
+        told << GetString("NoteRenamedOutside", name, changes.renamedTo);
+    } else if (!changes.gone.empty()) {
+        // Nothing of the user's is lost, and the note is not left as a fragment.
+        for (const int index : changes.gone) {
+            if (Sheet* sheet = _list.Get(index); sheet->IsLoaded())
+                sheet->GetStatus().Invalidate();
+        }
+        told << GetString("PagesRemovedOutside", name);
+    }
+    if (changes.added > 0)
+        told << GetString("PagesAddedOutside", name);
+    for (const QString& message : told) {
+        if (!_told.contains(message)) {
+            _told << message;
+            MessageService::ShowNoWait(message);
+        }
+    }
+    co_return !changes.renamedTo.isEmpty();
 }
 
 } // namespace pavilune::editor

@@ -7,6 +7,7 @@
 #include "sheet/turns.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,11 @@ public:
     Task<> ChangePagesAsync(std::function<void()> change);
     /// Gives every page's file the name of its position, and deletes the files of pages that are gone.
     Task<> SynchronizeAsync();
+    /// Before the pages are written: takes in what another program, such as a sync tool, has done to the note's files
+    /// meanwhile, and tells the user. A note whose files now all have another name follows it, so that it is not
+    /// written back in two halves. A page whose file has gone is written again whole, from what is open. Pages that
+    /// have been added show when the note is opened again. True when the note has another name now.
+    Task<bool> FollowOutsideChangesAsync();
 
 private:
     Task<> RenumberAsync();
@@ -45,6 +51,8 @@ private:
     Turns _turns;
     NotePtr _note;
     bool _filesAreInStep = true;
+    /// What the user has been told about the note's files, once each.
+    QStringList _told;
 };
 
 } // namespace pavilune::editor

@@ -79,6 +79,9 @@ Task<QString> SaveLoop::PassAsync()
     try {
         if (!_note.FilesAreInStep())
             co_await _note.SynchronizeAsync();
+        const bool renamed = self && co_await _note.FollowOutsideChangesAsync();
+        if (renamed && self)
+            emit NoteRenamedOnDisk();
         if (self)
             co_await SavePagesAsync();
     } catch (const std::exception& failure) {

@@ -36,6 +36,7 @@ public:
 
 signals:
     void SaveFailed(const QString& message);
+    void NoteRenamedOnDisk();
 
 private:
     Task<> TimedPassAsync();

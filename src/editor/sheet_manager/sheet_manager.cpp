@@ -75,6 +75,7 @@ void SheetManager::ForwardSignals()
     connect(&from.paper, &NotePaper::Applied, this, &SheetManager::PaperChanged);
     connect(&from.operations, &PageOperations::FileInserted, this, &SheetManager::FileInserted);
     connect(&from.saveLoop, &SaveLoop::SaveFailed, this, &SheetManager::SaveFailed);
+    connect(&from.saveLoop, &SaveLoop::NoteRenamedOnDisk, this, &SheetManager::NoteRenamedOnDisk);
     connect(&from.tools, &SheetTools::ModeChanged, this, &SheetManager::ModeChanged);
     connect(&from.tools, &SheetTools::TextFocused, this, &SheetManager::TextFocused);
     connect(&from.tools, &SheetTools::SelectionChanged, this, &SheetManager::SelectionChanged);

@@ -140,6 +140,8 @@ signals:
     void StatusChanged();
     /// To be shown to the user. It comes once for each cause, until a save succeeds again.
     void SaveFailed(const QString& message);
+    /// Another program has given the open note's files another name, which the note has taken.
+    void NoteRenamedOnDisk();
 
     void ModeChanged(pavilune::Modes mode);
     void TextFocused(pavilune::Text* text);

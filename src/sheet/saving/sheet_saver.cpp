@@ -15,6 +15,7 @@
 #include "storage/chunks/paper_chunks.h"
 #include "storage/chunks/writer.h"
 #include "storage/file_helper.h"
+#include "storage/file_identity.h"
 
 #include <QFile>
 
@@ -35,14 +36,21 @@ struct PageContent {
         return AssemblePageFile(Imaging::EncodePng(picture), chunks, device.Origin());
     }
 
-    void Write(const QString& path) const
+    /// Of what has been written; nothing when the file stays as it was.
+    std::optional<FileIdentity> Write(const QString& path) const
     {
-        if (mode == SaveMode::Background)
-            SafeWrite(path, background->Bytes());
-        else if (mode == SaveMode::Empty)
-            SafeWrite(path, QByteArrayView());
-        else if (mode == SaveMode::AllEntities)
-            Writer(ToBuffer()).ToStorageFile(path);
+        if (mode == SaveMode::Skip)
+            return std::nullopt;
+        if (mode == SaveMode::AllEntities) {
+            const QByteArray bytes = ToBuffer();
+            if (bytes.isEmpty())
+                return std::nullopt;
+            Writer(bytes).ToStorageFile(path);
+            return FileIdentity::Of(path, bytes);
+        }
+        const QByteArrayView bytes = mode == SaveMode::Background ? background->Bytes() : QByteArrayView();
+        SafeWrite(path, bytes);
+        return FileIdentity::Of(path, bytes);
     }
 
     SaveMode mode = SaveMode::AllEntities;
@@ -84,19 +92,38 @@ void CreateIfMissing(const QString& path)
         throw FileError("create", path, file.errorString());
 }
 
-/// Returns the copy's path. A copy made earlier is not replaced, and one of the same bytes is taken as it is: a page
-/// that is opened again and again before it is saved has to be kept once.
-QString CopyAsDamaged(const QString& path)
+/// Keeps the file at `path` beside it, under the first free number of `kind`, and returns the copy's path. A copy made
+/// earlier is not replaced, and one of the same bytes is taken as it is: a page that is opened again and again before
+/// it is saved has to be kept once.
+QString KeepCopy(const QString& path, FileHelper::KeptCopy kind)
 {
     const QByteArray original = StorageFile(path).ReadAll();
-    QString copy = FileHelper::DamagedCopyPath(path, 1);
+    QString copy = FileHelper::KeptCopyPath(path, kind, 1);
     for (int number = 2; QFile::exists(copy); ++number) {
         if (StorageFile(copy).ReadAll() == original)
             return copy;
-        copy = FileHelper::DamagedCopyPath(path, number);
+        copy = FileHelper::KeptCopyPath(path, kind, number);
     }
     SafeWrite(copy, original);
     return copy;
+}
+
+struct Written {
+    FileIdentity identity;
+    /// Where the version that another program put in the page's place was kept; empty when there was none.
+    QString outsideKeptAs;
+};
+
+/// Another program, such as a sync tool, may have replaced the page's file since the page read or wrote it. Nothing of
+/// that version is lost: it is kept beside the page before the page goes over it. An empty file holds nothing to keep.
+Written WriteKeepingOutsideVersion(const PageContent& content, const QString& path, const FileIdentity& expected)
+{
+    Written written{.identity = expected};
+    if (content.mode != SaveMode::Skip && !expected.Matches(path) && !FileHelper::IsZeroSize(StorageFile(path)))
+        written.outsideKeptAs = KeepCopy(path, FileHelper::KeptCopy::Outside);
+    if (const std::optional<FileIdentity> identity = content.Write(path))
+        written.identity = *identity;
+    return written;
 }
 
 void Register(Note& note, int index, const StorageFile& file)
@@ -116,23 +143,26 @@ struct SheetSaver::Job {
     StorageFile missingFirstPage;
     /// Set when the page's file holds more than the page.
     StorageFile damaged;
+    /// What the page takes to be at `target`.
+    FileIdentity expected;
 };
 
 Task<> SheetSaver::SaveAsync(QPointer<Sheet> sheet, NotePtr note)
 {
     std::optional<Job> job;
+    Written written;
     try {
         co_await sheet->_contentTurns.TakeAsync([&] { return PrepareAsync(sheet, note, &job); });
         if (!job)
             co_return;
         if (job->damaged)
             co_await KeepDamagedFileAsync(sheet, job->damaged.Path());
-        co_await RunOnWorker(
-            [content = std::move(job->content), path = job->target.Path(), firstPage = job->missingFirstPage.Path()] {
-                if (!firstPage.isEmpty())
-                    CreateIfMissing(firstPage);
-                content.Write(path);
-            });
+        written = co_await RunOnWorker([content = std::move(job->content), path = job->target.Path(),
+                                        firstPage = job->missingFirstPage.Path(), expected = job->expected] {
+            if (!firstPage.isEmpty())
+                CreateIfMissing(firstPage);
+            return WriteKeepingOutsideVersion(content, path, expected);
+        });
     } catch (const std::exception& failure) {
         Logging::Message("Error trapped during saving  - " + MessageOf(failure));
         throw;
@@ -141,9 +171,14 @@ Task<> SheetSaver::SaveAsync(QPointer<Sheet> sheet, NotePtr note)
     if (job->missingFirstPage && !note->files.GetFirstFile())
         Register(*note, 0, job->missingFirstPage);
     Register(*note, job->state.saveIndex, job->target);
-    if (sheet) {
-        sheet->SetFile(job->target);
-        sheet->GetStatus().SetSaved(job->state);
+    if (!sheet)
+        co_return;
+    sheet->SetFile(job->target);
+    sheet->_fileIdentity = written.identity;
+    sheet->GetStatus().SetSaved(job->state);
+    if (!written.outsideKeptAs.isEmpty()) {
+        sheet->_outsideKeptAsSuffix = written.outsideKeptAs.sliced(job->target.Path().size());
+        emit sheet->OutsideVersionKept();
     }
 }
 
@@ -170,6 +205,7 @@ SheetSaver::Job SheetSaver::TakeSnapshot(const Sheet& sheet, const Note& note)
     job.state = sheet.GetStatus().Current();
     // Whoever shares the page's handle goes on seeing its renames.
     job.target = sheet.File() == target ? sheet.File() : target;
+    job.expected = sheet.File() == target ? sheet._fileIdentity : FileIdentity();
     if (!isFirstPage && !note.files.GetFirstFile())
         job.missingFirstPage = note.projectFolder.File(note.GetFileName(0));
     if (!sheet._damage.isEmpty() && sheet.File() && sheet.File().Exists())
@@ -197,7 +233,7 @@ SheetSaver::Job SheetSaver::TakeSnapshot(const Sheet& sheet, const Note& note)
 
 Task<> SheetSaver::KeepDamagedFileAsync(QPointer<Sheet> sheet, QString path)
 {
-    const QString copy = co_await RunOnWorker([path] { return CopyAsDamaged(path); });
+    const QString copy = co_await RunOnWorker([path] { return KeepCopy(path, FileHelper::KeptCopy::Damaged); });
     if (!sheet)
         co_return;
     sheet->_damage.clear();

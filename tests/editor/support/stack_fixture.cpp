@@ -58,7 +58,7 @@ void StackFixture::Write(int index)
 std::vector<int> StackFixture::StrokesOnDisk() const
 {
     std::vector<int> strokes;
-    for (const StorageFile& file : FileHelper::GetFiles(folder, "Trip"))
+    for (const StorageFile& file : FileHelper::GetFiles(folder, note ? note->name : "Trip"))
         strokes.push_back(file ? Await(PngLoader::LoadAsync(file)).numStrokes : -1);
     return strokes;
 }

@@ -32,7 +32,7 @@ protected:
     /// Writes one stroke with the pen near the top of a page that takes ink.
     void Write(int index);
 
-    /// For each page file, read with the real loader; -1 for a page without one.
+    /// For each page file of the note, read with the real loader; -1 for a page without one.
     std::vector<int> StrokesOnDisk() const;
     /// Of every file in the note's folder.
     QStringList FileNames() const;
