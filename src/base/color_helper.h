@@ -30,4 +30,10 @@ QColor SwapIfUnseen(const QColor& color, const QColor& paper);
 /// that went white on a dark paper is black again on any light one.
 QColor ShownOn(const QColor& color, const QColor& paper);
 
+/// How far apart two opaque colours are to the eye, from 1 for the same to 21 for black and white.
+double GetContrast(const QColor& first, const QColor& second);
+/// Black or white, whichever stands out more on `paper`, blended into it at `alpha` out of 255 or, where that would
+/// be fainter than `leastContrast`, at the least alpha that reaches it. Opaque.
+QColor GetFaintOn(const QColor& paper, int alpha, double leastContrast = 4.5);
+
 } // namespace pavilune::ColorHelper
