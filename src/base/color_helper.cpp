@@ -1,5 +1,8 @@
 #include "base/color_helper.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace pavilune::ColorHelper {
 
 QString ToHex(const QColor& color)
@@ -58,6 +61,31 @@ QColor Repapered(std::optional<GivenColor>& given, const QColor& shown, const QC
     if (!given)
         given = GivenColor{shown, from};
     return ShownOn(*given, to);
+}
+
+double GetContrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor GetFaintOn(const QColor& paper, int alpha, double leastContrast)
+{
+    const QColor ink = GetContrast(Qt::black, paper) >= GetContrast(Qt::white, paper) ? Qt::black : Qt::white;
+    const auto blend = [&](int weight) {
+        const auto mix = [&](int from, int to) { return (from * (255 - weight) + to * weight + 127) / 255; };
+        return QColor(mix(paper.red(), ink.red()), mix(paper.green(), ink.green()), mix(paper.blue(), ink.blue()));
+    };
+    int weight = std::clamp(alpha, 0, 255);
+    while (weight < 255 && GetContrast(blend(weight), paper) < leastContrast)
+        ++weight;
+    return blend(weight);
 }
 
 } // namespace pavilune::ColorHelper

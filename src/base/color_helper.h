@@ -39,4 +39,10 @@ QColor ShownOn(const GivenColor& given, const QColor& paper);
 /// `given` what the content was given as; a colour that the user gives again drops it.
 QColor Repapered(std::optional<GivenColor>& given, const QColor& shown, const QColor& from, const QColor& to);
 
+/// How far apart two opaque colours are to the eye, from 1 for the same to 21 for black and white.
+double GetContrast(const QColor& first, const QColor& second);
+/// Black or white, whichever stands out more on `paper`, blended into it at `alpha` out of 255 or, where that would
+/// be fainter than `leastContrast`, at the least alpha that reaches it. Opaque.
+QColor GetFaintOn(const QColor& paper, int alpha, double leastContrast = 4.5);
+
 } // namespace pavilune::ColorHelper

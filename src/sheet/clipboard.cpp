@@ -4,6 +4,7 @@
 #include "entities/ink/ink_helpers.h"
 #include "platform/error.h"
 #include "platform/imaging/imaging.h"
+#include "platform/richtext/pasted_text.h"
 #include "services/dictionary.h"
 #include "services/logging.h"
 #include "services/message_service.h"
@@ -91,7 +92,7 @@ bool PasteRichText(Sheet& sheet, const QMimeData& content)
         sheet.AddTextAndSelect(QString::fromLatin1(rtf), true);
         return true;
     } catch (const Error& failure) {
-        if (!content.hasText())
+        if (PastedText::PlainOf(content).isEmpty())
             throw;
         Logging::Message(MessageOf(failure));
         return false;
@@ -102,8 +103,11 @@ bool PasteText(Sheet& sheet, const QMimeData& content)
 {
     if (PasteRichText(sheet, content))
         return true;
-    sheet.AddTextAndSelect(content.text(), false);
-    return content.hasText();
+    const QString text = PastedText::PlainOf(content);
+    if (text.isEmpty())
+        return false;
+    sheet.AddTextAndSelect(text, false);
+    return true;
 }
 
 /// False when the clipboard offers nothing of use.
@@ -180,7 +184,7 @@ Task<> PasteAsync(QPointer<Sheet> sheet)
     if (!sheet)
         co_return;
     if (!pasted && (InkStrokeContainer::CanPasteFromClipboard() || !PasteCopied(*sheet)))
-        MessageService::ShowNoWait("Cannot paste from clipboard");
+        MessageService::ShowNoWait(PastedText::NothingToPaste);
     emit sheet->SelectionChanged();
 }
 

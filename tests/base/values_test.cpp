@@ -55,6 +55,20 @@ TEST(ColorHelper, DarknessFollowsTheEye)
     EXPECT_FALSE(ColorHelper::IsDark(QColor(0, 255, 0)));
 }
 
+TEST(ColorHelper, FaintTextCanBeReadOnEveryPaper)
+{
+    EXPECT_NEAR(ColorHelper::GetContrast(Qt::black, Qt::white), 21, 0.01);
+    EXPECT_NEAR(ColorHelper::GetContrast(QColor(0x808080), Qt::black), 5.32, 0.01);
+    for (const QRgb paper :
+         {0x808080u, 0xFFFFFFu, 0x000000u, 0xFFFDD0u, 0x00008Bu, 0x1E3A5Fu, 0x767676u, 0x959595u, 0xF0F0F0u, 0xE0E0E0u,
+          0x363636u, 0x181818u, 0xE5E0E4u, 0xF5F5DCu, 0xD4E4DAu, 0xDBEAFFu, 0xFF0000u, 0x00FF00u, 0xFFFB0Au}) {
+        const QColor faint = ColorHelper::GetFaintOn(QColor(paper), 130);
+        EXPECT_GE(ColorHelper::GetContrast(faint, QColor(paper)), 4.5) << QColor(paper).name().toStdString();
+        // Still a hint, not the colour of what the user writes.
+        EXPECT_LT(ColorHelper::GetContrast(faint, QColor(paper)), 7) << QColor(paper).name().toStdString();
+    }
+}
+
 TEST(StringHelper, TidiesATitle)
 {
     EXPECT_EQ(StringHelper::ToTitleCase(" this is a well-known  ABC tEST"), "This is a Well Known ABC Test");

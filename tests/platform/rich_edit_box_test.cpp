@@ -1,3 +1,4 @@
+#include "platform/async/async.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "platform/richtext/rich_text_layout.h"
@@ -120,6 +121,29 @@ TEST_F(RichEditBoxTest, TheClipboardCarriesFormatsAndFallsBackOnPlainText)
     QApplication::clipboard()->setMimeData(damaged);
     Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(document.PlainText(), "ab\ncd");
+}
+
+TEST_F(RichEditBoxTest, HtmlAloneIsPastedAsItsTextAndTheUserHearsOfWhatCannotBe)
+{
+    std::vector<QString> reported;
+    SetFailureHandler([&](const QString& message) { reported.push_back(message); });
+    const auto offer = [this](const QString& type, const QByteArray& bytes) {
+        auto* content = new QMimeData;
+        content->setData(type, bytes);
+        QApplication::clipboard()->setMimeData(content);
+        Press(Qt::Key_V, Qt::ControlModifier);
+    };
+    offer("text/html", "<table><tr><td>cell</td></tr></table><a href='https://example.org/'> link</a>");
+    EXPECT_EQ(document.PlainText(), "\ncell\nlink");
+    EXPECT_TRUE(reported.empty());
+
+    offer("image/png",
+          QByteArray::fromBase64(
+              "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="));
+    offer("text/html", "<img src='picture.png'>");
+    EXPECT_EQ(document.PlainText(), "\ncell\nlink");
+    EXPECT_EQ(reported, std::vector<QString>(2, "Cannot paste from clipboard"));
+    SetFailureHandler({});
 }
 
 TEST_F(RichEditBoxTest, LinksDoNotGrowWithTypingAndOnlyWebAndMailLinksOpen)

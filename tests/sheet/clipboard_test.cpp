@@ -102,6 +102,10 @@ TEST_F(Pasting, TextOfAnotherProgramComesBeforeAnOlderCopy)
         {{{"text/plain", "plain"}, {"text/html", "<b>html</b>"}, {"text/rtf", rtf}}, "rich"},
         {{{"text/richtext", rtf}}, "rich"},
         {{{"text/plain", "plain"}, {"text/html", "<b>html</b>"}, {"text/rtf", "}{ no RTF"}}, "plain"},
+        {{{"text/html", "<p>only <b>html</b></p>"}}, "only html"},
+        {{{"text/html", "<a href='https://example.org/'>a link</a>"}}, "a link"},
+        {{{"text/html", "<table><tr><td>cell</td></tr></table>"}}, "cell"},
+        {{{"text/html", "<ul><li>item</li></ul>"}, {"text/rtf", "}{ no RTF"}}, "item"},
     };
     DrawShape(EntityType::rect, {200, 200}, {400, 400});
     CommandOnAll("Cut");
@@ -140,9 +144,13 @@ TEST_F(Pasting, TheUserHearsOfWhatCannotBePasted)
 {
     DrawStroke({250, 250}, {350, 350});
     CommandOnAll("Cut");
-    Offer({});
-    Paste();
-    EXPECT_THAT(errors.Messages(), testing::ElementsAre("Cannot paste from clipboard"));
+    for (const Formats& nothing : {Formats{}, Formats{{"text/html", "<img src='picture.png'>"}}}) {
+        Offer(nothing);
+        Paste();
+        // Closes the message, so that the next one is shown.
+        errors.Messages();
+    }
+    EXPECT_THAT(errors.Messages(), testing::ElementsAre("Cannot paste from clipboard", "Cannot paste from clipboard"));
 
     for (const char* type : {"image/png", "application/x-pavilune-ink"}) {
         const std::size_t before = errors.Messages().size();

@@ -7,6 +7,7 @@
 #include "editor/controls/save_button.h"
 #include "editor/sheet_manager/sheet_manager.h"
 #include "platform/ui/builders.h"
+#include "platform/ui/focus_cycle.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "platform/view/page_view.h"
@@ -17,6 +18,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QProgressBar>
+
+#include <algorithm>
 
 namespace pavilune::editor {
 namespace {
@@ -136,6 +139,21 @@ QLayout* EditorLayout::BuildPages()
 void EditorLayout::SetPenToolbar(QWidget* penToolbar)
 {
     _penToolbarPlace->addWidget(penToolbar);
+    _penToolbar = penToolbar;
+}
+
+bool EditorLayout::focusNextPrevChild(bool next)
+{
+    // Made after the rest, the pens come last in the focus chain; Tab follows the toolbar from left to right.
+    std::vector<QWidget*> stops;
+    std::vector<QWidget*> pens;
+    for (QWidget* stop : FocusCycle::StopsOf(*this))
+        (_penToolbar && _penToolbar->isAncestorOf(stop) ? pens : stops).push_back(stop);
+    const auto afterTitle = std::ranges::find_if(stops, [this](const QWidget* stop) {
+        return !title->isAncestorOf(stop) && stop != hamburgerButton && stop != saveButton;
+    });
+    stops.insert(afterTitle, pens.begin(), pens.end());
+    return FocusCycle::Step(stops, next);
 }
 
 void EditorLayout::AddContextBar(QWidget* bar)

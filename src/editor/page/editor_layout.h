@@ -65,6 +65,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// Tab and Shift+Tab go round the same stops of the whole page, the page's view among them.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void OpenMenu();
@@ -73,6 +75,7 @@ private:
 
     Flyout _menuPane;
     QBoxLayout* _penToolbarPlace = nullptr;
+    QWidget* _penToolbar = nullptr;
     QBoxLayout* _contextBars = nullptr;
     QGridLayout* _pagesGrid = nullptr;
     QBoxLayout* _notices = nullptr;

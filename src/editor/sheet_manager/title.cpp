@@ -29,7 +29,8 @@ void Title::SetPageWidth(double width)
 void Title::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF box = boundingRect().adjusted(RedLineOffset + Inset, Inset, -RedLineOffset - Inset, -Inset);
-    QColor color = ColorHelper::IsDark(SettingsCurrent::Paper().backgroundColor) ? Qt::white : Qt::black;
+    const QColor paper = SettingsCurrent::Paper().backgroundColor;
+    QColor color = ColorHelper::IsDark(paper) ? Qt::white : Qt::black;
 
     color.setAlpha(LineAlpha);
     painter->setPen(QPen(color, LineWidth, Qt::DashLine));
@@ -38,8 +39,8 @@ void Title::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     QFont font = painter->font();
     font.setPixelSize(LabelSize);
     painter->setFont(font);
-    color.setAlpha(LabelAlpha);
-    painter->setPen(color);
+    // Faint, yet readable on every paper.
+    painter->setPen(ColorHelper::GetFaintOn(paper, LabelAlpha));
     painter->drawText(box.adjusted(Inset, Inset / 2, 0, 0), Qt::AlignTop, Dictionary::GetString("TitleBoxLabel"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/async/async.h"
 #include "platform/desktop/launcher.h"
+#include "platform/error.h"
+#include "platform/richtext/pasted_text.h"
 #include "platform/richtext/rich_document.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -159,7 +161,8 @@ bool RichEditBox::HandleKey(QKeyEvent& event)
         Copy();
         textCursor().removeSelectedText();
     } else if (event.matches(QKeySequence::Paste)) {
-        Paste();
+        // Handled even where it fails, or Qt would paste what RTF cannot hold, such as a bare picture.
+        Guarded([this] { Paste(); });
     } else if (event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
         // Qt redoes by Ctrl+Shift+Z here; Ctrl+Y is the program's redo key, so it has to work in the text too.
         QTextCursor cursor = textCursor();
@@ -194,15 +197,18 @@ void RichEditBox::Paste()
     LeaveLink();
     QTextCursor cursor = textCursor();
     const auto type = std::ranges::find_if(RtfTypes, [&](const char* name) { return data->hasFormat(name); });
+    const QString text = PastedText::PlainOf(*data);
     try {
         if (type != std::end(RtfTypes))
             _document->InsertRtf(cursor, QString::fromUtf8(data->data(*type)));
-        else if (data->hasText())
-            cursor.insertText(data->text());
+        else if (text.isEmpty())
+            throw Error(PastedText::NothingToPaste);
+        else
+            cursor.insertText(text);
     } catch (const std::exception&) {
-        if (!data->hasText())
+        if (text.isEmpty())
             throw;
-        cursor.insertText(data->text());
+        cursor.insertText(text);
     }
     setTextCursor(cursor);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/overlay.h"
 
+#include "platform/ui/focus_cycle.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 
@@ -21,12 +22,6 @@ namespace {
 constexpr QRect LoneRoom(0, 0, 800, 600);
 
 QList<Overlay*> opened;
-
-bool TakesTab(const QWidget* widget)
-{
-    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-           !widget->focusProxy();
-}
 
 } // namespace
 
@@ -186,15 +181,7 @@ void Overlay::StayInFront(const QObject* added)
 
 bool Overlay::focusNextPrevChild(bool next)
 {
-    QWidget* const start = focusWidget() ? focusWidget() : this;
-    const auto step = next ? &QWidget::nextInFocusChain : &QWidget::previousInFocusChain;
-    for (QWidget* widget = (start->*step)(); widget != start; widget = (widget->*step)()) {
-        if (_card->isAncestorOf(widget) && TakesTab(widget)) {
-            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            break;
-        }
-    }
-    return true;
+    return FocusCycle::Step(FocusCycle::StopsOf(*_card), next);
 }
 
 void Overlay::paintEvent(QPaintEvent*)
@@ -232,7 +219,7 @@ void Overlay::Arrange()
 QWidget* Overlay::FirstFocus()
 {
     for (QLineEdit* field : findChildren<QLineEdit*>()) {
-        if (TakesTab(field))
+        if (FocusCycle::TakesTab(*field))
             return field;
     }
     return this;

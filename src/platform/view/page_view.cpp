@@ -1,5 +1,6 @@
 #include "platform/view/page_view.h"
 
+#include "platform/ui/theme.h"
 #include "platform/view/pen_input.h"
 #include "platform/view/pointer_router.h"
 #include "platform/view/touch_input.h"
@@ -20,6 +21,7 @@ namespace pavilune {
 namespace {
 
 constexpr double ZoomPerNotch = 1.15;
+constexpr int FocusFrameWidth = 2;
 constexpr double PixelsPerNotch = 120;
 constexpr Qt::MouseButtons DrawingButtons = Qt::LeftButton | Qt::RightButton;
 
@@ -144,6 +146,9 @@ void PageView::CancelDrag()
 
 bool PageView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::TabletPress || event->type() == QEvent::TouchBegin ||
+        event->type() == QEvent::MouseButtonPress)
+        ShowFocusFrame(false);
     switch (event->type()) {
     case QEvent::TabletPress:
     case QEvent::TabletMove:
@@ -200,6 +205,26 @@ void PageView::keyPressEvent(QKeyEvent* event)
     QCoreApplication::sendEvent(scene(), event);
 }
 
+void PageView::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusInEvent(event);
+    ShowFocusFrame(event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason);
+}
+
+void PageView::focusOutEvent(QFocusEvent* event)
+{
+    QGraphicsView::focusOutEvent(event);
+    ShowFocusFrame(false);
+}
+
+void PageView::ShowFocusFrame(bool shown)
+{
+    if (_focusFrame == shown)
+        return;
+    _focusFrame = shown;
+    viewport()->update();
+}
+
 void PageView::Freeze()
 {
     if (_frozen.isNull())
@@ -218,6 +243,11 @@ void PageView::paintEvent(QPaintEvent* event)
         QGraphicsView::paintEvent(event);
     else
         QPainter(viewport()).drawPixmap(0, 0, _frozen);
+    if (_focusFrame) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(Theme::Colors().accent, FocusFrameWidth));
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void PageView::resizeEvent(QResizeEvent* event)
@@ -230,6 +260,9 @@ void PageView::resizeEvent(QResizeEvent* event)
 void PageView::scrollContentsBy(int dx, int dy)
 {
     QGraphicsView::scrollContentsBy(dx, dy);
+    // The frame stays where it is, while what is scrolled is copied.
+    if (_focusFrame)
+        viewport()->update();
     _motion->OnMoved();
 }
 

@@ -91,6 +91,8 @@ signals:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -100,12 +102,15 @@ private:
     void OnWheel(const QWheelEvent& event);
     void OnTouchpadPinch(const QNativeGestureEvent& event);
     void PlaceOverlay();
+    /// Shows the focus frame, which only a focus that came by the keyboard has.
+    void ShowFocusFrame(bool shown);
 
     QGraphicsItem* _overlay = nullptr;
     QRectF _palmGuard;
     QPixmap _frozen;
     bool _scrollEnabled = true;
     bool _zoomEnabled = true;
+    bool _focusFrame = false;
     std::unique_ptr<ViewMotion> _motion;
     std::unique_ptr<PointerRouter> _router;
     std::unique_ptr<PenInput> _pen;

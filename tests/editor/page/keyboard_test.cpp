@@ -1,7 +1,10 @@
 #include "editor/support/editor_fixture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace pavilune::editor {
 namespace {
@@ -57,6 +60,36 @@ TEST_F(KeyboardTest, LeavesAllButEscapeToATextBox)
     EXPECT_FALSE(SheetAt(0).IsEmpty());
     Press(Qt::Key_Escape);
     EXPECT_EQ(escapes.size(), 1);
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabGoRoundTheSameStopsInTheirOrderOnScreen)
+{
+    Start();
+    const auto stops = [this](Qt::KeyboardModifiers modifiers) {
+        Button("Menu").setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited;
+        do {
+            visited.push_back(QApplication::focusWidget());
+            Press(modifiers | Qt::Key_Tab);
+        } while (QApplication::focusWidget() != visited.front() && visited.size() < 100);
+        return visited;
+    };
+    const std::vector<QWidget*> forward = stops({});
+    ASSERT_LT(forward.size(), 100U);
+    EXPECT_EQ(forward.back(), &Sheets().View());
+    // The toolbar from left to right, each stop once.
+    for (std::size_t index = 1; index + 1 < forward.size(); ++index)
+        EXPECT_GT(forward[index]->mapTo(page.get(), QPoint()).x(), forward[index - 1]->mapTo(page.get(), QPoint()).x())
+            << forward[index]->accessibleName().toStdString();
+    const auto has = [&](const QString& name) {
+        return std::ranges::any_of(forward, [&](const QWidget* stop) { return stop == &Button(name); });
+    };
+    for (const char* name : {"Menu", "Command/Paste", "Tool/View", "Tool/SelectRectangle", "Tool/InkFreehand"})
+        EXPECT_TRUE(has(name)) << name;
+
+    std::vector<QWidget*> backward = stops(Qt::ShiftModifier);
+    std::reverse(backward.begin() + 1, backward.end());
+    EXPECT_EQ(backward, forward);
 }
 
 TEST_F(KeyboardTest, ScrollsUnlessAListHasTheFocus)
