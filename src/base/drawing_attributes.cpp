@@ -36,7 +36,9 @@ InkDrawingAttributes Pen2Attributes(const PenAttributes& pen, double zoom)
                 isCalligraphy || pen.type == Type::HighlighterSquared ? PenTipShape::Rectangle : PenTipShape::Circle,
             .penTipAngle = isCalligraphy ? CalligraphyAngle : 0,
             .drawAsHighlighter = pen.IsHighlighter(),
-            .ignorePressure = pen.ignorePressure && !isPencil};
+            .ignorePressure = pen.ignorePressure && !isPencil,
+            .givenColor = pen.given ? pen.given->color : QColor(),
+            .givenOn = pen.given ? pen.given->paper : QColor()};
 }
 
 PenAttributes Attributes2Pen(const InkDrawingAttributes& attributes)

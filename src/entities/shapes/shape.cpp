@@ -89,7 +89,7 @@ Shape::~Shape() = default;
 void Shape::SetAttributes(const PenAttributes& pen)
 {
     _pen = {.color = pen.color, .size = pen.size};
-    _given.reset();
+    _given = pen.given;
     UpdatePoints();
 }
 

@@ -25,7 +25,7 @@ public:
     EntityType Type() const { return _kind.type; }
     const ShapeKind& Kind() const { return _kind; }
 
-    /// A shape keeps a pen's colour and size, and nothing else of it.
+    /// A shape keeps a pen's colour and size, with what that colour was given as, and nothing else of it.
     void SetAttributes(const PenAttributes& pen);
     const PenAttributes& GetAttributes() const { return _pen; }
     /// Shown on paper `from`, takes the colour that it has on paper `to` (ColorHelper::Repapered).

@@ -1,6 +1,7 @@
 #include "entities/text/text_builder.h"
 
 #include "base/color_helper.h"
+#include "entities/text/text_format.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rich_edit_box.h"
 #include "setting/settings.h"
@@ -16,7 +17,12 @@ QColor writingColorGivenOn;
 
 QColor TextBuilder::WritingColor()
 {
-    return ColorHelper::ShownOn({Settings::FontColor(), writingColorGivenOn}, SettingsCurrent::Paper().backgroundColor);
+    return ColorHelper::ShownOn(GivenWritingColor(), SettingsCurrent::Paper().backgroundColor);
+}
+
+ColorHelper::GivenColor TextBuilder::GivenWritingColor()
+{
+    return {Settings::FontColor(), writingColorGivenOn};
 }
 
 void TextBuilder::GiveWritingColor(const QColor& color)
@@ -30,6 +36,8 @@ std::unique_ptr<RichEditBox> TextBuilder::Build()
     auto box = std::make_unique<RichEditBox>();
     box->Document().setDocumentMargin(Padding);
     box->Document().SetDefaultFormat(FontSize, WritingColor());
+    // What is typed here comes back in the colour that the user gave it when the paper that it was given on does.
+    box->Document().MergeDefaultFormat(TextFormat::Colored(WritingColor(), GivenWritingColor()));
     return box;
 }
 

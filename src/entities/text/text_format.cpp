@@ -20,15 +20,6 @@ namespace {
 constexpr int GivenColorProperty = QTextFormat::UserProperty + 0x100;
 constexpr int GivenOnProperty = GivenColorProperty + 1;
 
-QTextCharFormat Colored(const QColor& color, const std::optional<ColorHelper::GivenColor>& given = {})
-{
-    QTextCharFormat format;
-    format.setForeground(QColor(color.rgb()));
-    format.setProperty(GivenColorProperty, given ? given->color : QColor());
-    format.setProperty(GivenOnProperty, given ? given->paper : QColor());
-    return format;
-}
-
 /// `format`, shown on paper `from`, as it shows on paper `to`.
 QTextCharFormat Repapered(const QTextCharFormat& format, const QColor& from, const QColor& to)
 {
@@ -37,7 +28,7 @@ QTextCharFormat Repapered(const QTextCharFormat& format, const QColor& from, con
         given = ColorHelper::GivenColor{color, format.property(GivenOnProperty).value<QColor>()};
     // A run without a colour of its own is drawn black.
     const QColor shown = ColorHelper::Repapered(given, format.foreground().color(), from, to);
-    return Colored(shown, given);
+    return TextFormat::Colored(shown, given);
 }
 
 /// Nothing when the sizes are mixed.
@@ -64,6 +55,15 @@ QString TextToLink(const QString& text)
 }
 
 } // namespace
+
+QTextCharFormat TextFormat::Colored(const QColor& color, const std::optional<ColorHelper::GivenColor>& given)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(color.rgb()));
+    format.setProperty(GivenColorProperty, given ? given->color : QColor());
+    format.setProperty(GivenOnProperty, given ? given->paper : QColor());
+    return format;
+}
 
 TextFormat::TextFormat(RichEditBox& element) : _element(element), _selectedText(element.textCursor()) {}
 

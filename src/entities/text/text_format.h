@@ -1,6 +1,7 @@
 // Applies the text toolbar's commands to the selection of a text box. It is made for one command and then dropped.
 #pragma once
 
+#include "base/color_helper.h"
 #include "platform/richtext/rich_format.h"
 
 #include <QTextCursor>
@@ -17,6 +18,10 @@ public:
     static constexpr double TabSpace = 20;
 
     explicit TextFormat(RichEditBox& element);
+
+    /// Letters shown in `color`, which keep what the user gave them as (ColorHelper::Repapered); none when the user
+    /// gives it now.
+    static QTextCharFormat Colored(const QColor& color, const std::optional<ColorHelper::GivenColor>& given = {});
 
     /// Runs "Bold", "Italic", "Strikethrough", "Underlined", "AlignLeft", "AlignCenter", "AlignRight", "FontIncrease",
     /// "FontDecrease", "FontColor", "BulletedList", "NumberedList", "IncreaseIndent", "DecreaseIndent" or "MakeLink"

@@ -1,11 +1,16 @@
 #include "editor/controls/paper/paper_tile.h"
 #include "editor/support/toolbar_fixture.h"
+#include "entities/shapes/shape.h"
+#include "entities/text/text.h"
 #include "entities/text/text_builder.h"
+#include "platform/richtext/rich_edit_box.h"
 #include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
 
 #include <QLineEdit>
+#include <QTest>
+#include <QTextCursor>
 
 namespace pavilune::editor {
 namespace {
@@ -70,6 +75,49 @@ TEST_F(PaperChooserTest, DarkPaperClosesItAndSwapsBlackAndWhitePens)
     PickColor("#FFFFFF");
     EXPECT_EQ(TextBuilder::WritingColor(), QColor(Qt::black));
     EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::black));
+}
+
+TEST_F(PaperChooserTest, WhatIsDrawnAndTypedOnAPaperOfTheColourThatItWasGivenComesBackInThatColour)
+{
+    // Red, given on white, shows white on red paper; what the pen and the typing make there is red on white again.
+    Press(Qt::Key_Escape);
+    Pen(1).click();
+    Settings::FontColor.Set(Qt::red);
+    Click("Paper/Choose");
+    Click("Paper/Color");
+    Click("Color/Add");
+    Shown<QLineEdit>().at(0)->selectAll();
+    QTest::keyClicks(Shown<QLineEdit>().at(0), "#FF0000");
+    Click("OkButton/Content");
+    ASSERT_TRUE(test::WaitUntil([&] { return paper.backgroundColor == QColor(Qt::red); }));
+    if (Overlay::Top())
+        Press(Qt::Key_Escape);
+    ASSERT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::white));
+
+    Drag({200, 200}, {600, 200});
+    Press(Qt::Key_G);
+    Drag({200, 400}, {600, 600});
+    Press(Qt::Key_T);
+    Drag({200, 800}, {900, 900});
+    QTest::keyClicks(page->focusWidget(), "b");
+    Press(Qt::Key_Escape);
+    const auto& shape = static_cast<const Shape&>(*SheetAt(0).GetShapeLayer().Items().at(0));
+    const auto letterColor = [this] {
+        QTextCursor cursor(static_cast<Text&>(*SheetAt(0).GetTextLayer().Items().at(0)).Box().document());
+        cursor.movePosition(QTextCursor::End);
+        return cursor.charFormat().foreground().color();
+    };
+    ASSERT_THAT(Strokes(), testing::SizeIs(1));
+    EXPECT_EQ(Strokes()[0]->Attributes().color, QColor(Qt::white));
+    EXPECT_EQ(shape.GetAttributes().color, QColor(Qt::white));
+    EXPECT_EQ(letterColor(), QColor(Qt::white));
+
+    Click("Paper/Choose");
+    PickColor("#FFFFFF");
+    EXPECT_EQ(Sheets().GetCurrentPen().color, QColor(Qt::red));
+    EXPECT_EQ(Strokes()[0]->Attributes().color, QColor(Qt::red));
+    EXPECT_EQ(shape.GetAttributes().color, QColor(Qt::red));
+    EXPECT_EQ(letterColor(), QColor(Qt::red));
 }
 
 TEST_F(PaperChooserTest, OtherPaperIsSavedAtOnceForThePageListAndTheGalleryThatShowTheFiles)

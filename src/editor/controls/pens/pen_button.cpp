@@ -45,7 +45,7 @@ PenButton::PenButton(const PenAttributes& pen) : PaintedButton({})
 void PenButton::SetPenAttributes(const PenAttributes& pen)
 {
     _pen = pen;
-    _given.reset();
+    _pen.given.reset();
     _shownOn = QColor();
     SetName(Dictionary::GetString("Pen/Name", PenArt::NameOf(pen.type), QString::number(pen.size)));
     update();
@@ -56,7 +56,7 @@ void PenButton::InvertIfBackgroundColor()
     const QColor paper = SettingsCurrent::Paper().backgroundColor;
     if (_shownOn.isValid() && _shownOn.rgba() == paper.rgba())
         return;
-    _pen.color = ColorHelper::Repapered(_given, _pen.color, std::exchange(_shownOn, paper), paper);
+    _pen.color = ColorHelper::Repapered(_pen.given, _pen.color, std::exchange(_shownOn, paper), paper);
     update();
 }
 

@@ -17,7 +17,7 @@ public:
     explicit PenButton(const PenAttributes& pen = {});
 
     const PenAttributes& GetPenAttributes() const { return _pen; }
-    /// A pen of settings, given on a paper that is not known.
+    /// A pen of settings, given on a paper that is not known. What the user gave it as goes with it.
     void SetPenAttributes(const PenAttributes& pen);
     /// Takes the colour that it has on the note's paper, as ink does (ColorHelper::Repapered): a black pen turns white
     /// on dark paper, and a white one black on light paper.
@@ -37,7 +37,6 @@ private:
     void Slide(bool up);
 
     PenAttributes _pen;
-    std::optional<ColorHelper::GivenColor> _given;
     /// The paper that the pen's colour shows on; invalid until it first meets one.
     QColor _shownOn;
     /// From 0 at rest to 1 when raised.
