@@ -28,7 +28,8 @@ struct PenAttributes {
     Type type = Type::Marker;
     bool ignorePressure = false;
     /// What the user gave the colour as, once another paper shows the pen in another (ColorHelper::Repapered). What
-    /// the pen draws keeps it, so that it comes back with its paper as the pen does. Never stored.
+    /// the pen draws keeps it, so that it comes back with its paper as the pen does. Stored only as the paper that the
+    /// stored pens show on.
     std::optional<ColorHelper::GivenColor> given{};
 };
 

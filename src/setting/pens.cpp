@@ -3,6 +3,7 @@
 #include "setting/brushes.h"
 #include "setting/number_list.h"
 #include "setting/setting.h"
+#include "setting/settings_current.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +19,9 @@ const Setting<QString> StoredPens{"pens", DefaultPens};
 // both were written. A palette may lose or change the colour, and older versions, which read only "pens", may have
 // given the pen another since; the place tells.
 const Setting<QString> OwnColors{"penColors", {}};
+// The paper that the colours were written on, "#AARRGGBB": they are those that the pens showed in there, and come back
+// so on it. Older versions wrote none.
+const Setting<QString> ShownOn{"pensShownOn", {}};
 
 struct OwnColor {
     int place;
@@ -66,8 +70,15 @@ std::vector<PenAttributes> Decode(const QString& text, const QString& ownColors)
 std::vector<PenAttributes> Load()
 {
     StoredPens.SetUndefined();
-    const auto pens = Decode(StoredPens(), OwnColors());
-    return pens.empty() ? Decode(DefaultPens, {}) : pens;
+    auto pens = Decode(StoredPens(), OwnColors());
+    if (pens.empty())
+        return Decode(DefaultPens, {});
+    // A white pen for writing over a dark picture stays white on the white paper that it was given on.
+    if (const QColor paper = QColor::fromString(ShownOn()); paper.isValid()) {
+        for (PenAttributes& pen : pens)
+            pen.given = ColorHelper::GivenColor{pen.color, paper};
+    }
+    return pens;
 }
 
 void Save(const std::vector<PenAttributes>& pens)
@@ -83,6 +94,7 @@ void Save(const std::vector<PenAttributes>& pens)
     }
     StoredPens.Set(NumberList::Format(numbers));
     OwnColors.Set(NumberList::Format(ownColors));
+    ShownOn.Set(SettingsCurrent::Paper().backgroundColor.name(QColor::HexArgb));
 }
 
 } // namespace pavilune::Pens

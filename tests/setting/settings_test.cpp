@@ -3,6 +3,7 @@
 #include "setting/brushes.h"
 #include "setting/pens.h"
 #include "setting/settings.h"
+#include "setting/settings_current.h"
 #include "support/test_support.h"
 
 namespace pavilune {
@@ -138,6 +139,26 @@ TEST(Pens, PensKeepTheirOwnColoursAndOlderListsStillRead)
     SettingsBase::SetValue("pens", "7,8,1,0,30,3");
     SettingsBase::SetValue("penColors", "7,255,255,0,0,0,255,1,2,300");
     EXPECT_EQ(Pens::Load().at(1).color, palette.items[0]);
+}
+
+TEST(Pens, APenComesBackInTheColourThatItShowedInOnThePaperThatItWasStoredOn)
+{
+    // Older versions stored no paper: their pens take the colours that show on the one that they meet.
+    SettingsBase::SetValue("pens", "1,8,1");
+    SettingsBase::SetValue("penColors", "1,255,255,255,255");
+    EXPECT_FALSE(Pens::Load().at(0).given);
+
+    // A white pen, for writing over a dark picture on white paper, stays white there; on dark paper it stays white
+    // too, and a black one turns white.
+    SettingsCurrent::Paper().backgroundColor = Qt::white;
+    Pens::Save({{Qt::white, 8, PenAttributes::Type::Pencil}, {Qt::black, 4}});
+    const std::vector<PenAttributes> pens = Pens::Load();
+    for (const auto& [paper, white, black] : {std::tuple{QColor(Qt::white), QColor(Qt::white), QColor(Qt::black)},
+                                              {QColor(24, 24, 24), QColor(Qt::white), QColor(Qt::white)}}) {
+        ASSERT_TRUE(pens.at(0).given && pens.at(1).given);
+        EXPECT_EQ(ColorHelper::ShownOn(*pens.at(0).given, paper), white);
+        EXPECT_EQ(ColorHelper::ShownOn(*pens.at(1).given, paper), black);
+    }
 }
 
 TEST(Pens, AnUnreadableListGivesTheDefault)

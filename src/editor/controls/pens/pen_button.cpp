@@ -27,6 +27,10 @@ constexpr double DisabledOpacity = 0.4;
 PenButton::PenButton(const PenAttributes& pen) : PaintedButton({})
 {
     SetPenAttributes(pen);
+    // A stored pen shows in its colour on the paper that it was stored on.
+    _pen.given = pen.given;
+    if (pen.given)
+        _shownOn = pen.given->paper;
     _rise.setStartValue(0.0);
     _rise.setEndValue(1.0);
     _rise.setDuration(RiseMilliseconds);
