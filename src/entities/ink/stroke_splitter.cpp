@@ -176,6 +176,7 @@ struct Run {
 std::vector<int> RowsOf(const QPolygonF& positions, double pitch)
 {
     std::vector<std::optional<int>> rows;
+    rows.reserve(positions.size());
     for (const QPointF& position : positions) {
         // Far beyond any note, and within an int.
         constexpr double Farthest = 1e6;
@@ -186,6 +187,7 @@ std::vector<int> RowsOf(const QPolygonF& positions, double pitch)
     if (known == rows.end())
         return {};
     std::vector<int> settled;
+    settled.reserve(rows.size());
     int last = **known;
     for (const std::optional<int>& row : rows)
         settled.push_back(last = row.value_or(last));

@@ -83,6 +83,8 @@ InlinePicture InlineOf(const halcyra::Picture& picture, qreal widest)
         pixels = Imaging::SizeOf(picture.bytes);
         inlined.stored = pixels;
     } catch (const Error&) {
+        // A picture in a form that can't be read keeps its file and the size that the text states, as a mark.
+        pixels = QSize();
     }
     const QSizeF stated(picture.width.ToPx(), picture.height.ToPx());
     const QSizeF largest(LongestLength, LongestLength);
