@@ -15,6 +15,7 @@
 #include "platform/desktop/product.h"
 #include "platform/ui/builders.h"
 #include "platform/ui/busy_ring.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
@@ -153,7 +154,8 @@ QWidget* Gallery::BuildProjectPane()
 
     auto* menu = new QMenu(this);
     menu->addActions(_commands.GetAll(ProjectTags));
-    connect(_projectList, &ProjectList::MenuRequested, menu, [menu](QPoint position) { menu->popup(position); });
+    connect(_projectList, &ProjectList::MenuRequested, menu,
+            [menu](QPoint position) { MenuKeys::Popup(*menu, position); });
 
     _projectPane = new QWidget;
     Theme::SetRole(_projectPane, Theme::Role::Pane);

@@ -3,6 +3,7 @@
 #include "data/note_data.h"
 #include "data/support/test_library.h"
 #include "gallery/controls/empty_state.h"
+#include "gallery/controls/overflow_button.h"
 #include "gallery/controls/project_list.h"
 #include "gallery/controls/selection_toolbar.h"
 #include "gallery/gallery.h"
@@ -10,13 +11,16 @@
 #include "output/support/mail_box.h"
 #include "output/support/pdf_file.h"
 #include "platform/files/app_folders.h"
+#include "platform/ui/theme.h"
 #include "setting/settings.h"
 #include "storage/support/pickers.h"
 #include "support/test_support.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QToolButton>
@@ -415,8 +419,10 @@ TEST_F(GalleryTest, MakesCoversOnlyForTheNotesInViewAtEachSize)
     LoadAndBrowse();
     qsizetype before = 0;
     for (const char* size : {"Large", "Medium", "Small"}) {
-        EXPECT_FALSE(Command(size).isChecked());
+        // The grid shows large covers before a size has been chosen.
+        EXPECT_EQ(Command(size).isChecked(), QString(size) == "Large") << size;
         Command(size).trigger();
+        EXPECT_TRUE(Command(size).isChecked()) << size;
         EXPECT_EQ(Settings::ThumbnailSize(), size);
         const NoteList notes = Grid().NotesInView();
         EXPECT_GT(std::ssize(notes), std::exchange(before, std::ssize(notes)));
@@ -425,6 +431,38 @@ TEST_F(GalleryTest, MakesCoversOnlyForTheNotesInViewAtEachSize)
         ASSERT_TRUE(test::WaitUntil([&] { return cache.GetFiles().size() >= notes.size(); }));
         QThreadPool::globalInstance()->waitForDone();
         EXPECT_EQ(cache.GetFiles().size(), notes.size());
+    }
+}
+
+TEST_F(GalleryTest, TheMenuOpensFromTheKeysAndMarksTheSizeShownInBothThemes)
+{
+    AddNotes("Work", 3);
+    library.Load();
+    const QScopeGuard light([] { Theme::SetDark(false); });
+    for (const bool dark : {true, false}) {
+        Theme::SetDark(dark);
+        Browse();
+        auto* more = gallery->findChild<OverflowButton*>();
+        const QMenu* menu = more->findChild<QMenu*>();
+        const auto open = [&] {
+            more->setFocus();
+            Press(Qt::Key_Space);
+            return test::WaitUntil([&] { return menu->isVisible(); });
+        };
+        ASSERT_TRUE(open());
+        EXPECT_EQ(menu->activeAction(), &Command("NewNote")) << dark;
+        EXPECT_TRUE(Command(dark ? "Large" : "Medium").isChecked()) << dark;
+
+        Press(Qt::Key_Escape);
+        ASSERT_TRUE(test::WaitUntil([&] { return !menu->isVisible(); }));
+        EXPECT_TRUE(more->hasFocus());
+        if (dark) {
+            ASSERT_TRUE(open());
+            for (int step = 0; step < 10 && menu->activeAction() != &Command("Medium"); ++step)
+                Press(Qt::Key_Down);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Settings::ThumbnailSize(), "Medium");
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/flyout.h"
 #include "platform/ui/icon_button.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/theme.h"
 #include "support/test_support.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
@@ -79,6 +82,89 @@ TEST_F(OverlayTest, AFlyoutStaysInsideTheWindowAndAPressOutsideOnlyClosesIt)
     EXPECT_TRUE(test::WaitUntil([&] { return !flyout; }));
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(field->hasFocus());
+}
+
+/// Two columns of three buttons, named by their place; a click on one sets `chosen`.
+QWidget* NewMenu(QString& chosen)
+{
+    auto* menu = new QWidget;
+    auto* grid = new QGridLayout(menu);
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            auto* item = new QPushButton(QString("%1%2").arg(column).arg(row));
+            QObject::connect(item, &QPushButton::clicked, [&chosen, item] { chosen = item->text(); });
+            grid->addWidget(item, row, column);
+        }
+    }
+    return menu;
+}
+
+TEST_F(OverlayTest, AFlyoutMenuOpenedByAKeyGoesByTheArrows)
+{
+    QString chosen;
+    QPointer<Flyout> flyout;
+    QObject::connect(button, &IconButton::clicked, [&] { flyout = Flyout::Open(NewMenu(chosen), button); });
+    const auto current = [&] {
+        const auto* item = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+        return item && flyout && flyout->isAncestorOf(item) ? item->text() : QString();
+    };
+
+    button->setFocus();
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(test::WaitUntil([&] { return flyout; }));
+    EXPECT_EQ(current(), "00") << "the first item is current";
+    const struct {
+        Qt::Key key;
+        const char* then;
+    } steps[] = {{Qt::Key_Down, "01"}, {Qt::Key_Down, "02"}, {Qt::Key_Down, "02"}, {Qt::Key_Right, "12"},
+                 {Qt::Key_Up, "11"},   {Qt::Key_Left, "01"}, {Qt::Key_Up, "00"},   {Qt::Key_Up, "00"}};
+    for (const auto& [key, then] : steps) {
+        Press(key);
+        EXPECT_EQ(current(), then) << QKeySequence(key).toString().toStdString();
+    }
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(chosen, "10");
+
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(test::WaitUntil([&] { return !flyout; }));
+    EXPECT_TRUE(button->hasFocus()) << "Escape gives the focus back to the button";
+
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(test::WaitUntil([&] { return flyout; }));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(chosen, "01");
+    flyout->Close();
+
+    Click(button->geometry().center());
+    ASSERT_TRUE(test::WaitUntil([&] { return flyout; }));
+    EXPECT_EQ(current(), "") << "opened by the pointer, no item is current until a key is pressed";
+    Press(Qt::Key_Up);
+    EXPECT_EQ(current(), "12");
+    flyout->Close();
+}
+
+TEST_F(OverlayTest, AMenuOpenedByAKeyShowsItsFirstItemAsCurrent)
+{
+    QMenu menu(window.get());
+    menu.addAction("Not now")->setEnabled(false);
+    menu.addSeparator();
+    QAction* first = menu.addAction("First");
+    menu.addAction("Second");
+    QObject::connect(button, &IconButton::clicked, [&] { MenuKeys::Popup(menu, button->mapToGlobal(QPoint())); });
+
+    button->setFocus();
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(test::WaitUntil([&] { return menu.isVisible(); }));
+    EXPECT_EQ(menu.activeAction(), first);
+    menu.close();
+    ASSERT_TRUE(test::WaitUntil([&] { return !menu.isVisible(); }));
+
+    Click(button->geometry().center());
+    ASSERT_TRUE(test::WaitUntil([&] { return menu.isVisible(); }));
+    EXPECT_EQ(menu.activeAction(), nullptr);
+    menu.close();
 }
 
 TEST_F(OverlayTest, ADialogKeepsPointerAndKeysToItself)

@@ -1,5 +1,6 @@
 #include "gallery/controls/more_button.h"
 
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/metrics.h"
 #include "services/dictionary.h"
 
@@ -16,8 +17,8 @@ void MoreButton::ShowMenu()
 {
     const QSize size = _menu->sizeHint();
     const bool below = mapTo(window(), QPoint()).y() < window()->height() / 2;
-    _menu->popup(
-        mapToGlobal(QPoint(width() - size.width(), below ? height() + Metrics::Gap : -size.height() - Metrics::Gap)));
+    MenuKeys::Popup(*_menu, mapToGlobal(QPoint(width() - size.width(),
+                                               below ? height() + Metrics::Gap : -size.height() - Metrics::Gap)));
 }
 
 } // namespace pavilune::gallery

@@ -16,7 +16,8 @@ OverflowButton::OverflowButton(const QList<QAction*>& projectCommands, const QLi
         QAction* toggle = sizes->addAction(Dictionary::GetString(size.textKey));
         toggle->setObjectName(size.tag);
         toggle->setCheckable(true);
-        toggle->setChecked(Settings::ThumbnailSize() == size.tag);
+        // What the grid shows, also before a size has been chosen.
+        toggle->setChecked(&ThumbnailSize::Current() == &size);
     }
     connect(sizes, &QActionGroup::triggered, this, [this](const QAction* toggle) {
         Settings::ThumbnailSize.Set(toggle->objectName());

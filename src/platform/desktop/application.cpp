@@ -1,5 +1,6 @@
 #include "platform/desktop/application.h"
 
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/theme.h"
 
 #include <QThreadPool>
@@ -50,6 +51,7 @@ Application::Application(int& argc, char** argv) : QApplication(WithFixedDpi(arg
     setDesktopFileName("pavilune");
     setQuitOnLastWindowClosed(false);
     Theme::Install();
+    MenuKeys::Follow();
 }
 
 } // namespace pavilune

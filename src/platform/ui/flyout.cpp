@@ -1,5 +1,6 @@
 #include "platform/ui/flyout.h"
 
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/metrics.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ Flyout::Flyout(QWidget* content)
 {
     CardLayout()->setContentsMargins(QMargins() + Metrics::Padding);
     CardLayout()->addWidget(content);
+    connect(this, &Overlay::Closed, this, [this] { _menuKeys.reset(); });
 }
 
 Flyout* Flyout::Open(QWidget* content, QWidget* anchor)
@@ -34,6 +36,9 @@ void Flyout::ShowAt(QWidget* anchor)
 {
     _anchor = anchor;
     OpenIn(anchor->window());
+    // Its buttons are the items of a menu.
+    _menuKeys = MenuKeys::Steer(*this);
+    MenuKeys::ShowCurrent(*this);
 }
 
 Task<> Flyout::ShowAsync(QWidget* anchor)

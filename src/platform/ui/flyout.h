@@ -31,6 +31,8 @@ protected:
 
 private:
     QPointer<QWidget> _anchor;
+    /// The arrow keys among its buttons, while it is open.
+    std::unique_ptr<QObject> _menuKeys;
     /// Where the anchor was last seen, in the window.
     mutable QRect _anchorRect;
 };

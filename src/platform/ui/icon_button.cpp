@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -44,6 +45,17 @@ void IconButton::initStyleOption(QStyleOptionToolButton* option) const
 void IconButton::contextMenuEvent(QContextMenuEvent*)
 {
     emit RightTapped();
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button that has the focus, as Space does.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QToolButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        animateClick();
 }
 
 void IconButton::mousePressEvent(QMouseEvent* event)

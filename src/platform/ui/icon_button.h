@@ -28,6 +28,7 @@ signals:
 protected:
     void initStyleOption(QStyleOptionToolButton* option) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "editor/sheet_manager/preview/pages_preview_list.h"
 
 #include "editor/sheet_manager/preview/page_menu.h"
+#include "platform/ui/menu_keys.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/theme.h"
 #include "services/dictionary.h"
@@ -171,7 +172,7 @@ void PagesPreviewList::OpenMenu(int index, QPoint position)
     // Raised where it would hang out of the window.
     QPoint corner = viewport()->mapToGlobal(position);
     corner.setY(std::min(corner.y(), mapToGlobal(rect().bottomLeft()).y() - menu->sizeHint().height()));
-    menu->popup(corner + QPoint(Metrics::Gap, 0));
+    MenuKeys::Popup(*menu, corner + QPoint(Metrics::Gap, 0));
 }
 
 // Reordering
