@@ -152,6 +152,8 @@ bool EditorLayout::focusNextPrevChild(bool next)
     const auto afterTitle = std::ranges::find_if(stops, [this](const QWidget* stop) {
         return !title->isAncestorOf(stop) && stop != hamburgerButton && stop != saveButton;
     });
+    // In their order on screen, where the button for all the pens stands after those that fit.
+    std::ranges::sort(pens, {}, [this](const QWidget* stop) { return stop->mapTo(this, QPoint()).x(); });
     stops.insert(afterTitle, pens.begin(), pens.end());
     return FocusCycle::Step(stops, next);
 }

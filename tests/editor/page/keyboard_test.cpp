@@ -74,22 +74,32 @@ TEST_F(KeyboardTest, TabAndShiftTabGoRoundTheSameStopsInTheirOrderOnScreen)
         } while (QApplication::focusWidget() != visited.front() && visited.size() < 100);
         return visited;
     };
-    const std::vector<QWidget*> forward = stops({});
-    ASSERT_LT(forward.size(), 100U);
-    EXPECT_EQ(forward.back(), &Sheets().View());
-    // The toolbar from left to right, each stop once.
-    for (std::size_t index = 1; index + 1 < forward.size(); ++index)
-        EXPECT_GT(forward[index]->mapTo(page.get(), QPoint()).x(), forward[index - 1]->mapTo(page.get(), QPoint()).x())
-            << forward[index]->accessibleName().toStdString();
-    const auto has = [&](const QString& name) {
-        return std::ranges::any_of(forward, [&](const QWidget* stop) { return stop == &Button(name); });
-    };
-    for (const char* name : {"Menu", "Command/Paste", "Tool/View", "Tool/SelectRectangle", "Tool/InkFreehand"})
-        EXPECT_TRUE(has(name)) << name;
+    // Narrow, the pens that don't fit are behind a button of their own, after those that do.
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        page->resize(size);
+        Settle();
+        const std::vector<QWidget*> forward = stops({});
+        ASSERT_LT(forward.size(), 100U);
+        EXPECT_EQ(forward.back(), &Sheets().View());
+        // The toolbar from left to right, each stop once.
+        for (std::size_t index = 1; index + 1 < forward.size(); ++index)
+            EXPECT_GT(forward[index]->mapTo(page.get(), QPoint()).x(),
+                      forward[index - 1]->mapTo(page.get(), QPoint()).x())
+                << forward[index]->accessibleName().toStdString();
+        const auto has = [&](const QString& name) {
+            return std::ranges::any_of(forward, [&](const QWidget* stop) { return stop == &Button(name); });
+        };
+        for (const char* name : {"Menu", "Tool/View", "Tool/SelectRectangle", "Tool/InkFreehand"})
+            EXPECT_TRUE(has(name)) << name;
+        // Narrow, the file commands are in the menu.
+        if (size.width() > 800)
+            EXPECT_TRUE(has("Command/Paste"));
 
-    std::vector<QWidget*> backward = stops(Qt::ShiftModifier);
-    std::reverse(backward.begin() + 1, backward.end());
-    EXPECT_EQ(backward, forward);
+        std::vector<QWidget*> backward = stops(Qt::ShiftModifier);
+        std::reverse(backward.begin() + 1, backward.end());
+        EXPECT_EQ(backward, forward);
+    }
 }
 
 TEST_F(KeyboardTest, ScrollsUnlessAListHasTheFocus)
