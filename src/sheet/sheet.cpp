@@ -320,8 +320,14 @@ bool Sheet::IsBeingEdited() const
 
 Task<> Sheet::RereadOutsideVersionAsync(Reread* result)
 {
+    // The user may be writing or typing on the page without a change yet: it takes the version when they have done.
+    const auto waitsForUser = [this, result] {
+        if (IsBeingEdited())
+            *result = Reread::Later;
+        return IsBeingEdited();
+    };
     // A page that has not read its file yet reads the new version when it comes near the screen.
-    if (!CanReread())
+    if (!CanReread() || waitsForUser())
         co_return;
     const QPointer self(this);
     const QString path = _file.Path();
@@ -332,12 +338,8 @@ Task<> Sheet::RereadOutsideVersionAsync(Reread* result)
         co_return;
     const FileRead read = co_await ReadPageAsync(_file, _pageSize);
     // What the user did meanwhile stays, and goes over the other version when it is saved, which keeps that beside it.
-    if (!self || !CanReread() || _file.Path() != path || _fileIdentity != known)
+    if (!self || !CanReread() || _file.Path() != path || _fileIdentity != known || waitsForUser())
         co_return;
-    if (IsBeingEdited()) {
-        *result = Reread::Later;
-        co_return;
-    }
     const bool isShown = !IsCached();
     FinishEditing();
     DropContent();
