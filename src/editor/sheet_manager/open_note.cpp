@@ -141,12 +141,13 @@ Task<> OpenNote::RereadChangedPagesAsync(bool* later)
     // One look at each file, on a worker; a file is read only where its size or time differ.
     const std::vector<bool> replaced = co_await RunOnWorker([pages] {
         std::vector<bool> replaced;
+        replaced.reserve(pages.size());
         for (const KnownPage& page : pages)
             replaced.push_back(page.identity.IsReplacedAt(page.path));
         return replaced;
     });
     for (std::size_t index = 0; self && index < sheets.size(); ++index) {
-        const QPointer<Sheet> sheet = sheets[index];
+        const QPointer<Sheet>& sheet = sheets[index];
         if (!replaced[index] || !sheet)
             continue;
         const Sheet::Reread reread = co_await sheet->TakeOutsideVersionAsync();
