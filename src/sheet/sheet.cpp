@@ -41,6 +41,25 @@ EntitySnapshots ContentOf(const LoadedPage& page)
     return content;
 }
 
+struct FileRead {
+    FileIdentity identity;
+    LoadedPage page;
+};
+
+/// Reads the file as it is now: what it holds for the page, and which version of it that is. Its identity is taken
+/// first: should the file change in between, the page takes the later version for another's, and keeps it.
+Task<FileRead> ReadPageAsync(StorageFile file, QSizeF pageSize)
+{
+    FileRead read;
+    read.identity = co_await RunOnWorker([path = file.Path()] { return FileIdentity::Read(path); });
+    read.page = co_await PngLoader::LoadAsync(file);
+    if (read.page.pagePicture) {
+        read.page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
+            read.page.pagePicture, StandInPicture::PlaceOf(read.page, pageSize), ContentOf(read.page));
+    }
+    co_return read;
+}
+
 } // namespace
 
 Sheet::Sheet(QSizeF size, QGraphicsItem* parent)
@@ -266,21 +285,13 @@ Task<> Sheet::ReadFileAsync()
     bool hasRead = false;
     while (!_isLoaded && _file) {
         const QString path = _file.Path();
-        // Before the file is read: should it change in between, the page takes it for another's, and keeps it.
-        const FileIdentity identity = co_await RunOnWorker([path] { return FileIdentity::Read(path); });
-        if (!self)
-            co_return;
-        LoadedPage page = co_await PngLoader::LoadAsync(_file);
-        if (self && page.pagePicture) {
-            page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
-                page.pagePicture, StandInPicture::PlaceOf(page, _pageSize), ContentOf(page));
-        }
+        const FileRead read = co_await ReadPageAsync(_file, _pageSize);
         if (!self)
             co_return;
         // If the note's pages were renumbered meanwhile, that may have been another page's file.
         if (_file.Path() == path) {
-            _fileIdentity = identity;
-            TakeLoaded(page);
+            _fileIdentity = read.identity;
+            TakeLoaded(read.page);
             hasRead = true;
         }
     }
@@ -288,6 +299,79 @@ Task<> Sheet::ReadFileAsync()
     ShowContentOnPaper();
     if (hasRead && _openedDamaged)
         co_await KeepDamagedFileAsync();
+}
+
+Task<Sheet::Reread> Sheet::TakeOutsideVersionAsync()
+{
+    Reread result = Reread::None;
+    co_await _contentTurns.TakeAsync([this, &result] { return RereadOutsideVersionAsync(&result); });
+    co_return result;
+}
+
+bool Sheet::CanReread() const
+{
+    return _isLoaded && _file && _status.IsUpToDate();
+}
+
+bool Sheet::IsBeingEdited() const
+{
+    return _input->IsBusy() || GetTextLayer().GetFocused();
+}
+
+Task<> Sheet::RereadOutsideVersionAsync(Reread* result)
+{
+    // The user may be writing or typing on the page without a change yet: it takes the version when they have done.
+    const auto waitsForUser = [this, result] {
+        if (IsBeingEdited())
+            *result = Reread::Later;
+        return IsBeingEdited();
+    };
+    // A page that has not read its file yet reads the new version when it comes near the screen.
+    if (!CanReread() || waitsForUser())
+        co_return;
+    const QPointer self(this);
+    const QString path = _file.Path();
+    const FileIdentity known = _fileIdentity;
+    const bool changed = co_await RunOnWorker([path, known] { return known.IsReplacedAt(path); });
+    // A page whose file has gone is written again from what is open.
+    if (!self || !changed)
+        co_return;
+    const FileRead read = co_await ReadPageAsync(_file, _pageSize);
+    // What the user did meanwhile stays, and goes over the other version when it is saved, which keeps that beside it.
+    if (!self || !CanReread() || _file.Path() != path || _fileIdentity != known || waitsForUser())
+        co_return;
+    const bool isShown = !IsCached();
+    FinishEditing();
+    DropContent();
+    _fileIdentity = read.identity;
+    TakeLoaded(read.page);
+    ShowContentOnPaper();
+    // Undo would take the page back into a version that is no longer its file's.
+    History::Forget(*this);
+    _cacheEnabled = true;
+    _tookOutsideVersion = true;
+    *result = Reread::Taken;
+    if (isShown)
+        co_await ReadContentAsync();
+    if (!self)
+        co_return;
+    emit OutsideVersionTaken();
+    if (_openedDamaged)
+        co_await KeepDamagedFileAsync();
+}
+
+void Sheet::DropContent()
+{
+    const auto dropping = _status.IgnoreChanges();
+    for (EntityManager* manager : Managers()) {
+        const EntityList items = manager->Items();
+        for (const EntityPtr& entity : items)
+            manager->Remove(*entity);
+    }
+    GetStrokeLayer().Clear();
+    // As a page that opens: what the file holds shows as it was written, on the note's paper.
+    _entitiesShownOn = SettingsCurrent::Paper().backgroundColor;
+    _inkShownOn = _entitiesShownOn;
 }
 
 QString Sheet::OriginalKeptAs() const

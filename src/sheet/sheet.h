@@ -114,6 +114,20 @@ public:
     QString OriginalKeptAs() const;
     /// Where the latest version that another program had put in the file's place was kept; empty when none was.
     QString OutsideKeptAs() const;
+    /// Whether the page has shown a version that another program put in its file's place.
+    bool TookOutsideVersion() const { return _tookOutsideVersion; }
+    /// What came of TakeOutsideVersionAsync.
+    enum class Reread {
+        None,
+        /// The page shows its file's new version.
+        Taken,
+        /// The user is writing or typing on the page, which takes it when they have done.
+        Later
+    };
+    /// Where another program has put a new version in the file's place since the page read or wrote it, and the page
+    /// holds no change of the user's since, the page reads it as it reads its file when it opens, and its undo history
+    /// no longer reaches back across. A page with a change keeps it, and its save keeps that version beside it.
+    Task<Reread> TakeOutsideVersionAsync();
     /// The page's ink, selected strokes too. It is read if need be; the page gets no canvas for that.
     Task<InkSnapshot> ReadInkAsync();
     /// Writes the page as it is now, after any save of it that is still running. The page then counts as saved for
@@ -162,6 +176,8 @@ signals:
     /// Another program had changed the page's file since the page read or wrote it, and its version has been kept
     /// beside the page before the page was saved over it.
     void OutsideVersionKept();
+    /// The page shows the version that another program put in its file's place.
+    void OutsideVersionTaken();
 
 private:
     friend class SheetCacher;
@@ -178,6 +194,13 @@ private:
     Task<> ReadContentAsync();
     /// When the ink that was set aside in a temporary file is lost: `lost` says why.
     Task<> ReadInkFromFileAsync(QString lost);
+    Task<> RereadOutsideVersionAsync(Reread* result);
+    /// Loaded, with a file, and holding no change of the user's since it read or wrote it.
+    bool CanReread() const;
+    /// The pen is down, a gesture runs or a text box is being edited.
+    bool IsBeingEdited() const;
+    /// Takes everything off the page, as if it had never read its file; no change of the content.
+    void DropContent();
     void TakeLoaded(const LoadedPage& page);
     /// While changes are ignored.
     void TakeInk(const LoadedPage& page);
@@ -206,6 +229,7 @@ private:
     /// What the copy's name adds to the file's.
     QString _keptAsSuffix;
     QString _outsideKeptAsSuffix;
+    bool _tookOutsideVersion = false;
     /// The papers that the content shows on: that of the note, which its file holds, until the content comes into
     /// memory. Invalid for a file from elsewhere.
     QColor _entitiesShownOn;

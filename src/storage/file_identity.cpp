@@ -40,6 +40,12 @@ bool FileIdentity::Matches(const QString& path) const
     return info.size() == _size && HashOf(file.readAll()) == _hash;
 }
 
+bool FileIdentity::IsReplacedAt(const QString& path) const
+{
+    const QFileInfo info(path);
+    return info.exists() && info.size() > 0 && !Matches(path);
+}
+
 QByteArray FileIdentity::HashOf(QByteArrayView bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);

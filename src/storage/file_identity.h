@@ -22,6 +22,8 @@ public:
     /// Whether the file at `path` is still this one. Its bytes are read only when its size or time have changed, so
     /// a file that was merely touched or copied back counts as the same.
     bool Matches(const QString& path) const;
+    /// Whether another version stands at `path`. A file that is gone or empty is none: a sync tool may be only halfway.
+    bool IsReplacedAt(const QString& path) const;
     bool operator==(const FileIdentity& other) const = default;
 
 private:

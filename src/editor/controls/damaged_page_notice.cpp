@@ -27,6 +27,8 @@ QString TextFor(const Sheet& sheet)
 {
     const QString page = QString::number(sheet.SaveIndex() + 1);
     QStringList text;
+    if (sheet.TookOutsideVersion())
+        text << GetString("OutsideVersionTaken", page);
     if (const QString outside = sheet.OutsideKeptAs(); !outside.isEmpty())
         text << GetString("OutsideVersionKept", page, QDir::toNativeSeparators(outside));
     if (!sheet.OpenedDamaged())
@@ -75,6 +77,7 @@ DamagedPageNotice::DamagedPageNotice(SheetManager& sheets) : _sheets(sheets), _c
         };
         connect(sheet, &Sheet::DamageFound, this, tell);
         connect(sheet, &Sheet::OutsideVersionKept, this, tell);
+        connect(sheet, &Sheet::OutsideVersionTaken, this, tell);
     });
     connect(&sheets, &SheetManager::Cleared, this, [this] {
         _damaged.clear();

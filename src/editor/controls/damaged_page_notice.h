@@ -1,6 +1,7 @@
 // Tells the user, in a bar above the pages, that a page on screen opened damaged, or that another program had changed
-// its file before it was saved: which page, and where that file was kept as it was. Each damaged page is told once: the
-// bar shows while that page is on screen, until the user closes it. The editor's layout owns it.
+// its file: that the page shows that version now, or, when it was saved over it, where that file was kept as it was.
+// Each damaged page is told once: the bar shows while that page is on screen, until the user closes it. The editor's
+// layout owns it.
 #pragma once
 
 #include "sheet/sheet.h"

@@ -11,12 +11,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 
 namespace pavilune::editor {
 namespace {
 
 using Dictionary::GetString;
+
+/// Long enough for a sync tool to put all the pages of a note in place, and short enough to show the change at once.
+constexpr int CheckDelay = 500;
 
 struct KnownPage {
     QString path;
@@ -74,6 +78,19 @@ OutsideChanges FindOutsideChanges(const QString& folder, const QString& name, co
 
 } // namespace
 
+OpenNote::OpenNote(SheetList& list, Cacher& cacher) : _list(list), _cacher(cacher)
+{
+    _check.setSingleShot(true);
+    _check.setInterval(CheckDelay);
+    connect(&_watcher, &QFileSystemWatcher::directoryChanged, &_check, qOverload<>(&QTimer::start));
+    connect(&_check, &QTimer::timeout, this, [this] { Spawn(TakeOutsideVersionsAsync()); });
+    // Another program may have changed the files while the window was elsewhere, and inotify misses a network disk.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && _note)
+            _check.start();
+    });
+}
+
 Task<> OpenNote::WithFilesAtRestAsync(std::function<Task<>()> job)
 {
     return TakeTurnAsync([this, job] { return _cacher.WhileStillAsync(job); });
@@ -84,6 +101,62 @@ void OpenNote::Set(NotePtr note)
     _note = std::move(note);
     _filesAreInStep = true;
     _told.clear();
+    Watch();
+}
+
+void OpenNote::Watch()
+{
+    const QString folder = _note && _note->projectFolder ? _note->projectFolder.Path() : QString();
+    if (_watcher.directories() == QStringList(folder))
+        return;
+    if (!_watcher.directories().isEmpty())
+        _watcher.removePaths(_watcher.directories());
+    if (!folder.isEmpty())
+        _watcher.addPath(folder);
+}
+
+Task<> OpenNote::TakeOutsideVersionsAsync()
+{
+    const QPointer self(this);
+    bool later = false;
+    co_await WithFilesAtRestAsync([this, &later] { return RereadChangedPagesAsync(&later); });
+    if (self && later)
+        _check.start();
+}
+
+Task<> OpenNote::RereadChangedPagesAsync(bool* later)
+{
+    // Until the files have the names of the pages' places, they are looked at again after they have been renamed.
+    if (!_note || !_filesAreInStep)
+        co_return;
+    const QPointer self(this);
+    std::vector<QPointer<Sheet>> sheets;
+    std::vector<KnownPage> pages;
+    for (Sheet* sheet : _list.Sheets()) {
+        if (sheet->IsLoaded() && sheet->File()) {
+            sheets.emplace_back(sheet);
+            pages.push_back({sheet->File().Path(), sheet->KnownFile()});
+        }
+    }
+    // One look at each file, on a worker; a file is read only where its size or time differ.
+    const std::vector<bool> replaced = co_await RunOnWorker([pages] {
+        std::vector<bool> replaced;
+        replaced.reserve(pages.size());
+        for (const KnownPage& page : pages)
+            replaced.push_back(page.identity.IsReplacedAt(page.path));
+        return replaced;
+    });
+    for (std::size_t index = 0; self && index < sheets.size(); ++index) {
+        const QPointer<Sheet>& sheet = sheets[index];
+        if (!replaced[index] || !sheet)
+            continue;
+        const Sheet::Reread reread = co_await sheet->TakeOutsideVersionAsync();
+        if (!self)
+            co_return;
+        *later = *later || reread == Sheet::Reread::Later;
+        if (reread == Sheet::Reread::Taken && sheet)
+            emit _list.PageUpdated(sheet);
+    }
 }
 
 Task<> OpenNote::ChangePagesAsync(std::function<void()> change)
@@ -123,6 +196,7 @@ Task<bool> OpenNote::FollowOutsideChangesAsync()
 {
     const QPointer self(this);
     const NotePtr note = _note;
+    Watch();
     if (!note || note->IsFolderNote() || !note->projectFolder)
         co_return false;
     std::vector<KnownPage> pages;

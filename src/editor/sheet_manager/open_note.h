@@ -6,8 +6,10 @@
 #include "platform/async/async.h"
 #include "sheet/turns.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -18,7 +20,9 @@ class SheetList;
 
 class OpenNote : public QObject {
 public:
-    OpenNote(SheetList& list, Cacher& cacher) : _list(list), _cacher(cacher) {}
+    /// Watches the note's folder: soon after another program has changed a page file, and when the window is active
+    /// again, each page that holds no change of the user's shows its file's new version.
+    OpenNote(SheetList& list, Cacher& cacher);
 
     /// Starts `job` once no other is running. It is dropped when this object goes first.
     Task<> TakeTurnAsync(std::function<Task<>()> job) { return _turns.TakeAsync(std::move(job)); }
@@ -45,6 +49,11 @@ public:
 
 private:
     Task<> RenumberAsync();
+    /// Keeps the watch on the folder that the note's files are in now.
+    void Watch();
+    Task<> TakeOutsideVersionsAsync();
+    /// For a job that has the turn. Sets `later` when a page that is being written on has yet to take its file's.
+    Task<> RereadChangedPagesAsync(bool* later);
 
     SheetList& _list;
     Cacher& _cacher;
@@ -53,6 +62,9 @@ private:
     bool _filesAreInStep = true;
     /// What the user has been told about the note's files, once each.
     QStringList _told;
+    QFileSystemWatcher _watcher;
+    /// Waits for a sync tool to finish its files before the pages look at them.
+    QTimer _check;
 };
 
 } // namespace pavilune::editor

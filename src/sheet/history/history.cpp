@@ -62,6 +62,24 @@ void History::Init()
     emit self.Updated();
 }
 
+void History::Forget(const Sheet& sheet)
+{
+    History& self = *Instance();
+    const auto touches = [&sheet](const Edit& edit) {
+        return std::ranges::any_of(edit, [&sheet](const std::unique_ptr<Step>& step) {
+            return std::ranges::find(step->Pages(), &sheet) != step->Pages().end();
+        });
+    };
+    // Both stacks have the edit that is reached first at the back: it goes, and everything beyond it.
+    for (std::vector<Edit>* edits : {&self._undoSteps, &self._redoSteps}) {
+        const auto last = std::ranges::find_if(edits->rbegin(), edits->rend(), touches);
+        edits->erase(edits->begin(), last.base());
+    }
+    if (self._undoSteps.empty() && self._redoSteps.empty())
+        self._strokeBuffer.Clear();
+    emit self.Updated();
+}
+
 bool History::CanUndo()
 {
     return !Instance()->_undoSteps.empty();

@@ -42,6 +42,10 @@ public:
     /// Forgets every step.
     static void Init();
 
+    /// Forgets the edits of `sheet`, whose content has been replaced, and all that came before them. What may have
+    /// come after them is not redone either.
+    static void Forget(const Sheet& sheet);
+
     static bool CanUndo();
     static bool CanRedo();
     /// Both first end the typing and the selection on the step's pages.

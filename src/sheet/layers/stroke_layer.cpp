@@ -230,6 +230,17 @@ void StrokeLayer::Unload()
     _drawing.ReleaseCanvas();
 }
 
+void StrokeLayer::Clear()
+{
+    const QScopedValueRollback shifting(_shifting, true);
+    _selection.Container().Clear();
+    _selection.ReleaseCanvas();
+    _drawing.Container().Clear();
+    _cache.Clear();
+    _givenColors.clear();
+    _isCacheCurrent = true;
+}
+
 void StrokeLayer::Restore()
 {
     InkCanvas& canvas = _drawing.TakeCanvas(this);

@@ -62,6 +62,8 @@ public:
     Task<> WriteCacheAsync();
     /// Gives up strokes and canvas, unless the ink has changed since it was written. Nothing may be selected.
     void Unload();
+    /// Gives up every stroke, the cache file too, as no change of the ink. The canvas stays.
+    void Clear();
     /// Takes a canvas. For a layer that has none, and whose strokes are in memory.
     void Restore();
 

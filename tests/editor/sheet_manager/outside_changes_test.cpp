@@ -2,6 +2,7 @@
 #include "editor/support/stack_fixture.h"
 #include "services/dictionary.h"
 #include "services/support/dialogs.h"
+#include "sheet/history/history.h"
 #include "sheet/support/note_maker.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@ namespace pavilune::editor {
 namespace {
 
 using test::Await;
+using test::WaitUntil;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -68,6 +70,68 @@ TEST_F(OutsideChangesTest, AVersionPutInAPagesPlaceIsKeptBesideItBeforeThePageIs
     EXPECT_EQ(folder.File("Trip#02.png.2.outside").ReadAll(), "another");
     EXPECT_EQ(folder.File("Trip#02.png.outside").ReadAll(), outside);
     EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 5, 3));
+}
+
+TEST_F(OutsideChangesTest, APageWithoutChangesShowsTheVersionPutInItsPlaceAndUndoStopsThere)
+{
+    Open({1, 2, 3});
+    Write(1);
+    Write(0);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    const QSignalSpy taken(&Page(1), &Sheet::OutsideVersionTaken);
+    Replace("Trip#02.png", folder.File("Trip#03.png").ReadAll());
+
+    // The folder is watched: no save pass is needed.
+    ASSERT_TRUE(WaitUntil([&] { return !taken.empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(Page(1).GetStrokeLayer().GetStrokes().size(), 3u);
+    EXPECT_TRUE(Page(1).TookOutsideVersion());
+    EXPECT_TRUE(stack->IsUpToDate());
+    // What was written on that page before can't be undone into it; the later edit on another page still can.
+    History::Undo();
+    EXPECT_EQ(Page(0).GetStrokeLayer().GetStrokes().size(), 1u);
+    EXPECT_FALSE(History::CanUndo());
+    EXPECT_EQ(Page(1).GetStrokeLayer().GetStrokes().size(), 3u);
+
+    // It is the page's version now, and nothing is kept beside it.
+    Write(1);
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(1, 4, 3));
+    EXPECT_FALSE(folder.TryGetFile("Trip#02.png.outside"));
+    EXPECT_EQ(taken.size(), 1);
+}
+
+TEST_F(OutsideChangesTest, APageFarFromTheViewReadsTheNewVersionRatherThanItsInkCache)
+{
+    Open(std::vector(9, 2));
+    GoTo(7);
+    GoTo(0);
+    ASSERT_TRUE(WaitUntil([&] { return Page(7).IsLoaded() && Page(7).IsCached(); }));
+    const QSignalSpy taken(&Page(7), &Sheet::OutsideVersionTaken);
+    const StorageFolder elsewhere = test::Scratch();
+    Await(test::MakeNoteAsync(elsewhere, "Other", {5}));
+    Replace("Trip#08.png", elsewhere.File("Other#01.png").ReadAll());
+
+    ASSERT_TRUE(WaitUntil([&] { return !taken.empty(); }, std::chrono::seconds(10)));
+    GoTo(7);
+    EXPECT_EQ(Page(7).GetStrokeLayer().GetStrokes().size(), 5u);
+}
+
+TEST_F(OutsideChangesTest, AChangedPageKeepsTheUsersWorkAndTheOtherVersionBesideIt)
+{
+    Open({1, 2, 3});
+    Write(0);
+    const QByteArray outside = folder.File("Trip#03.png").ReadAll();
+    const QSignalSpy taken(&Page(1), &Sheet::OutsideVersionTaken);
+    Replace("Trip#01.png", outside);
+    Replace("Trip#02.png", outside);
+
+    // The pages are looked at in order: once the second has taken its version, the first has been passed over.
+    ASSERT_TRUE(WaitUntil([&] { return !taken.empty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(Page(0).GetStrokeLayer().GetStrokes().size(), 2u);
+    EXPECT_FALSE(Page(0).TookOutsideVersion());
+    EXPECT_TRUE(Await(stack->SaveAsync()).saved);
+    EXPECT_EQ(folder.File("Trip#01.png.outside").ReadAll(), outside);
+    EXPECT_THAT(StrokesOnDisk(), ElementsAre(2, 3, 3));
 }
 
 TEST_F(OutsideChangesTest, AFileThatAppearsWhereANewPageGoesIsKept)
