@@ -41,23 +41,15 @@ EntitySnapshots ContentOf(const LoadedPage& page)
     return content;
 }
 
-struct FileRead {
-    FileIdentity identity;
-    LoadedPage page;
-};
-
-/// Reads the file as it is now: what it holds for the page, and which version of it that is. Its identity is taken
-/// first: should the file change in between, the page takes the later version for another's, and keeps it.
-Task<FileRead> ReadPageAsync(StorageFile file, QSizeF pageSize)
+/// Reads the file as it is now: what it holds for the page, and which version of it that is.
+Task<LoadedPage> ReadPageAsync(StorageFile file, QSizeF pageSize)
 {
-    FileRead read;
-    read.identity = co_await RunOnWorker([path = file.Path()] { return FileIdentity::Read(path); });
-    read.page = co_await PngLoader::LoadAsync(file);
-    if (read.page.pagePicture) {
-        read.page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
-            read.page.pagePicture, StandInPicture::PlaceOf(read.page, pageSize), ContentOf(read.page));
+    LoadedPage page = co_await PngLoader::LoadAsync(file);
+    if (page.pagePicture) {
+        page.pagePicture = co_await StandInPicture::WithoutLiveContentAsync(
+            page.pagePicture, StandInPicture::PlaceOf(page, pageSize), ContentOf(page));
     }
-    co_return read;
+    co_return page;
 }
 
 } // namespace
@@ -285,13 +277,13 @@ Task<> Sheet::ReadFileAsync()
     bool hasRead = false;
     while (!_isLoaded && _file) {
         const QString path = _file.Path();
-        const FileRead read = co_await ReadPageAsync(_file, _pageSize);
+        const LoadedPage page = co_await ReadPageAsync(_file, _pageSize);
         if (!self)
             co_return;
         // If the note's pages were renumbered meanwhile, that may have been another page's file.
         if (_file.Path() == path) {
-            _fileIdentity = read.identity;
-            TakeLoaded(read.page);
+            _fileIdentity = page.identity;
+            TakeLoaded(page);
             hasRead = true;
         }
     }
@@ -336,15 +328,15 @@ Task<> Sheet::RereadOutsideVersionAsync(Reread* result)
     // A page whose file has gone is written again from what is open.
     if (!self || !changed)
         co_return;
-    const FileRead read = co_await ReadPageAsync(_file, _pageSize);
+    const LoadedPage page = co_await ReadPageAsync(_file, _pageSize);
     // What the user did meanwhile stays, and goes over the other version when it is saved, which keeps that beside it.
     if (!self || !CanReread() || _file.Path() != path || _fileIdentity != known || waitsForUser())
         co_return;
     const bool isShown = !IsCached();
     FinishEditing();
     DropContent();
-    _fileIdentity = read.identity;
-    TakeLoaded(read.page);
+    _fileIdentity = page.identity;
+    TakeLoaded(page);
     ShowContentOnPaper();
     // Undo would take the page back into a version that is no longer its file's.
     History::Forget(*this);

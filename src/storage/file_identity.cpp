@@ -8,22 +8,17 @@ namespace pavilune {
 
 FileIdentity FileIdentity::Of(const QString& path, QByteArrayView bytes)
 {
-    FileIdentity identity;
     const QFileInfo info(path);
-    if (!info.exists())
-        return identity;
-    identity._size = bytes.size();
-    identity._modified = info.lastModified();
-    identity._hash = HashOf(bytes);
-    return identity;
+    return info.exists() ? Of(bytes, info.lastModified()) : FileIdentity();
 }
 
-FileIdentity FileIdentity::Read(const QString& path)
+FileIdentity FileIdentity::Of(QByteArrayView bytes, const QDateTime& modified)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Of(path, file.readAll());
+    FileIdentity identity;
+    identity._size = bytes.size();
+    identity._modified = modified;
+    identity._hash = HashOf(bytes);
+    return identity;
 }
 
 bool FileIdentity::Matches(const QString& path) const
@@ -31,7 +26,7 @@ bool FileIdentity::Matches(const QString& path) const
     const QFileInfo info(path);
     if (!info.exists() || !IsFile())
         return info.exists() == IsFile();
-    if (info.size() == _size && info.lastModified() == _modified)
+    if (HasSizeAndTimeOf(info))
         return true;
     QFile file(path);
     // One that can't be read now is not taken for another: the write that follows will tell.
@@ -42,8 +37,18 @@ bool FileIdentity::Matches(const QString& path) const
 
 bool FileIdentity::IsReplacedAt(const QString& path) const
 {
+    return MayBeReplacedAt(path) && !Matches(path);
+}
+
+bool FileIdentity::MayBeReplacedAt(const QString& path) const
+{
     const QFileInfo info(path);
-    return info.exists() && info.size() > 0 && !Matches(path);
+    return info.exists() && info.size() > 0 && !(IsFile() && HasSizeAndTimeOf(info));
+}
+
+bool FileIdentity::HasSizeAndTimeOf(const QFileInfo& info) const
+{
+    return info.size() == _size && info.lastModified() == _modified;
 }
 
 QByteArray FileIdentity::HashOf(QByteArrayView bytes)

@@ -138,12 +138,12 @@ Task<> OpenNote::RereadChangedPagesAsync(bool* later)
             pages.push_back({sheet->File().Path(), sheet->KnownFile()});
         }
     }
-    // One look at each file, on a worker; a file is read only where its size or time differ.
+    // One look at the size and time of each file, on a worker; the page itself reads a file that may have changed.
     const std::vector<bool> replaced = co_await RunOnWorker([pages] {
         std::vector<bool> replaced;
         replaced.reserve(pages.size());
         for (const KnownPage& page : pages)
-            replaced.push_back(page.identity.IsReplacedAt(page.path));
+            replaced.push_back(page.identity.MayBeReplacedAt(page.path));
         return replaced;
     });
     for (std::size_t index = 0; self && index < sheets.size(); ++index) {

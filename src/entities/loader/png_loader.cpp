@@ -11,6 +11,8 @@
 #include "platform/richtext/rich_edit_box.h"
 #include "services/logging.h"
 
+#include <QFileInfo>
+
 namespace pavilune {
 namespace {
 
@@ -37,13 +39,19 @@ struct ScannedFile {
     bool readWhole = false;
     /// Nothing but the page's own picture, and perhaps oddities.
     bool lostOnlyPicture = false;
+    FileIdentity identity;
 };
 
 ScannedFile Scan(const QString& path, const QColor& writingColor)
 {
     ScannedFile scanned;
     const StorageFile file(path);
-    Attempt(scanned.failure, [&] { scanned.reader.Read(file.ReadAll(), file.Name()); });
+    Attempt(scanned.failure, [&] {
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const QByteArray bytes = file.ReadAll();
+        scanned.identity = FileIdentity::Of(bytes, modified);
+        scanned.reader.Read(bytes, file.Name());
+    });
     const PngBytesReader& reader = scanned.reader;
     QStringList all = reader.failures;
     if (reader.pictureDamaged)
@@ -102,6 +110,7 @@ Task<LoadedPage> PngLoader::LoadAsync(StorageFile file)
         co_await RunOnWorker([path = file.Path(), color = TextBuilder::WritingColor()] { return Scan(path, color); });
 
     LoadedPage page = EntitiesOf(scanned.reader, std::move(scanned.texts));
+    page.identity = scanned.identity;
     page.readWhole = scanned.readWhole && page.IsComplete();
     page.lostOnlyPicture = scanned.lostOnlyPicture && page.IsComplete();
     if (!scanned.failure.isEmpty())

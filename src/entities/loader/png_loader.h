@@ -7,6 +7,7 @@
 #include "platform/async/async.h"
 #include "platform/files/storage_item.h"
 #include "platform/ink/ink_stroke_data.h"
+#include "storage/file_identity.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,6 +23,9 @@ struct LoadedPage {
     EntityList pictures;
     EntityList shapes;
     EntityList texts;
+
+    /// Which version of the file this is: that of the bytes that were read.
+    FileIdentity identity;
 
     /// Set when the file is a plain picture and no page of ours. It becomes the page's background.
     PictureSourcePtr flatPicture;
