@@ -66,9 +66,7 @@ void History::Forget(const Sheet& sheet)
 {
     History& self = *Instance();
     const auto touches = [&sheet](const Edit& edit) {
-        return std::ranges::any_of(edit, [&sheet](const std::unique_ptr<Step>& step) {
-            return std::ranges::find(step->Pages(), &sheet) != step->Pages().end();
-        });
+        return std::ranges::any_of(edit, [&sheet](const std::unique_ptr<Step>& step) { return step->IsOn(sheet); });
     };
     // Both stacks have the edit that is reached first at the back: it goes, and everything beyond it.
     for (std::vector<Edit>* edits : {&self._undoSteps, &self._redoSteps}) {
@@ -220,9 +218,8 @@ ReplaceStep* History::LastReplaceOn(const Sheet& sheet) const
     // The group's own edit, as an eraser's that passes from page to page makes: what it did on other pages stands
     // apart from this one.
     const Edit& edit = _undoSteps.back();
-    const auto last = std::ranges::find_if(edit.rbegin(), edit.rend(), [&sheet](const std::unique_ptr<Step>& step) {
-        return std::ranges::find(step->Pages(), &sheet) != step->Pages().end();
-    });
+    const auto last = std::ranges::find_if(edit.rbegin(), edit.rend(),
+                                           [&sheet](const std::unique_ptr<Step>& step) { return step->IsOn(sheet); });
     return last == edit.rend() ? nullptr : dynamic_cast<ReplaceStep*>(last->get());
 }
 

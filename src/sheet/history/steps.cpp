@@ -26,6 +26,11 @@ bool Step::HasItsPages() const
     return std::ranges::none_of(_pages, &QPointer<Sheet>::isNull);
 }
 
+bool Step::IsOn(const Sheet& sheet) const
+{
+    return std::ranges::find(_pages, &sheet) != _pages.end();
+}
+
 Sheet& Step::Page(std::size_t index) const
 {
     return *_pages[index];

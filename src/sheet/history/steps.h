@@ -26,6 +26,7 @@ public:
     /// Null for those that are gone.
     const std::vector<QPointer<Sheet>>& Pages() const { return _pages; }
     bool HasItsPages() const;
+    bool IsOn(const Sheet& sheet) const;
     /// For a step that has its pages.
     virtual void Run(Direction direction) = 0;
 
