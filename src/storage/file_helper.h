@@ -59,10 +59,6 @@ bool IsZeroSize(const StorageFile& file);
 enum class KeptCopy { Damaged, Outside };
 /// Where it is kept: ".damaged" or ".outside" after its name for the first copy, ".2.damaged" for the second and so on.
 QString KeptCopyPath(const QString& pagePath, KeptCopy kind, int number);
-inline QString DamagedCopyPath(const QString& pagePath, int number)
-{
-    return KeptCopyPath(pagePath, KeptCopy::Damaged, number);
-}
 /// Moves the kept copies of the page file at `from`, of both kinds, along with it to `to`, under the same numbers. One
 /// whose place is taken by another file stays where it is, and is logged. Needs the disk.
 void MoveKeptCopies(const QString& from, const QString& to);

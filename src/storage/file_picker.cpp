@@ -39,6 +39,12 @@ struct Checked {
     QString whyNot;
 };
 
+/// The name that the caller writes: a save picker's suffix is added where it is missing.
+QString WithSuffix(const QString& name, const QString& suffix)
+{
+    return suffix.isEmpty() || name.endsWith('.' + suffix, Qt::CaseInsensitive) ? name : name + '.' + suffix;
+}
+
 /// Whatever dialog the desktop offers, the user's own or Qt's, is used through what every dialog has: it gives back a
 /// path, through accept(), which both kinds of dialog call. Qt's own dialog also has a name box of ours to read, where
 /// the name typed is taken as it stands, quotes and all, and a name too long for the disk is told as it is typed.
@@ -156,10 +162,7 @@ private:
         if (!_message || !box || box->text().trimmed().isEmpty())
             return false;
         const QFileInfo item(TypedPath());
-        QString name = item.fileName().trimmed();
-        if (!_suffix.isEmpty() && !name.endsWith('.' + _suffix, Qt::CaseInsensitive))
-            name += '.' + _suffix;
-        const qsizetype excess = LettersBeyond(name, MaxFileNameBytes);
+        const qsizetype excess = LettersBeyond(WithSuffix(item.fileName().trimmed(), _suffix), MaxFileNameBytes);
         if (excess == 0 || item.isDir())
             return false;
         _message->setText(Dictionary::GetString("NameTooLong", QString::number(excess)));
@@ -185,8 +188,7 @@ Checked Check(const Request& request, const QString& picked)
             return {};
         path = given.absolutePath() + '/' + typed;
     }
-    if (!request.suffix.isEmpty() && !path.endsWith('.' + request.suffix, Qt::CaseInsensitive))
-        path += '.' + request.suffix;
+    path = WithSuffix(path, request.suffix);
     const QFileInfo item(path);
     if (const qsizetype excess = LettersBeyond(item.fileName(), MaxFileNameBytes))
         return {.path = path, .whyNot = Dictionary::GetString("NameTooLong", QString::number(excess))};
