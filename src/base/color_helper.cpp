@@ -48,6 +48,11 @@ QColor SwapIfUnseen(const QColor& color, const QColor& paper)
     return color.rgba() == GetBlackOrWhite(paper).rgba() ? GetInvertedColor(color) : color;
 }
 
+std::optional<GivenColor> GivenOf(const QColor& color, const QColor& paper)
+{
+    return color.isValid() ? std::optional(GivenColor{color, paper}) : std::nullopt;
+}
+
 QColor ShownOn(const GivenColor& given, const QColor& paper)
 {
     if (given.paper.isValid() && given.paper.rgba() == paper.rgba())

@@ -31,6 +31,9 @@ struct GivenColor {
     QColor color;
     QColor paper;
 };
+/// What content that keeps the two colours apart was given as: nothing while `color` is invalid, as it is until another
+/// paper shows it.
+std::optional<GivenColor> GivenOf(const QColor& color, const QColor& paper);
 /// The colour that content given so shows in on `paper`: as it was given, on the paper that it was given on; on
 /// another, black and white, and the paper's own colour, become whichever of black and white shows on it. It depends
 /// on the given colour and the paper alone, so a round of papers gives back the colours that it started with.

@@ -35,9 +35,10 @@ std::unique_ptr<RichEditBox> TextBuilder::Build()
 {
     auto box = std::make_unique<RichEditBox>();
     box->Document().setDocumentMargin(Padding);
-    box->Document().SetDefaultFormat(FontSize, WritingColor());
+    const QColor color = WritingColor();
+    box->Document().SetDefaultFormat(FontSize, color);
     // What is typed here comes back in the colour that the user gave it when the paper that it was given on does.
-    box->Document().MergeDefaultFormat(TextFormat::Colored(WritingColor(), GivenWritingColor()));
+    box->Document().MergeDefaultFormat(TextFormat::Colored(color, GivenWritingColor()));
     return box;
 }
 

@@ -23,9 +23,8 @@ constexpr int GivenOnProperty = GivenColorProperty + 1;
 /// `format`, shown on paper `from`, as it shows on paper `to`.
 QTextCharFormat Repapered(const QTextCharFormat& format, const QColor& from, const QColor& to)
 {
-    std::optional<ColorHelper::GivenColor> given;
-    if (const QColor color = format.property(GivenColorProperty).value<QColor>(); color.isValid())
-        given = ColorHelper::GivenColor{color, format.property(GivenOnProperty).value<QColor>()};
+    std::optional<ColorHelper::GivenColor> given = ColorHelper::GivenOf(
+        format.property(GivenColorProperty).value<QColor>(), format.property(GivenOnProperty).value<QColor>());
     // A run without a colour of its own is drawn black.
     const QColor shown = ColorHelper::Repapered(given, format.foreground().color(), from, to);
     return TextFormat::Colored(shown, given);

@@ -82,9 +82,7 @@ void StrokeLayer::ShowOn(const InkStrokeList& strokes, const QColor& from, const
 {
     for (const InkStrokePtr& stroke : strokes) {
         InkDrawingAttributes attributes = stroke->Attributes();
-        std::optional<ColorHelper::GivenColor> given;
-        if (attributes.givenColor.isValid())
-            given = ColorHelper::GivenColor{attributes.givenColor, attributes.givenOn};
+        std::optional<ColorHelper::GivenColor> given = ColorHelper::GivenOf(attributes.givenColor, attributes.givenOn);
         attributes.color = ColorHelper::Repapered(given, attributes.color, from, to);
         attributes.givenColor = given->color;
         attributes.givenOn = given->paper;
